@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The risk model: one assessment at a time, held in module-level state for the whole run.
+// Rows are the main window's factor rows 1..10; a factor text of a single blank " " means
+// that the factor is not entered.
+namespace model {
+
+// Empties all ten factors and clears both settings. Runs once at program start.
+void InitAssessment();
+
+// Setting indices: 0 none, 1 standard, 2 low risk, 3 high risk.
+void SetCountryArea(std::uint8_t index);
+void SetRiskGroup(std::uint8_t index);
+std::uint8_t GetCountryArea();
+std::uint8_t GetRiskGroup();
+
+// Stores the first character of `text` for `row` and, when at least seven factors are
+// entered, recomputes the five percentages. Returns the number of factors not entered.
+std::uint8_t EnterFactor(std::uint8_t row, std::string_view text);
+
+// Percentages of the last computation; 0 before the first one.
+double GetChance();
+double GetDiet();
+double GetBacteria();
+double GetSusceptibility();
+double GetSurroundings();
+
+}  // namespace model
