@@ -1,0 +1,181 @@
+#include <QAbstractTextDocumentLayout>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+#include "platform/displayed_lines.h"
+#include "platform/fonts.h"
+
+namespace {
+
+// A read-only wrapped box with an always-on bar at a fixed place in a fixed-size dialog, the
+// way the program's advice and comment boxes are built.
+struct BoxInDialog {
+  std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
+  QPlainTextEdit* box = new QPlainTextEdit(dialog.get());
+
+  BoxInDialog(const QString& text, int width) {
+    dialog->setFixedSize(width + 40, 300);
+    box->setGeometry(18, 30, width, 200);
+    box->setFont(platform::PixelFont("MS Sans Serif", 16));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setReadOnly(true);
+    box->setPlainText(text);
+  }
+
+  void Show() {
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+};
+
+// The lines the shown box has really laid out, read from its own document layout.
+QStringList LaidOutLines(const QPlainTextEdit& box) {
+  QTextDocument& document = *box.document();
+  QStringList lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!block.next().isValid() && block.text().isEmpty()) break;
+    document.documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      lines.append(block.text().mid(line.textStart(), line.textLength()));
+    }
+  }
+  return lines;
+}
+
+int LaidOutLineAt(const QPlainTextEdit& box, int position) {
+  QTextDocument& document = *box.document();
+  int index = 0;
+  const QTextBlock target = document.findBlock(position);
+  for (QTextBlock block = document.begin(); block != target; block = block.next()) {
+    document.documentLayout()->blockBoundingRect(block);
+    index += block.layout()->lineCount();
+  }
+  document.documentLayout()->blockBoundingRect(target);
+  return index + target.layout()->lineForTextPosition(position - target.position()).lineNumber();
+}
+
+const QString thaiSentence = QStringLiteral(
+    "  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุสูงมาก "
+    "ซึ่งควรได้รับการแก้ไขโดยเร็วที่สุด ปัจจัยเสี่ยงที่สำคัญคือ อัตราการหลั่งของน้ำลายที่ต่ำมาก");
+const QString latinSentence = QStringLiteral(
+    "Mutans streptococci and the plaque amount are both high, so both are to be brought down "
+    "by better oral hygiene and professional cleaning, with chlorhexidine gel where needed.");
+
+}  // namespace
+
+class DisplayedLinesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SameLinesAsTheShownBox_data();
+  void SameLinesAsTheShownBox();
+  void LongLineWrapsIntoLinesThatFit_data();
+  void LongLineWrapsIntoLinesThatFit();
+  void NarrowerBoxGivesMoreLines();
+  void EmptyTextHasNoLines();
+  void EmptyLastLineIsNotCounted();
+  void LineAtEveryPositionMatchesTheShownBox_data();
+  void LineAtEveryPositionMatchesTheShownBox();
+  void LineAtAfterFinalBreakIsPastTheCountedLines();
+};
+
+void DisplayedLinesTest::SameLinesAsTheShownBox_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("width");
+  QTest::newRow("latin wraps") << latinSentence << 300;
+  QTest::newRow("thai wraps") << thaiSentence << 300;
+  QTest::newRow("thai in the advice box") << thaiSentence + thaiSentence << 594;
+  QTest::newRow("paragraphs with an empty line")
+      << thaiSentence + "\n\n" + latinSentence + "\n" + " " << 420;
+  QTest::newRow("short lines") << QStringLiteral("  ก\nข \n ") << 594;
+  QTest::newRow("one word wider than the box")
+      << QStringLiteral("ความเสี่ยงต่อการเกิดโรคฟันผุความเสี่ยงต่อการเกิดโรคฟันผุ") << 120;
+}
+
+void DisplayedLinesTest::SameLinesAsTheShownBox() {
+  QFETCH(QString, text);
+  QFETCH(int, width);
+  BoxInDialog fixture(text, width);
+  const QStringList beforeShow = platform::DisplayedLines(*fixture.box);
+  fixture.Show();
+  QCOMPARE(platform::DisplayedLines(*fixture.box), LaidOutLines(*fixture.box));
+  QCOMPARE(beforeShow, LaidOutLines(*fixture.box));
+}
+
+void DisplayedLinesTest::LongLineWrapsIntoLinesThatFit_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("latin") << latinSentence;
+  QTest::newRow("thai") << thaiSentence;
+}
+
+void DisplayedLinesTest::LongLineWrapsIntoLinesThatFit() {
+  QFETCH(QString, text);
+  BoxInDialog fixture(text, 250);
+  const QStringList lines = platform::DisplayedLines(*fixture.box);
+  QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+  QCOMPARE(lines.join(QString()), text);
+  fixture.Show();
+  const qreal available =
+      fixture.box->viewport()->width() - 2 * fixture.box->document()->documentMargin();
+  const QFontMetricsF metrics(fixture.box->document()->defaultFont());
+  for (const QString& line : lines) {
+    QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= available, qPrintable(line));
+  }
+}
+
+void DisplayedLinesTest::NarrowerBoxGivesMoreLines() {
+  BoxInDialog wide(thaiSentence, 594);
+  BoxInDialog narrow(thaiSentence, 200);
+  const QStringList wideLines = platform::DisplayedLines(*wide.box);
+  const QStringList narrowLines = platform::DisplayedLines(*narrow.box);
+  QVERIFY(narrowLines.size() > wideLines.size());
+  QCOMPARE(narrowLines.join(QString()), wideLines.join(QString()));
+}
+
+void DisplayedLinesTest::EmptyTextHasNoLines() {
+  BoxInDialog fixture(QString(), 594);
+  QVERIFY(platform::DisplayedLines(*fixture.box).isEmpty());
+  QCOMPARE(platform::DisplayedLineAt(*fixture.box, 0), 0);
+}
+
+void DisplayedLinesTest::EmptyLastLineIsNotCounted() {
+  BoxInDialog fixture(QStringLiteral("  ก\n\n ข\n"), 594);
+  QCOMPARE(platform::DisplayedLines(*fixture.box), (QStringList{"  ก", "", " ข"}));
+}
+
+void DisplayedLinesTest::LineAtEveryPositionMatchesTheShownBox_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("thai wrapped") << thaiSentence + "\n\n" + thaiSentence;
+  QTest::newRow("latin wrapped") << latinSentence + "\n" + latinSentence;
+}
+
+void DisplayedLinesTest::LineAtEveryPositionMatchesTheShownBox() {
+  QFETCH(QString, text);
+  BoxInDialog fixture(text, 300);
+  QList<int> beforeShow;
+  for (int position = 0; position <= text.size(); ++position) {
+    beforeShow.append(platform::DisplayedLineAt(*fixture.box, position));
+  }
+  QVERIFY(beforeShow.last() >= 4);
+  fixture.Show();
+  for (int position = 0; position <= text.size(); ++position) {
+    QCOMPARE(beforeShow[position], LaidOutLineAt(*fixture.box, position));
+  }
+}
+
+void DisplayedLinesTest::LineAtAfterFinalBreakIsPastTheCountedLines() {
+  BoxInDialog fixture(thaiSentence + "\n", 300);
+  const int lineCount = int(platform::DisplayedLines(*fixture.box).size());
+  QCOMPARE(platform::DisplayedLineAt(*fixture.box, int(thaiSentence.size()) + 1), lineCount);
+  QCOMPARE(platform::DisplayedLineAt(*fixture.box, int(thaiSentence.size())), lineCount - 1);
+}
+
+QTEST_MAIN(DisplayedLinesTest)
+#include "displayed_lines_test.moc"
