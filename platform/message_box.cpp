@@ -16,7 +16,7 @@ void MessageBox::Stop(QWidget* parent, const QString& text) {
 }
 
 void MessageBox::Error(QWidget* parent, const QString& text) {
-  Show(parent, text, QApplication::applicationDisplayName(), QMessageBox::Critical);
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Critical);
 }
 
 void MessageBox::AnswerAutomatically() { answerAutomatically = true; }
