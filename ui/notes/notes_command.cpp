@@ -1,0 +1,65 @@
+#include "ui/notes/notes_command.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "platform/fonts.h"
+#include "ui/notes/patient_ident.h"
+
+namespace {
+
+struct NoteLabel {
+  const char* name;
+  const char* emptyText;  // shown while its field is empty
+};
+
+const std::array<NoteLabel, kNoteFields> kNoteLabels{{
+    {"Label33", "ชื่อ"},
+    {"Label37", "นามสกุล"},
+    {"Label34", "รหัสประจำตัว"},
+    {"Label35", "วันที่"},
+    {"Label36", "ชื่อผู้ตรวจ"},
+}};
+
+// Panel12 is 205 x 183; the labels share its height evenly, each a line of 16-pixel text.
+constexpr int kLabelLeft = 8;
+constexpr int kLabelTop = 10;
+constexpr int kLabelPitch = 34;
+constexpr int kLabelWidth = 189;
+constexpr int kLabelHeight = 24;
+
+void ShowNoteLabels(const NoteLabels& labels, const std::array<QString, kNoteFields>& texts) {
+  for (std::size_t i = 0; i < kNoteFields; ++i) {
+    labels[i]->setText(texts[i].isEmpty() ? QString(kNoteLabels[i].emptyText) : texts[i]);
+  }
+}
+
+}  // namespace
+
+NoteLabels CreateNoteLabels(QWidget* panel12) {
+  NoteLabels labels{};
+  for (std::size_t i = 0; i < kNoteFields; ++i) {
+    auto* label = new QLabel(panel12);
+    label->setObjectName(kNoteLabels[i].name);
+    // A typed name such as "<b>x</b>" must show as typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(platform::PixelFont("MS Sans Serif", 16));
+    label->setGeometry(kLabelLeft, kLabelTop + int(i) * kLabelPitch, kLabelWidth, kLabelHeight);
+    labels[i] = label;
+  }
+  ShowEmptyNoteLabels(labels);
+  return labels;
+}
+
+void ShowEmptyNoteLabels(const NoteLabels& labels) {
+  ShowNoteLabels(labels, {});
+}
+
+bool RunNotesCommand(TPatientIdent& dialog, PatientNote& note, const NoteLabels& labels) {
+  dialog.LoadNote(note);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  dialog.StoreNote(note);
+  ShowNoteLabels(labels, dialog.FieldTexts());
+  return true;
+}

@@ -1,0 +1,226 @@
+#include "ui/notes/patient_ident.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/fonts.h"
+#include "ui/notes/code_point_limit.h"
+#include "ui/notes/code_points.h"
+#include "ui/notes/smemo.h"
+
+namespace {
+
+constexpr char kFontFamily[] = "MS Sans Serif";
+constexpr int kFormFontPixels = 13;
+constexpr int kFieldFontPixels = 16;
+
+// Longest comment line the note keeps, as long as the printout's line buffer.
+constexpr int kCommentLineLength = 255;
+
+// The printed comments put 25 lines on their first page and 55 on each further one; the
+// indicator counts pages the same way.
+constexpr int kFirstPageLines = 25;
+constexpr int kFurtherPageLines = 55;
+
+struct FieldEdit {
+  const char* name;
+  QString PatientNote::*field;
+  int maximum;  // characters the edit takes
+  int kept;     // characters the note keeps
+  QRect geometry;
+};
+
+// In the note's field order, which is also the tab order.
+const std::array<FieldEdit, kNoteFields> kFieldEdits{{
+    {"Edit1", &PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
+    {"Edit5", &PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
+    {"Edit2", &PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
+    {"Edit3", &PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
+    {"Edit4", &PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
+}};
+
+struct Caption {
+  const char* name;
+  QPoint place;
+  const char* text;
+};
+
+const Caption kCaptions[] = {
+    {"Label1", {34, 39}, "ชื่อ"},          {"Label5", {34, 86}, "นามสกุล"},
+    {"Label2", {355, 86}, "รหัสประจำตัว"}, {"Label3", {36, 154}, "วันที่"},
+    {"Label4", {357, 152}, "ชื่อผู้ตรวจ"},   {"Label7", {74, 202}, "ข้อคิดเห็น"},
+};
+
+struct BevelLine {
+  const char* name;
+  QFrame::Shape shape;
+  QRect geometry;
+};
+
+// A framed bevel around the fields and thin lines between their rows and columns.
+const BevelLine kBevels[] = {
+    {"Bevel1", QFrame::Box, {16, 12, 674, 492}},
+    {"Bevel2", QFrame::HLine, {20, 125, 669, 2}},
+    {"Bevel3", QFrame::HLine, {20, 188, 669, 2}},
+    {"Bevel4", QFrame::VLine, {340, 127, 2, 62}},
+};
+
+const QPoint kPageIndicatorPlace{589, 202};
+const QRect kMemoGeometry{60, 236, 604, 243};
+const QRect kOkGeometry{237, 531, 102, 38};
+const QRect kCancelGeometry{371, 531, 102, 37};
+const QSize kClientSize{707, 592};
+
+int PageOfLine(int line) {
+  return line < kFirstPageLines ? 1 : (line - kFirstPageLines) / kFurtherPageLines + 2;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+void WhiteBackground(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  widget->setPalette(palette);
+}
+
+QPixmap Tick(const QColor& colour) {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygon{{3, 9}, {7, 14}, {15, 4}});
+  return pixmap;
+}
+
+// The OK button's picture, with its own look while the button is disabled.
+QIcon OkGlyph(const QPalette& palette) {
+  QIcon icon;
+  icon.addPixmap(Tick(QColor(0, 128, 0)), QIcon::Normal);
+  icon.addPixmap(Tick(palette.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace
+
+TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
+  setObjectName("PatientIdent");
+  setWindowTitle(" หมายเหตุ");
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientSize);
+  setFont(platform::PixelFont(kFontFamily, kFormFontPixels, true));
+
+  for (const BevelLine& bevel : kBevels) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(bevel.name);
+    frame->setFrameStyle(bevel.shape | QFrame::Sunken);
+    frame->setGeometry(bevel.geometry);
+  }
+  for (const Caption& caption : kCaptions) {
+    MakeLabel(this, caption.name, caption.place, caption.text);
+  }
+  Label6 = MakeLabel(this, "Label6", kPageIndicatorPlace, QString());
+  ResetPageIndicator();
+
+  for (std::size_t i = 0; i < kNoteFields; ++i) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(kFieldEdits[i].name);
+    edit->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+    edit->setGeometry(kFieldEdits[i].geometry);
+    edit->setValidator(new CodePointLimit(kFieldEdits[i].maximum, edit));
+    WhiteBackground(edit);
+    edits_[i] = edit;
+  }
+
+  SMemo1 = new TSMemo(this);
+  SMemo1->setObjectName("SMemo1");
+  SMemo1->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+  SMemo1->setGeometry(kMemoGeometry);
+  SMemo1->setTabChangesFocus(true);
+  WhiteBackground(SMemo1);
+  SMemo1->installEventFilter(this);
+
+  for (std::size_t i = 0; i + 1 < kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
+  setTabOrder(edits_.back(), SMemo1);
+
+  auto* okBtn = new QPushButton("ตกลง", this);
+  okBtn->setObjectName("OKBtn");
+  okBtn->setGeometry(kOkGeometry);
+  okBtn->setIcon(OkGlyph(okBtn->palette()));
+  okBtn->setFocusPolicy(Qt::ClickFocus);
+  okBtn->setDefault(true);
+  connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* cancel = new QPushButton("ยกเลิก", this);
+  cancel->setObjectName("Cancel");
+  cancel->setGeometry(kCancelGeometry);
+  cancel->setFocusPolicy(Qt::ClickFocus);
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPatientIdent::LoadNote(const PatientNote& note) {
+  for (std::size_t i = 0; i < kNoteFields; ++i) edits_[i]->setText(note.*kFieldEdits[i].field);
+  // Every line ends with a line break, so an empty last stored line survives the round trip.
+  QString text;
+  for (const QString& line : note.CommentLines) text += line + u'\n';
+  SMemo1->setPlainText(text);
+}
+
+void TPatientIdent::StoreNote(PatientNote& note) const {
+  for (std::size_t i = 0; i < kNoteFields; ++i) {
+    note.*kFieldEdits[i].field = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
+  }
+  note.CommentLines.clear();
+  for (const QString& line : SMemo1->Lines()) {
+    note.CommentLines.append(CutToCodePoints(line, kCommentLineLength));
+  }
+}
+
+std::array<QString, kNoteFields> TPatientIdent::FieldTexts() const {
+  std::array<QString, kNoteFields> texts;
+  for (std::size_t i = 0; i < kNoteFields; ++i) texts[i] = edits_[i]->text();
+  return texts;
+}
+
+void TPatientIdent::ResetPageIndicator() {
+  ShowPage(1, 1);
+}
+
+void TPatientIdent::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(shown->geometry().center());
+    move(frame.topLeft());
+  }
+  edits_.front()->setFocus();
+}
+
+bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SMemo1 && event->type() == QEvent::KeyRelease) SMemo1KeyUp();
+  return QDialog::eventFilter(watched, event);
+}
+
+void TPatientIdent::SMemo1KeyUp() {
+  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(int(SMemo1->Lines().size())));
+}
+
+void TPatientIdent::ShowPage(int page, int pages) {
+  Label6->setText(QString("หน้า %1/%2").arg(page).arg(pages));
+  Label6->adjustSize();
+}

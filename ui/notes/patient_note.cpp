@@ -1,0 +1,5 @@
+#include "ui/notes/patient_note.h"
+
+void PatientNote::Clear() {
+  *this = PatientNote();
+}
