@@ -1,0 +1,58 @@
+#include "platform/hints.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHelpEvent>
+#include <QPalette>
+#include <QStringList>
+#include <QToolTip>
+#include <QVariant>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+constexpr char kHintProperty[] = "orvalinHint";
+const QColor kHintColour(255, 255, 0);
+
+// Rich text is the only way to break a tooltip into lines that Qt never re-wraps, so every
+// line is escaped and joined with explicit breaks.
+QString ToolTipText(const QString& hintText) {
+  QStringList lines = hintText.split(u'@');
+  for (QString& line : lines) line = line.toHtmlEscaped();
+  return "<p style=\"white-space:pre\">" + lines.join("<br/>") + "</p>";
+}
+
+class HintFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const QString hintText = Hint(widget);
+    if (hintText.isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(hintText), widget);
+    return true;
+  }
+};
+
+}  // namespace
+
+void SetHint(QWidget* widget, const QString& hintText) {
+  widget->setProperty(kHintProperty, hintText.isEmpty() ? QVariant() : QVariant(hintText));
+}
+
+QString Hint(const QWidget* widget) {
+  return widget->property(kHintProperty).toString();
+}
+
+void InstallHints(QApplication& application) {
+  QPalette palette = QToolTip::palette();
+  palette.setColor(QPalette::ToolTipBase, kHintColour);
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(palette);
+  application.installEventFilter(new HintFilter(&application));
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace platform {
+
+// Gives `widget` its hint. The text is kept as written: every "@" in it starts a new line when
+// the hint is shown and is not shown itself. An empty text removes the hint.
+void SetHint(QWidget* widget, const QString& hintText);
+QString Hint(const QWidget* widget);
+
+// Shows the hint of the widget under the pointer as a yellow tooltip, always as plain text (a
+// hint such as "<0.5" must not be read as markup). A widget without a hint of its own passes
+// the request on to its parent, so a label inside a panel shows the panel's hint.
+void InstallHints(QApplication& application);
+
+}  // namespace platform
