@@ -1,0 +1,611 @@
+#include <QTest>
+
+#include <algorithm>
+
+#include "ui/advice/advice_page_set.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct PageShape {
+  QString key;
+  int lineCount;
+};
+
+const QString riskStatement = u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุ"_s;
+
+QString LevelWord(const QString& set) {
+  if (set == u"0020") return u"สูงมาก"_s;
+  if (set == u"2040") return u"สูง"_s;
+  if (set == u"4060") return u"ระดับกลาง"_s;
+  if (set == u"6080") return u"ค่อนข้างต่ำ"_s;
+  return u"ที่ต่ำมาก"_s;
+}
+
+const QStringList setNames = {"0020", "2040", "4060", "6080", "80100"};
+
+const advice::AdvicePageSet& Set(const QString& name) {
+  static const QList<advice::AdvicePageSet> sets = [] {
+    QList<advice::AdvicePageSet> loaded;
+    for (const QString& setName : setNames) loaded.append(advice::AdvicePageSet(setName));
+    return loaded;
+  }();
+  return sets[setNames.indexOf(name)];
+}
+
+QStringList LinesOf(const QString& set, const QString& key) {
+  const advice::AdvicePage* page = Set(set).Page(key);
+  return page == nullptr ? QStringList{u"<missing page>"_s} : page->lines;
+}
+
+// The lines whose indentation differs from the form of their page.
+struct IndentException {
+  QString set;
+  QString key;
+  int line;
+  QString indent;
+};
+const QList<IndentException> indentExceptions = {
+    {"0020", "5.1", 0, u"        *    "_s},
+    {"0020", "5.3", 0, u"        *    "_s},
+    {"2040", "5.3", 1, u"            "_s},
+    {"6080", "4.2", 0, u"         *   "_s},
+};
+
+// The form a line has by its page's group: headings, introduction and closing are indented
+// by two blanks; factor pages start with "        *   " and continue after thirteen blanks.
+QString UsualIndent(const QString& key, int line) {
+  const int group = key.front().digitValue();
+  if (group == 1 || group == 2 || group == 9) return u"  "_s;
+  return line == 0 ? u"        *   "_s : QString(13, u' ');
+}
+
+bool HasIndent(const QString& line, const QString& indent) {
+  return line.startsWith(indent) && line.size() > indent.size() && line[indent.size()] != u' ';
+}
+
+bool IsWindows874(uint c) {
+  return (c >= 0x20 && c < 0x7f) || (c >= 0x0e01 && c <= 0x0e3a) || (c >= 0x0e3f && c <= 0x0e5b);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<PageShape>)
+
+class CatalogueTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void PagesAndLineCounts_data();
+  void PagesAndLineCounts();
+  void FirstLines_data();
+  void FirstLines();
+  void RiskStatements_data();
+  void RiskStatements();
+  void SameTextAsAnotherPage_data();
+  void SameTextAsAnotherPage();
+  void FullTextOfLowestSet_data();
+  void FullTextOfLowestSet();
+  void LineForm_data();
+  void LineForm();
+  void ProductNameInMediumClosingPage();
+  void ParseKeepsBlanksAndEmptyLines();
+};
+
+void CatalogueTest::PagesAndLineCounts_data() {
+  QTest::addColumn<QString>("set");
+  QTest::addColumn<QList<PageShape>>("shapes");
+  const QList<PageShape> shapes0020 = {
+      {"1.1", 3}, {"1.2", 2}, {"1.3", 2}, {"1.4", 2}, {"2.1", 3}, {"3.1", 3}, {"3.2", 2},
+      {"3.3", 2}, {"3.4", 2}, {"4.1", 5}, {"4.2", 3}, {"4.3", 3}, {"4.4", 3}, {"5.1", 3},
+      {"5.2", 3}, {"5.3", 3}, {"5.4", 1}, {"5.5", 1}, {"6.1", 7}, {"6.2", 3}, {"6.3", 1},
+      {"7.1", 5}, {"7.2", 1}, {"8.1", 3}, {"8.2", 3}, {"9.1", 12}};
+  const QList<PageShape> shapes2040 = {
+      {"1.1", 3}, {"1.2", 3}, {"1.3", 3}, {"1.4", 2}, {"2.1", 3}, {"3.1", 3}, {"3.2", 2},
+      {"3.3", 2}, {"3.4", 2}, {"4.1", 6}, {"4.2", 3}, {"4.3", 3}, {"4.4", 2}, {"5.1", 3},
+      {"5.2", 3}, {"5.3", 2}, {"5.4", 1}, {"5.5", 1}, {"6.1", 7}, {"6.2", 3}, {"6.3", 1},
+      {"7.1", 5}, {"7.2", 1}, {"8.1", 3}, {"8.2", 3}, {"9.1", 12}};
+  const QList<PageShape> shapes4060 = {{"1.1", 3}, {"1.2", 3}, {"1.3", 3}, {"1.4", 2}, {"2.1", 3},
+                                       {"3.1", 3}, {"3.2", 2}, {"3.3", 2}, {"3.4", 2}, {"4.1", 5},
+                                       {"4.2", 3}, {"4.3", 3}, {"4.4", 3}, {"5.1", 3}, {"5.2", 3},
+                                       {"5.3", 2}, {"5.4", 2}, {"5.5", 1}, {"6.1", 4}, {"6.2", 3},
+                                       {"6.3", 2}, {"7.1", 5}, {"8.1", 3}, {"8.2", 3}, {"9.1", 14}};
+  const QList<PageShape> shapes6080 = {
+      {"1.1", 4}, {"1.2", 3}, {"1.3", 2}, {"1.4", 2}, {"2.1", 3}, {"3.1", 3}, {"3.2", 2},
+      {"3.3", 2}, {"3.4", 3}, {"4.1", 3}, {"4.2", 2}, {"4.3", 4}, {"4.4", 3}, {"5.1", 1},
+      {"5.2", 1}, {"6.1", 3}, {"6.2", 3}, {"7.1", 4}, {"8.1", 3}, {"8.2", 3}, {"9.1", 8}};
+  const QList<PageShape> shapes80100 = {
+      {"1.1", 3}, {"1.2", 3}, {"1.3", 2}, {"1.4", 1}, {"2.1", 3}, {"3.1", 3}, {"3.2", 2},
+      {"3.3", 2}, {"3.4", 3}, {"4.1", 2}, {"4.2", 2}, {"4.3", 2}, {"4.4", 3}, {"5.1", 1},
+      {"5.2", 1}, {"6.1", 3}, {"6.2", 3}, {"7.1", 4}, {"8.1", 3}, {"8.2", 3}, {"9.1", 8}};
+  QTest::newRow("0020") << "0020" << shapes0020;
+  QTest::newRow("2040") << "2040" << shapes2040;
+  QTest::newRow("4060") << "4060" << shapes4060;
+  QTest::newRow("6080") << "6080" << shapes6080;
+  QTest::newRow("80100") << "80100" << shapes80100;
+}
+
+void CatalogueTest::PagesAndLineCounts() {
+  QFETCH(QString, set);
+  QFETCH(QList<PageShape>, shapes);
+  const QList<advice::AdvicePage>& pages = Set(set).Pages();
+  QCOMPARE(pages.size(), shapes.size());
+  for (qsizetype i = 0; i < shapes.size(); ++i) {
+    QCOMPARE(pages[i].key, shapes[i].key);
+    QCOMPARE(pages[i].lines.size(), shapes[i].lineCount);
+  }
+}
+
+void CatalogueTest::FirstLines_data() {
+  QTest::addColumn<QString>("set");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("firstLine");
+  QTest::newRow("0020 2.1") << "0020"
+                            << "2.1" << u"  ให้พิจารณาค่าตัวแปรที่ได้คะแนน 2 หรือ 3 ในช่องข้อมูลด้านขวาว่า "_s;
+  QTest::newRow("0020 3.1") << "0020"
+                            << "3.1" << u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s;
+  QTest::newRow("0020 3.2") << "0020"
+                            << "3.2" << u"        *   ลักษณะอาหารที่เป็นแป้งและน้ำตาลคือสาเหตุที่สำคัญ "_s;
+  QTest::newRow("0020 3.3") << "0020"
+                            << "3.3" << u"        *   ความถี่ในการบริโภคอาหารคือสาเหตุที่สำคัญ"_s;
+  QTest::newRow("0020 3.4") << "0020"
+                            << "3.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาตัวแปรด้านอาหารทั้ง ลักษณะ"_s;
+  QTest::newRow("0020 4.1") << "0020"
+                            << "4.1" << u"        *   ปัจจัยด้านแบคทีเรียทั้งปริมาณคราบจุลินทรีย์ และ ระดับ "_s;
+  QTest::newRow("0020 4.2") << "0020"
+                            << "4.2"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากปริมาณคราบจุลินทรีย์ คือสาเหตุหนึ่ง"_s;
+  QTest::newRow("0020 4.3") << "0020"
+                            << "4.3"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากระดับ Mutans streptococci คือสาเหตุ"_s;
+  QTest::newRow("0020 4.4") << "0020"
+                            << "4.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านแบคทีเรียทั้งปริมาณ"_s;
+  QTest::newRow("0020 5.1") << "0020"
+                            << "5.1"
+                            << u"        *    การที่ไม่เคยได้รับฟลูโอไรด์เสริม  เป็นสาเหตุที่ทำให้โรค"_s;
+  QTest::newRow("0020 5.2") << "0020"
+                            << "5.2" << u"        *   เนื่องจากผู้ป่วยมีความเสี่ยงต่อการเกิดโรคฟันผุสูง"_s;
+  QTest::newRow("0020 5.3") << "0020"
+                            << "5.3"
+                            << u"        *    ควรสนับสนุนให้ได้รับฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s;
+  QTest::newRow("0020 5.4") << "0020"
+                            << "5.4" << u"        *   สนับสนุนให้มีการให้ฟลูโอไรด์เสริมอย่างต่อเนื่อง"_s;
+  QTest::newRow("0020 5.5") << "0020"
+                            << "5.5" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยการได้รับฟลูโอไรด์"_s;
+  QTest::newRow("0020 6.1") << "0020"
+                            << "6.1"
+                            << u"        *   ปัญหาสำคัญคืออัตราการหลั่งของน้ำลายต่ำ ควรพยายามค้นหา"_s;
+  QTest::newRow("0020 6.2") << "0020"
+                            << "6.2"
+                            << u"        *   ปัจจัยที่จะเป็นปัญหาต่อไปคือ อัตราการหลั่งของน้ำลายที่ลดลง "_s;
+  QTest::newRow("0020 6.3") << "0020"
+                            << "6.3" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยอัตราการหลั่งของน้ำลาย"_s;
+  QTest::newRow("0020 7.1") << "0020"
+                            << "7.1"
+                            << u"        *   ประสิทธิภาพ การปรับสภาวะกรดด่างในน้ำลายลดลง ให้พยายามค้นหา"_s;
+  QTest::newRow("0020 7.2")
+      << "0020"
+      << "7.2" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านประสิทธิภาพการปรับกรด-เบสในน้ำลาย"_s;
+  QTest::newRow("0020 8.1") << "0020"
+                            << "8.1"
+                            << u"        *   ข้อพิจารณาทางคลินิกของผู้ตรวจบ่งชี้ความเสี่ยงต่อการเกิดฟันผุที่เพิ่มขึ้น"_s;
+  QTest::newRow("0020 8.2")
+      << "0020"
+      << "8.2" << u"        *   ข้อพิจารณาทางคลินิกของผู้ตรวจเท่ากับ 3 หมายความว่า ผู้ตรวจเชื่อว่า"_s;
+  QTest::newRow("0020 9.1") << "0020"
+                            << "9.1"
+                            << u"  ในการตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s;
+  QTest::newRow("2040 3.2") << "2040"
+                            << "3.2" << u"        *   ลักษณะอาหารที่เป็นแป้งและน้ำตาลคือสาเหตุที่เด่นชัด "_s;
+  QTest::newRow("2040 3.3") << "2040"
+                            << "3.3" << u"        *   ความถี่ในการบริโภคอาหารคือสาเหตุที่เด่นชัด"_s;
+  QTest::newRow("2040 4.1") << "2040"
+                            << "4.1"
+                            << u"        *   ปัจจัยด้านแบคทีเรียทั้งจากปริมาณคราบจุลินทรีย์ และ ระดับ "_s;
+  QTest::newRow("2040 4.2") << "2040"
+                            << "4.2"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากปริมาณคราบจุลินทรีย์ คือสาเหตุหนึ่ง"_s;
+  QTest::newRow("2040 4.3") << "2040"
+                            << "4.3"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากระดับ Mutans streptococci คือสาเหตุ"_s;
+  QTest::newRow("2040 4.4")
+      << "2040"
+      << "4.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านแบคทีเรียทั้งปริมาณคราบจุลินทรีย์ และ "_s;
+  QTest::newRow("2040 5.1") << "2040"
+                            << "5.1" << u"        *   การที่ไม่เคยได้รับฟลูโอไรด์เสริม  เป็นสาเหตุที่ทำให้โรค"_s;
+  QTest::newRow("2040 5.3") << "2040"
+                            << "5.3"
+                            << u"        *   ควรสนับสนุนให้ได้รับฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s;
+  QTest::newRow("2040 5.4") << "2040"
+                            << "5.4" << u"        *   ควรสนับสนุนให้มีการให้ฟลูโอไรด์เสริมอย่างต่อเนื่อง"_s;
+  QTest::newRow("2040 7.1") << "2040"
+                            << "7.1"
+                            << u"        *   ประสิทธิภาพ การปรับสภาวะกรดด่างในน้ำลายลดลง ให้พยายามค้นหา"_s;
+  QTest::newRow("2040 7.2")
+      << "2040"
+      << "7.2" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านประสิทธิภาพการปรับสภาวะกรดด่างในน้ำลาย"_s;
+  QTest::newRow("2040 9.1") << "2040"
+                            << "9.1"
+                            << u"  ในการที่จะตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s;
+  QTest::newRow("4060 3.1") << "4060"
+                            << "3.1" << u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s;
+  QTest::newRow("4060 3.2") << "4060"
+                            << "3.2" << u"        *   ลักษณะอาหารที่เป็นแป้งและน้ำตาลคือสาเหตุ"_s;
+  QTest::newRow("4060 3.3") << "4060"
+                            << "3.3" << u"        *   ความถี่ในการบริโภคอาหารคือสาเหตุ ผู้ป่วยน่าที่จะลด"_s;
+  QTest::newRow("4060 3.4") << "4060"
+                            << "3.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านอาหารทั้ง ลักษณะ"_s;
+  QTest::newRow("4060 4.1") << "4060"
+                            << "4.1"
+                            << u"        *   ปัจจัยด้านแบคทีเรียทั้งจากปริมาณคราบจุลินทรีย์ และ ระดับ "_s;
+  QTest::newRow("4060 4.2") << "4060"
+                            << "4.2"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากปริมาณคราบจุลินทรีย์ คือสาเหตุหนึ่ง"_s;
+  QTest::newRow("4060 4.3") << "4060"
+                            << "4.3"
+                            << u"        *   ปัจจัยด้านแบคทีเรียจากระดับ Mutans streptococci คือสาเหตุ"_s;
+  QTest::newRow("4060 4.4") << "4060"
+                            << "4.4"
+                            << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านแบคทีเรียทั้งจากปริมาณ"_s;
+  QTest::newRow("4060 5.1") << "4060"
+                            << "5.1"
+                            << u"        *   การที่ไม่เคยได้รับฟลูโอไรด์เสริม  เป็นสาเหตุที่ทำให้สถานการณ์"_s;
+  QTest::newRow("4060 5.2") << "4060"
+                            << "5.2"
+                            << u"        *   การสนับสนุนให้ใช้ฟลูโอไรด์เสริม นอกเหนือไปจากการใช้ยาสีฟัน"_s;
+  QTest::newRow("4060 5.3") << "4060"
+                            << "5.3" << u"        *   การให้ฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s;
+  QTest::newRow("4060 5.4") << "4060"
+                            << "5.4" << u"        *   การให้ฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s;
+  QTest::newRow("4060 6.1") << "4060"
+                            << "6.1"
+                            << u"        *   อัตราการหลั่งของน้ำลายต่ำอาจเป็นปัญหาหนึ่ง ให้พยายามค้นหา"_s;
+  QTest::newRow("4060 6.2") << "4060"
+                            << "6.2"
+                            << u"        *   อัตราการหลั่งของน้ำลายต่ำอาจเป็นปัญหาหนึ่ง ให้พยายามค้นหา"_s;
+  QTest::newRow("4060 6.3") << "4060"
+                            << "6.3" << u"        *   การวัดอัตราการหลั่งของน้ำลายจะแสดงให้"_s;
+  QTest::newRow("4060 7.1") << "4060"
+                            << "7.1"
+                            << u"        *   ประสิทธิภาพ การปรับสภาวะกรดด่างในน้ำลายลดลง ให้พยายามค้นหา"_s;
+  QTest::newRow("4060 9.1") << "4060"
+                            << "9.1"
+                            << u"  ในการที่จะตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s;
+  QTest::newRow("6080 1.3") << "6080"
+                            << "1.3"
+                            << u"  ซึ่งควรได้รับการแก้ไขบางประการ  จุดที่น่าสังเกตของกรณีนี้คือ การได้รับฟลูโอไรด์"_s;
+  QTest::newRow("6080 2.1") << "6080"
+                            << "2.1"
+                            << u"  หากต้องการลดความเสี่ยงต่อการเกิดโรคฟันผุในอนาคต ให้พิจารณาค่าตัวแปร"_s;
+  QTest::newRow("6080 3.1") << "6080"
+                            << "3.1" << u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s;
+  QTest::newRow("6080 3.2") << "6080"
+                            << "3.2" << u"        *   ลักษณะอาหารที่เป็นแป้งและน้ำตาลคือปัจจัยเสี่ยง"_s;
+  QTest::newRow("6080 3.3") << "6080"
+                            << "3.3"
+                            << u"        *   ความถี่ในการบริโภคอาหารคือ ปัจจัยเสี่ยง ผู้ป่วยน่าที่จะลด"_s;
+  QTest::newRow("6080 3.4") << "6080"
+                            << "3.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านอาหารทั้ง ลักษณะ"_s;
+  QTest::newRow("6080 4.1") << "6080"
+                            << "4.1"
+                            << u"        *   ปัจจัยด้านแบคทีเรียทั้งด้านปริมาณคราบจุลินทรีย์ และ ระดับ "_s;
+  QTest::newRow("6080 4.2") << "6080"
+                            << "4.2"
+                            << u"         *   ปัจจัยด้านแบคทีเรียด้านปริมาณคราบจุลินทรีย์ คือ ปัจจัยเสี่ยง "_s;
+  QTest::newRow("6080 4.3") << "6080"
+                            << "4.3"
+                            << u"        *   ถึงแม้ความเสี่ยงต่อการเกิดโรคฟันผุจะต่ำ แต่ปริมาณ Mutans "_s;
+  QTest::newRow("6080 4.4") << "6080"
+                            << "4.4" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านแบคทีเรียด้าน "_s;
+  QTest::newRow("6080 5.1") << "6080"
+                            << "5.1"
+                            << u"        *   สนับสนุนให้ยาสีฟันผสมฟลูโอไรด์ เป็นการป้องกันและแก้ไขขั้นพื้นฐาน"_s;
+  QTest::newRow("6080 5.2") << "6080"
+                            << "5.2" << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยการได้รับฟลูโอไรด์เสมอ"_s;
+  QTest::newRow("6080 6.1") << "6080"
+                            << "6.1"
+                            << u"        *   อัตราการหลั่งของน้ำลายต่ำ  ให้พยายามค้นหาสาเหตุที่ทำให้"_s;
+  QTest::newRow("6080 6.2") << "6080"
+                            << "6.2"
+                            << u"        *   อัตราการหลั่งของน้ำลายต่ำ  ให้พยายามค้นหาสาเหตุที่ทำให้"_s;
+  QTest::newRow("6080 7.1") << "6080"
+                            << "7.1"
+                            << u"        *   ประสิทธิภาพ การปรับสภาวะกรดด่างในน้ำลายลดลง ให้พยายามค้นหา"_s;
+  QTest::newRow("6080 9.1") << "6080"
+                            << "9.1"
+                            << u"  ในการที่จะตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s;
+  QTest::newRow("80100 3.1") << "80100"
+                             << "3.1" << u"        *   สามารถปรับปรุงปัจจัยด้านอาหารทั้งลักษณะอาหาร"_s;
+  QTest::newRow("80100 3.2") << "80100"
+                             << "3.2" << u"        *   สามารถปรับปรุงปัจจัยด้านอาหารด้านลักษณะอาหาร"_s;
+  QTest::newRow("80100 3.3") << "80100"
+                             << "3.3" << u"        *   สามารถปรับปรุงปัจจัยด้านอาหารด้านความถี่ใน"_s;
+  QTest::newRow("80100 4.1") << "80100"
+                             << "4.1"
+                             << u"        *   สามารถปรับปรุงปัจจัยด้านแบคทีเรียทั้งด้านปริมาณคราบจุลินทรีย์ "_s;
+  QTest::newRow("80100 4.2") << "80100"
+                             << "4.2"
+                             << u"        *   สามารถปรับปรุงปัจจัยด้านแบคทีเรียทั้งด้านปริมาณคราบจุลินทรีย์ "_s;
+  QTest::newRow("80100 4.3")
+      << "80100"
+      << "4.3" << u"        *   ปริมาณ Mutans streptococci ในระดับสูงคือปัจจัยเสี่ยง อย่างไรก็ตาม"_s;
+  QTest::newRow("80100 5.1") << "80100"
+                             << "5.1"
+                             << u"        *   แนะนำให้ใช้ยาสีฟันผสมฟลูโอไรด์ เป็นการป้องกันและแก้ไขขั้นพื้นฐาน"_s;
+  QTest::newRow("80100 5.2") << "80100"
+                             << "5.2"
+                             << u"        *   ในกรณีนี้ แนะนำให้พิจารณาปัจจัยด้านการได้รับฟลูโอไรด์เสมอ"_s;
+}
+
+void CatalogueTest::FirstLines() {
+  QFETCH(QString, set);
+  QFETCH(QString, key);
+  QFETCH(QString, firstLine);
+  QCOMPARE(LinesOf(set, key).front(), firstLine);
+}
+
+void CatalogueTest::RiskStatements_data() {
+  QTest::addColumn<QString>("set");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<bool>("finalBlank");
+  QTest::newRow("0020 1.1") << "0020"
+                            << "1.1" << true;
+  QTest::newRow("0020 1.2") << "0020"
+                            << "1.2" << true;
+  QTest::newRow("0020 1.3") << "0020"
+                            << "1.3" << true;
+  QTest::newRow("0020 1.4") << "0020"
+                            << "1.4" << false;
+  QTest::newRow("2040 1.1") << "2040"
+                            << "1.1" << true;
+  QTest::newRow("2040 1.2") << "2040"
+                            << "1.2" << true;
+  QTest::newRow("2040 1.3") << "2040"
+                            << "1.3" << true;
+  QTest::newRow("2040 1.4") << "2040"
+                            << "1.4" << true;
+  QTest::newRow("4060 1.1") << "4060"
+                            << "1.1" << true;
+  QTest::newRow("4060 1.2") << "4060"
+                            << "1.2" << true;
+  QTest::newRow("4060 1.3") << "4060"
+                            << "1.3" << true;
+  QTest::newRow("4060 1.4") << "4060"
+                            << "1.4" << true;
+  QTest::newRow("6080 1.1") << "6080"
+                            << "1.1" << false;
+  QTest::newRow("6080 1.2") << "6080"
+                            << "1.2" << true;
+  QTest::newRow("6080 1.4") << "6080"
+                            << "1.4" << true;
+  QTest::newRow("80100 1.1") << "80100"
+                             << "1.1" << true;
+  QTest::newRow("80100 1.2") << "80100"
+                             << "1.2" << true;
+  QTest::newRow("80100 1.3") << "80100"
+                             << "1.3" << true;
+  QTest::newRow("80100 1.4") << "80100"
+                             << "1.4" << false;
+}
+
+void CatalogueTest::RiskStatements() {
+  QFETCH(QString, set);
+  QFETCH(QString, key);
+  QFETCH(bool, finalBlank);
+  QCOMPARE(LinesOf(set, key).front(),
+           riskStatement + LevelWord(set) + (finalBlank ? u" "_s : QString()));
+}
+
+void CatalogueTest::SameTextAsAnotherPage_data() {
+  QTest::addColumn<QString>("set");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("otherSet");
+  QTest::addColumn<QString>("otherKey");
+  QTest::newRow("2040 2.1") << "2040"
+                            << "2.1"
+                            << "0020"
+                            << "2.1";
+  QTest::newRow("2040 3.1") << "2040"
+                            << "3.1"
+                            << "0020"
+                            << "3.1";
+  QTest::newRow("2040 3.4") << "2040"
+                            << "3.4"
+                            << "0020"
+                            << "3.4";
+  QTest::newRow("2040 5.2") << "2040"
+                            << "5.2"
+                            << "0020"
+                            << "5.2";
+  QTest::newRow("2040 5.5") << "2040"
+                            << "5.5"
+                            << "0020"
+                            << "5.5";
+  QTest::newRow("2040 6.1") << "2040"
+                            << "6.1"
+                            << "0020"
+                            << "6.1";
+  QTest::newRow("2040 6.2") << "2040"
+                            << "6.2"
+                            << "0020"
+                            << "6.2";
+  QTest::newRow("2040 6.3") << "2040"
+                            << "6.3"
+                            << "0020"
+                            << "6.3";
+  QTest::newRow("2040 8.1") << "2040"
+                            << "8.1"
+                            << "0020"
+                            << "8.1";
+  QTest::newRow("2040 8.2") << "2040"
+                            << "8.2"
+                            << "0020"
+                            << "8.2";
+  QTest::newRow("4060 2.1") << "4060"
+                            << "2.1"
+                            << "0020"
+                            << "2.1";
+  QTest::newRow("4060 5.5") << "4060"
+                            << "5.5"
+                            << "0020"
+                            << "5.5";
+  QTest::newRow("4060 8.1") << "4060"
+                            << "8.1"
+                            << "0020"
+                            << "8.1";
+  QTest::newRow("4060 8.2") << "4060"
+                            << "8.2"
+                            << "0020"
+                            << "8.2";
+  QTest::newRow("6080 8.1") << "6080"
+                            << "8.1"
+                            << "0020"
+                            << "8.1";
+  QTest::newRow("6080 8.2") << "6080"
+                            << "8.2"
+                            << "0020"
+                            << "8.2";
+  QTest::newRow("80100 2.1") << "80100"
+                             << "2.1"
+                             << "6080"
+                             << "2.1";
+  QTest::newRow("80100 3.4") << "80100"
+                             << "3.4"
+                             << "6080"
+                             << "3.4";
+  QTest::newRow("80100 4.4") << "80100"
+                             << "4.4"
+                             << "6080"
+                             << "4.4";
+  QTest::newRow("80100 6.1") << "80100"
+                             << "6.1"
+                             << "6080"
+                             << "6.1";
+  QTest::newRow("80100 6.2") << "80100"
+                             << "6.2"
+                             << "6080"
+                             << "6.2";
+  QTest::newRow("80100 7.1") << "80100"
+                             << "7.1"
+                             << "6080"
+                             << "7.1";
+  QTest::newRow("80100 8.1") << "80100"
+                             << "8.1"
+                             << "0020"
+                             << "8.1";
+  QTest::newRow("80100 8.2") << "80100"
+                             << "8.2"
+                             << "0020"
+                             << "8.2";
+  QTest::newRow("80100 9.1") << "80100"
+                             << "9.1"
+                             << "6080"
+                             << "9.1";
+
+  QTest::newRow("4060 5.4") << "4060"
+                            << "5.4"
+                            << "4060"
+                            << "5.3";
+}
+
+void CatalogueTest::SameTextAsAnotherPage() {
+  QFETCH(QString, set);
+  QFETCH(QString, key);
+  QFETCH(QString, otherSet);
+  QFETCH(QString, otherKey);
+  QVERIFY(Set(set).Page(key) != nullptr);
+  QCOMPARE(LinesOf(set, key), LinesOf(otherSet, otherKey));
+}
+
+void CatalogueTest::FullTextOfLowestSet_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("3.1 with quotes")
+      << "3.1"
+      << QStringList{u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s,
+                     u"             ความถี่ในการบริโภคอาหารคือสาเหตุที่สำคัญ ผู้ป่วยต้องการ"_s,
+                     u"             \"มาตรการควบคุมการบริโภค\"ให้ดีขึ้น"_s};
+  QTest::newRow("4.1 with final blanks")
+      << "4.1"
+      << QStringList{u"        *   ปัจจัยด้านแบคทีเรียทั้งปริมาณคราบจุลินทรีย์ และ ระดับ "_s,
+                     u"             Mutans streptococci คือผลกระทบที่สำคัญ ควรควบคุมปัจจัยทั้ง "_s,
+                     u"             สองโดยเร็วที่สุด แนะนำให้ดูแลรักษาสุขภาพช่องปากให้ดีขึ้น "_s,
+                     u"             และ ให้ทันตบุคลากรทำความสะอาดช่องปาก รวมทั้งใช้ "_s,
+                     u"             Chlorhexidine ชนิดเจล เพื่อลดปริมาณ Mutans streptococci"_s};
+  QTest::newRow("5.3 with its wider first indent")
+      << "5.3"
+      << QStringList{u"        *    ควรสนับสนุนให้ได้รับฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s,
+                     u"             ผสมฟลูโอไรด์)  เนื่องจากผู้ป่วยมี"_s,
+                     u"             ความเสี่ยงต่อการเกิดโรคฟันผุสูง"_s};
+  QTest::newRow("9.1 with empty lines")
+      << "9.1"
+      << QStringList{u"  ในการตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s,
+                     u"  ที่มาของปัจจัยที่ไม่พึงประสงค์ดังกล่าว อันจะทำให้ผู้ประเมินสามารถตัดสินใจได้ว่า"_s,
+                     u"  สามารถปรับปรุงปัจจัยนั้นๆให้ดีขึ้นได้หรือไม่"_s,
+                     QString(),
+                     u"  สำหรับผู้ป่วยที่มีความเสี่ยงต่อการเกิดโรคฟันผุสูง ควรได้รับการติดตาม"_s,
+                     u"  ผลการแก้ไข เพื่อเพิ่มประสิทธิภาพมาตรการดังกล่าว แนะนำให้ผู้ป่วย"_s,
+                     u"  กลับมาประเมินความเสี่ยงต่อการเกิดโรคฟันผุอีกครั้งในอีก 6 เดือนถัดไป"_s,
+                     QString(),
+                     u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ แสดง ความเสี่ยงต่อการเกิดโรคฟันผุโดยรวม"_s,
+                     u"  เท่านั้น ไม่ได้รวมถึงปัญหาอื่นๆ เช่น ฟันแตก วัสดุอุดแตก"_s,
+                     u"  วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการแก้ไขด้วยวิธีการ"_s,
+                     u"  อุดฟันเช่นเดียวกันก็ตาม"_s};
+}
+
+void CatalogueTest::FullTextOfLowestSet() {
+  QFETCH(QString, key);
+  QFETCH(QStringList, lines);
+  QCOMPARE(LinesOf(u"0020"_s, key), lines);
+}
+
+void CatalogueTest::LineForm_data() {
+  QTest::addColumn<QString>("set");
+  for (const QString& set : setNames) QTest::newRow(qPrintable(set)) << set;
+}
+
+void CatalogueTest::LineForm() {
+  QFETCH(QString, set);
+  for (const advice::AdvicePage& page : Set(set).Pages()) {
+    for (int i = 0; i < page.lines.size(); ++i) {
+      const QString& line = page.lines[i];
+      const QByteArray where =
+          QStringLiteral("%1 %2 line %3: \"%4\"").arg(set, page.key).arg(i + 1).arg(line).toUtf8();
+      const QList<uint> codePoints = line.toUcs4();
+      QVERIFY2(codePoints.size() <= 94, where.constData());
+      QVERIFY2(std::all_of(codePoints.cbegin(), codePoints.cend(), IsWindows874),
+               where.constData());
+      if (line.isEmpty()) {
+        QVERIFY2(page.key == u"9.1" && i > 0 && i + 1 < page.lines.size(), where.constData());
+        continue;
+      }
+      QString indent = UsualIndent(page.key, i);
+      for (const IndentException& exception : indentExceptions) {
+        if (exception.set == set && exception.key == page.key && exception.line == i) {
+          QVERIFY2(!HasIndent(line, indent), where.constData());
+          indent = exception.indent;
+        }
+      }
+      QVERIFY2(HasIndent(line, indent), where.constData());
+    }
+  }
+}
+
+void CatalogueTest::ProductNameInMediumClosingPage() {
+  QVERIFY(
+      LinesOf(u"4060"_s, u"9.1"_s).contains(u"  รวมของOrvalin ซึ่งควรได้รับมาตรการทันตกรรมป้องกันในพื้น"_s));
+}
+
+void CatalogueTest::ParseKeepsBlanksAndEmptyLines() {
+  const QList<advice::AdvicePage> pages =
+      advice::AdvicePageSet::Parse(u"[1.1]\n  a \n\n   \n[9.1]\n b\n"_s);
+  QCOMPARE(pages.size(), 2);
+  QCOMPARE(pages[0].key, u"1.1"_s);
+  QCOMPARE(pages[0].lines, (QStringList{u"  a "_s, QString(), u"   "_s}));
+  QCOMPARE(pages[1].key, u"9.1"_s);
+  QCOMPARE(pages[1].lines, QStringList{u" b"_s});
+}
+
+QTEST_MAIN(CatalogueTest)
+#include "catalogue_test.moc"

@@ -1,0 +1,77 @@
+#include "ui/advice/advice_page_set.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+// The catalogue lives in a static library; its resource must be registered explicitly.
+static void RegisterCatalogue() {
+  Q_INIT_RESOURCE(advice_catalogue);
+}
+
+namespace advice {
+namespace {
+
+const QString closingKey = QStringLiteral("9.1");
+const QString separator = QStringLiteral(" ");
+
+bool IsKeyLine(const QString& line) {
+  return line.size() == 5 && line.front() == u'[' && line.back() == u']' && line[1].isDigit() &&
+         line[2] == u'.' && line[3].isDigit();
+}
+
+QString ReadCatalogue(const QString& catalogueName) {
+  RegisterCatalogue();
+  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(catalogueName));
+  // The catalogue is compiled in; a missing one is a build fault, not a user error.
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("advice catalogue missing: " + catalogueName.toStdString());
+  }
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+AdvicePageSet::AdvicePageSet(const QString& catalogueName)
+    : pages(Parse(ReadCatalogue(catalogueName))) {}
+
+const AdvicePage* AdvicePageSet::Page(const QString& key) const {
+  for (const AdvicePage& page : pages) {
+    if (page.key == key) return &page;
+  }
+  return nullptr;
+}
+
+QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  // A final line break ends the last line; it does not start another one.
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  QList<AdvicePage> result;
+  for (const QString& line : lines) {
+    if (IsKeyLine(line)) {
+      result.append({line.mid(1, 3), {}});
+    } else if (!result.isEmpty()) {
+      result.last().lines.append(line);
+    }
+  }
+  return result;
+}
+
+void AdvicePageSet::AppendPages(const std::vector<std::string>& keys,
+                                QPlainTextEdit& target) const {
+  QStringList text;
+  for (const std::string& key : keys) {
+    const AdvicePage* page = Page(QString::fromStdString(key));
+    if (page == nullptr) {
+      throw std::logic_error("advice page missing from its set: " + key);
+    }
+    text += page->lines;
+    if (page->key != closingKey) text.append(separator);
+  }
+  // One append of all lines: the memo gains them as its lines, empty ones included.
+  target.appendPlainText(text.join(u'\n'));
+}
+
+}  // namespace advice
