@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+namespace platform {
+
+// Hatch patterns print as black lines about a millimetre apart; the gaps stay transparent.
+enum class Hatch { Horizontal, Cross, DiagonalCross };
+
+// The drawing surface of a printed page. Coordinates are device pixels with the origin at the
+// top-left corner of the printable area. Font, pen and brush persist until changed, also across
+// pages of one document. The pen is always black. Text is placed by its top-left corner and
+// drawn without a background.
+class PrintCanvas {
+ public:
+  virtual ~PrintCanvas() = default;
+
+  // Points are physical: the canvas converts them with the device's vertical resolution.
+  virtual void SetFont(const QString& family, int points, bool bold) = 0;
+  virtual void SetPen(int width) = 0;
+  virtual void SetSolidBrush(QColor colour) = 0;
+  virtual void SetClearBrush() = 0;
+  virtual void SetHatchBrush(Hatch hatch) = 0;
+
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // A slice of the ellipse in the bounding box, counter-clockwise from the radius towards
+  // `first` to the radius towards `second`.
+  virtual void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) = 0;
+  virtual void TextOut(QPoint topLeft, const QString& text) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/print_painter_canvas.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/pie.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kHatchSpacingMm = 1.0;
+constexpr double kHatchLineMm = 0.15;
+
+// One tile of the hatch at the device resolution, so the lines keep their physical spacing:
+// a toolkit pattern repeats every 8 device pixels and prints as flat grey on a fine printer.
+// Set bits are painted in the brush colour, clear bits leave what lies below.
+QBitmap HatchTile(Hatch hatch, int dpi) {
+  const int size = std::max(4, qRound(dpi * kHatchSpacingMm / kMillimetresPerInch));
+  const int line = std::max(1, qRound(dpi * kHatchLineMm / kMillimetresPerInch));
+  QImage tile(size, size, QImage::Format_Mono);
+  tile.setColor(0, qRgb(255, 255, 255));
+  tile.setColor(1, qRgb(0, 0, 0));
+  tile.fill(0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool horizontal = y < line;
+      const bool vertical = x < line;
+      const bool rising = (x + y) % size < line;
+      const bool falling = (x - y + size) % size < line;
+      const bool set = hatch == Hatch::Horizontal ? horizontal
+                       : hatch == Hatch::Cross    ? horizontal || vertical
+                                                  : rising || falling;
+      if (set) tile.setPixel(x, y, 1);
+    }
+  }
+  return QBitmap::fromImage(tile);
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter)
+    : painter(painter), dpiY(painter.device()->logicalDpiY()) {
+  SetPen(1);
+  SetSolidBrush(Qt::white);
+  painter.setBackgroundMode(Qt::TransparentMode);
+  painter.setBrushOrigin(0, 0);
+}
+
+void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
+  // Rounded as the point-to-pixel conversion of a printer driver: half a pixel goes up.
+  constexpr int kPointsPerInch = 72;
+  painter.setFont(PixelFont(family, (points * dpiY + kPointsPerInch / 2) / kPointsPerInch, bold));
+}
+
+void PainterCanvas::SetPen(int width) {
+  painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void PainterCanvas::SetSolidBrush(QColor colour) {
+  painter.setBrush(colour);
+}
+
+void PainterCanvas::SetClearBrush() {
+  painter.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::SetHatchBrush(Hatch hatch) {
+  // The tile is square in pixels, which keeps the diagonals at 45 degrees.
+  painter.setBrush(QBrush(Qt::black, HatchTile(hatch, dpiY)));
+}
+
+void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
+  // Right and bottom are exclusive, as for the pie.
+  painter.drawRect(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void PainterCanvas::Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) {
+  DrawPie(painter, left, top, right, bottom, first, second);
+}
+
+void PainterCanvas::TextOut(QPoint topLeft, const QString& text) {
+  DrawTextTopLeft(painter, topLeft, text);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/print_pdf_printer.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace platform {
+namespace {
+
+constexpr int kResolution = 1200;
+
+QPageLayout A4() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+}
+
+}  // namespace
+
+PdfPrinter::PdfPrinter(QString folder) : folder(std::move(folder)) {}
+PdfPrinter::~PdfPrinter() = default;
+
+QString PdfPrinter::FilePath(const QString& documentName) const {
+  return QDir(folder).filePath(documentName + ".pdf");
+}
+
+QSize PdfPrinter::PageSize() {
+  return A4().paintRectPixels(kResolution).size();
+}
+
+void PdfPrinter::BeginDoc(const QString& name) {
+  auto opened = std::make_unique<QPdfWriter>(FilePath(name));
+  opened->setResolution(kResolution);
+  opened->setPageLayout(A4());
+  opened->setTitle(name);
+  document = std::make_unique<PaintedDocument>(*opened);
+  writer = std::move(opened);
+}
+
+void PdfPrinter::NewPage() {
+  document->NewPage();
+}
+
+void PdfPrinter::EndDoc() {
+  // The document is destroyed before its device.
+  const std::unique_ptr<QPdfWriter> ended = std::move(writer);
+  const std::unique_ptr<PaintedDocument> ending = std::move(document);
+  ending->End();
+}
+
+PrintCanvas& PdfPrinter::Canvas() {
+  return document->Canvas();
+}
+
+}  // namespace platform

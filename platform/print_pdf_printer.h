@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPdfWriter>
+#include <QString>
+#include <memory>
+
+#include "platform/print_painted_document.h"
+#include "platform/printer.h"
+
+namespace platform {
+
+// Prints to PDF files instead of paper, so the pages can be looked at: each document goes to
+// `folder`/<document name>.pdf on A4 at 1200 dots per inch.
+class PdfPrinter : public Printer {
+ public:
+  explicit PdfPrinter(QString folder);
+  ~PdfPrinter() override;
+
+  QString FilePath(const QString& documentName) const;
+
+  QSize PageSize() override;
+  void BeginDoc(const QString& name) override;
+  void NewPage() override;
+  void EndDoc() override;
+  PrintCanvas& Canvas() override;
+
+ private:
+  QString folder;
+  std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<PaintedDocument> document;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <stdexcept>
+
+#include "platform/print_canvas.h"
+
+namespace platform {
+
+// A failure of the printing service; what() is the message shown to the user (UTF-8).
+class PrintError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The printing service: one document at a time, each ended by EndDoc also after a failure so
+// the pages drawn so far are output. Every operation may throw PrintError.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  // Printable width and height in device pixels.
+  virtual QSize PageSize() = 0;
+  // `name` is the document's name in the print queue.
+  virtual void BeginDoc(const QString& name) = 0;
+  virtual void NewPage() = 0;
+  virtual void EndDoc() = 0;
+  // Valid between BeginDoc and EndDoc.
+  virtual PrintCanvas& Canvas() = 0;
+};
+
+}  // namespace platform

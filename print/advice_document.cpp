@@ -1,0 +1,34 @@
+#include "print/advice_document.h"
+
+#include "platform/rounding.h"
+#include "print/print_document.h"
+#include "print/print_fonts.h"
+
+namespace print {
+
+void PrintAdviceDocument(platform::Printer& printer, const PrintedNote& note,
+                         const std::function<QStringList()>& adviceLines) {
+  const PageScale s = PageScale::ForPage(printer.PageSize());
+  PrintDocument(printer, kAdviceDocumentName, [&] {
+    platform::PrintCanvas& canvas = printer.Canvas();
+
+    canvas.SetFont(kAngsanaUpc, 10, false);
+    const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
+                              note.Examiner};
+    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * k)}, header[k]);
+
+    canvas.SetFont(kAngsanaUpc, 22, true);
+    canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");
+
+    canvas.SetFont(kAngsanaUpc, 14, false);
+    const QStringList lines = adviceLines();
+    const int x = s.Sx(1740);
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+      // The offset is whole device pixels before the start is added.
+      const int offset = platform::RoundHalfEven(s.ScaleY * 300 * static_cast<double>(j));
+      canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * 1300)}, lines[j]);
+    }
+  });
+}
+
+}  // namespace print

@@ -1,0 +1,51 @@
+#include "print/comment_pages.h"
+
+#include <algorithm>
+
+#include "print/print_fonts.h"
+
+namespace print {
+namespace {
+
+constexpr int kLinesOnResultPage = 25;
+constexpr int kLinesOnContinuationPage = 55;
+constexpr int kLeft = 1280;
+constexpr int kLinePitch = 255;
+
+bool HoldsText(const QStringList& lines) {
+  return std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() > u' '; });
+  });
+}
+
+}  // namespace
+
+void DrawComments(platform::Printer& printer, const QStringList& lines, const PageScale& scale) {
+  if (!HoldsText(lines)) return;
+  platform::PrintCanvas& canvas = printer.Canvas();
+  const int x = scale.Sx(kLeft);
+  const int pitch = scale.Sy(kLinePitch);
+
+  canvas.SetFont(kAngsanaUpc, 18, true);
+  canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
+  canvas.SetFont(kAngsanaUpc, 14, false);
+
+  int lineOnPage = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i < kLinesOnResultPage) {
+      canvas.TextOut({x, scale.Sy(8670) + pitch * static_cast<int>(i)}, lines[i]);
+      continue;
+    }
+    if ((i - kLinesOnResultPage) % kLinesOnContinuationPage == 0) {
+      printer.NewPage();
+      canvas.SetFont(kAngsanaUpc, 14, true);
+      canvas.TextOut({x, scale.Sy(300)}, "ข้อคิดเห็น (ต่อ)");
+      canvas.SetFont(kAngsanaUpc, 12, false);
+      lineOnPage = 0;
+    }
+    canvas.TextOut({x, scale.Sy(715) + pitch * lineOnPage}, lines[i]);
+    ++lineOnPage;
+  }
+}
+
+}  // namespace print

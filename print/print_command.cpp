@@ -1,0 +1,55 @@
+#include "print/print_command.h"
+
+#include <exception>
+#include <optional>
+
+#include "platform/message_box.h"
+#include "print/advice_document.h"
+#include "print/busy_cursor.h"
+#include "print/print_dlg.h"
+#include "print/result_document.h"
+
+namespace print {
+namespace {
+
+QString Message(const std::exception& error) {
+  return QString::fromUtf8(error.what());
+}
+
+}  // namespace
+
+void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
+                     platform::Printer& printer) {
+  ResultPrintData data;
+  try {
+    data.Scale = PageScale::ForPage(printer.PageSize());
+  } catch (const std::exception& error) {
+    platform::MessageBox::Error(parent, Message(error));
+    return;
+  }
+  data.ScoreTexts = sources.ScoreTexts;
+  data.CountryText = sources.CountryText;
+  data.GroupText = sources.GroupText;
+  data.Percentages = sources.Percentages;
+  for (std::size_t i = 0; i < kSectors; ++i)
+    data.PercentTexts[i] = PercentText(data.Percentages[i]);
+  data.Note = sources.Note;
+
+  if (!sources.BuildAdviceText()) return;
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  std::optional<QString> failure;
+  {
+    const BusyCursor busy;
+    try {
+      if (dialog.PrintsResult()) PrintResultDocument(printer, data, dialog.Mode());
+      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data.Note, sources.AdviceLines);
+    } catch (const std::exception& error) {
+      failure = Message(error);
+    }
+  }
+  // Shown after the cursor is back, so the box is not under an hourglass.
+  if (failure) platform::MessageBox::Error(parent, *failure);
+}
+
+}  // namespace print

@@ -1,0 +1,76 @@
+#include "print/print_dlg.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/fonts.h"
+#include "print/print_fonts.h"
+
+namespace {
+
+constexpr int kDialogFontPixels = 11;
+constexpr int kControlFontPixels = 16;
+
+template <typename Control>
+Control* Place(Control* control, const char* name, QRect geometry) {
+  control->setObjectName(name);
+  control->setGeometry(geometry);
+  control->setFont(platform::PixelFont(print::kMsSansSerif, kControlFontPixels));
+  return control;
+}
+
+}  // namespace
+
+TPrintDlg::TPrintDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("PrintDlg");
+  setWindowTitle("พิมพ์");
+  setFixedSize(385, 218);
+  setFont(platform::PixelFont(print::kMsSansSerif, kDialogFontPixels));
+  QPalette black = palette();
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    black.setColor(role, Qt::black);
+  setPalette(black);
+
+  GroupBox1 = Place(new QGroupBox("เลือกแบบการพิมพ์", this), "GroupBox1", {14, 13, 356, 140});
+  CheckBox1 = Place(new QCheckBox(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น", GroupBox1),
+                    "CheckBox1", {17, 24, 330, 27});
+  CheckBox2 =
+      Place(new QCheckBox(" การแปลผลและมาตรการที่แนะนำ", GroupBox1), "CheckBox2", {17, 52, 325, 29});
+  // Siblings, so exactly one of the two is selected.
+  RadioButton1 = Place(new QRadioButton(" ขาว-ดำ", GroupBox1), "RadioButton1", {149, 108, 78, 17});
+  RadioButton2 = Place(new QRadioButton(" สี", GroupBox1), "RadioButton2", {276, 106, 53, 25});
+  CheckBox1->setChecked(true);
+  CheckBox2->setChecked(true);
+  RadioButton1->setChecked(true);
+
+  OKBtn = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "ตกลง", this),
+                "OKBtn", {87, 171, 95, 32});
+  CancelBtn =
+      Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "ยกเลิก", this),
+            "CancelBtn", {205, 171, 95, 32});
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TPrintDlg::PrintsResult() const {
+  return CheckBox1->isChecked();
+}
+bool TPrintDlg::PrintsAdvice() const {
+  return CheckBox2->isChecked();
+}
+
+print::ColourMode TPrintDlg::Mode() const {
+  return RadioButton2->isChecked() ? print::ColourMode::Colour : print::ColourMode::BlackAndWhite;
+}
+
+void TPrintDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  move(screen()->availableGeometry().center() - rect().center());
+  OKBtn->setFocus();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include "print/result_print_data.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+// The print options: what to print and whether in colour. Created once and reused, so the
+// controls keep the user's last choice for the rest of the run.
+class TPrintDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TPrintDlg(QWidget* parent = nullptr);
+
+  bool PrintsResult() const;
+  bool PrintsAdvice() const;
+  print::ColourMode Mode() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QGroupBox* GroupBox1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+};

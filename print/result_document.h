@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/printer.h"
+#include "print/result_print_data.h"
+
+namespace print {
+
+inline const QString kResultDocumentName = QStringLiteral("Orvalin");
+
+// The result document: the result page followed by the comments, which may add pages.
+void PrintResultDocument(platform::Printer& printer, const ResultPrintData& data, ColourMode mode);
+
+}  // namespace print

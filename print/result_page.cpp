@@ -1,0 +1,284 @@
+#include "print/result_page.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "platform/rounding.h"
+#include "print/print_fonts.h"
+
+namespace print {
+namespace {
+
+using platform::Hatch;
+using platform::PrintCanvas;
+using platform::RoundHalfEven;
+
+constexpr double kPi = std::numbers::pi;
+
+// The screen chart's colours on displays of 16 or more bits per pixel.
+const std::array<QColor, kSectors> kSectorColours = {QColor(100, 169, 50), QColor(102, 102, 255),
+                                                     QColor(255, 102, 102), QColor(117, 219, 249),
+                                                     QColor(255, 255, 0)};
+
+void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
+  if (mode == ColourMode::Colour) {
+    canvas.SetSolidBrush(kSectorColours[sector]);
+    return;
+  }
+  switch (sector) {
+    case Chance:
+      canvas.SetSolidBrush(Qt::white);
+      break;
+    case Diet:
+      canvas.SetHatchBrush(Hatch::DiagonalCross);
+      break;
+    case Bacteria:
+      canvas.SetSolidBrush(Qt::black);
+      break;
+    case Susceptibility:
+      canvas.SetHatchBrush(Hatch::Horizontal);
+      break;
+    case Surroundings:
+      canvas.SetHatchBrush(Hatch::Cross);
+      break;
+  }
+}
+
+QString LabelText(const ResultPrintData& data, Sector sector) {
+  return data.PercentTexts[sector] + " " + "%";
+}
+
+// A point at `angle` on the circle of `radius` around (x, y), in device pixels.
+QPoint RadialPoint(const PageScale& scale, double x, double y, double radius, double angle) {
+  return {scale.Sx(std::cos(angle) * radius + x), scale.Sy(y - std::sin(angle) * radius)};
+}
+
+// A pie primitive reads a slice from its two rounded radial points only. For a sliver those
+// can fall on one pixel, which means a whole ellipse to the primitive, or swap their order,
+// which means almost the whole ellipse; such a slice is not drawn at all. The test uses the
+// primitive's own centre (right and bottom exclusive), doubled to stay in whole numbers.
+bool SliverLost(int left, int top, int right, int bottom, QPoint first, QPoint second,
+                double sweep) {
+  if (sweep >= kPi) return false;
+  const std::int64_t cx = std::int64_t{left} + right - 1;
+  const std::int64_t cy = std::int64_t{top} + bottom - 1;
+  const std::int64_t ax = 2 * std::int64_t{first.x()} - cx;
+  const std::int64_t ay = cy - 2 * std::int64_t{first.y()};
+  const std::int64_t bx = 2 * std::int64_t{second.x()} - cx;
+  const std::int64_t by = cy - 2 * std::int64_t{second.y()};
+  return ax * by - ay * bx <= 0;
+}
+
+struct Slice {
+  Sector sector;
+  double centreX;
+  double centreY;
+  double from;
+  double to;
+};
+
+void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, ColourMode mode) {
+  const double r = kChartRadius;
+  const int left = scale.Sx(slice.centreX - r);
+  const int top = scale.Sy(slice.centreY - r);
+  const int right = scale.Sx(slice.centreX + r);
+  const int bottom = scale.Sy(slice.centreY + r);
+  const QPoint first = RadialPoint(scale, slice.centreX, slice.centreY, r, slice.from);
+  // The full turn ends exactly at 3 o'clock, where the first sector began.
+  const double toPoint = slice.to == 2 * kPi ? 0.0 : slice.to;
+  const QPoint second = RadialPoint(scale, slice.centreX, slice.centreY, r, toPoint);
+  if (SliverLost(left, top, right, bottom, first, second, slice.to - slice.from)) return;
+  SetSectorBrush(canvas, slice.sector, mode);
+  canvas.Pie(left, top, right, bottom, first, second);
+}
+
+}  // namespace
+
+ChartGeometry ChartGeometry::ForPercentages(const std::array<double, kSectors>& percentages) {
+  const double chance = percentages[Chance];
+  const double surroundings = percentages[Surroundings];
+  const double susceptibility = percentages[Susceptibility];
+  const double bacteria = percentages[Bacteria];
+  const double r = kChartRadius;
+
+  ChartGeometry chart;
+  chart.Angle1 = chance * 2 * kPi / 100;
+  chart.Angle2 = (chance + surroundings) * 2 * kPi / 100;
+  chart.Angle3 = (chance + surroundings + susceptibility) * 2 * kPi / 100;
+  chart.Angle4 = (chance + surroundings + susceptibility + bacteria) * 2 * kPi / 100;
+  chart.ChanceCentreX = RoundHalfEven(std::cos(chart.Angle1 / 2) * (r * 0.2)) + kChartCentreX;
+  chart.ChanceCentreY = kChartCentreY - RoundHalfEven(std::sin(chart.Angle1 / 2) * (r * 0.2));
+  chart.LabelCentreX = kChartCentreX - RoundHalfEven(std::cos(kPi / 4) * (r * 0.3));
+  chart.LabelCentreY = kChartCentreY - RoundHalfEven(std::sin(kPi / 4) * (r * 0.1));
+  chart.LabelRadius = RoundHalfEven(r * 1.25);
+  return chart;
+}
+
+void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
+  canvas.SetFont(kAngsanaUpc, 22, true);
+  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
+}
+
+void DrawLegend(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+  const PageScale& s = data.Scale;
+  const int x0 = s.Sx(1420);
+  const int y0 = s.Sy(4500);
+  const int bw = s.Sx(325);
+  const int bh = s.Sy(325);
+  const int gap = s.Sy(150);
+  const int fw = s.Sx(2930);
+  const int fh = s.Sy(2730);
+  const int fx = x0 - s.Sx(140);
+  const int fy = y0 - s.Sy(180);
+
+  canvas.SetPen(6);
+  canvas.SetSolidBrush(Qt::white);
+  canvas.Rectangle(fx, fy, fx + fw - s.Sx(420), fy + fh);
+
+  canvas.SetPen(2);
+  canvas.Line(x0 + s.Sx(1720), fy, x0 + s.Sx(1720), fy + fh);
+
+  const std::array<int, kSectors> boxTops = {y0, y0 + 2 * bh, y0 + 3 * bh + gap,
+                                             y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
+  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+    SetSectorBrush(canvas, sector, mode);
+    canvas.Rectangle(x0, boxTops[sector], x0 + bw, boxTops[sector] + bh);
+  }
+  canvas.SetSolidBrush(Qt::white);
+
+  canvas.SetFont(kAngsanaUpc, 12, false);
+  const int captionX = x0 + s.Sx(465);
+  const int t = s.Sy(20);
+  const struct {
+    const char* text;
+    int y;
+  } captions[] = {
+      {"โอกาสเลี่ยง", y0 - s.Sy(90) - s.Sy(25)},
+      {"การเกิดฟันผุใหม", y0 + s.Sy(140) - s.Sy(25)},
+      {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
+      {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
+      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(130) - s.Sy(50)},
+      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(100) - s.Sy(50)},
+      {"สภาวะแวดล้อม", boxTops[Surroundings] + t - s.Sy(50)},
+  };
+  for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
+
+  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+    // Single digits move right so the percentages line up on their last digit.
+    const int shift = data.PercentTexts[sector].size() == 1 ? s.Sx(104) : 0;
+    const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
+    const int y = sector == Chance ? y0 - s.Sy(50) : boxTops[sector] + t - s.Sy(50);
+    canvas.TextOut({x, y}, LabelText(data, sector));
+  }
+}
+
+void DrawSettings(PrintCanvas& canvas, const ResultPrintData& data) {
+  const PageScale& s = data.Scale;
+  const int x = s.Sx(9406);
+  const int y = s.Sy(1620);
+  canvas.SetFont(kAngsanaUpc, 12, false);
+  canvas.TextOut({x, y}, "ประเทศ/จังหวัด:");
+  canvas.TextOut({x + s.Sx(1345), y}, data.CountryText);
+  canvas.TextOut({x, y + s.Sy(300)}, "กลุ่ม:");
+  canvas.TextOut({x + s.Sx(1339), y + s.Sy(300)}, data.GroupText);
+}
+
+ChartGeometry DrawChart(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+  const ChartGeometry chart = ChartGeometry::ForPercentages(data.Percentages);
+  const double x = kChartCentreX;
+  const double y = kChartCentreY;
+  const Slice slices[] = {
+      {Chance, double(chart.ChanceCentreX), double(chart.ChanceCentreY), 0.0, chart.Angle1},
+      {Surroundings, x, y, chart.Angle1, chart.Angle2},
+      {Susceptibility, x, y, chart.Angle2, chart.Angle3},
+      {Bacteria, x, y, chart.Angle3, chart.Angle4},
+      {Diet, x, y, chart.Angle4, 2 * kPi},
+  };
+  canvas.SetPen(5);
+  for (const Slice& slice : slices) DrawSlice(canvas, data.Scale, slice, mode);
+  canvas.SetClearBrush();
+  return chart;
+}
+
+void DrawChartLabels(PrintCanvas& canvas, const ResultPrintData& data, const ChartGeometry& chart) {
+  const struct {
+    Sector sector;
+    double angle;
+    double distance;
+  } labels[] = {
+      {Chance, chart.Angle1 / 2, chart.LabelRadius * 1.2},
+      {Surroundings, (chart.Angle2 - chart.Angle1) / 2 + chart.Angle1, double(chart.LabelRadius)},
+      {Susceptibility, (chart.Angle3 - chart.Angle2) / 2 + chart.Angle2, double(chart.LabelRadius)},
+      {Bacteria, (chart.Angle4 - chart.Angle3) / 2 + chart.Angle3, double(chart.LabelRadius)},
+      {Diet, (2 * kPi - chart.Angle4) / 2 + chart.Angle4, double(chart.LabelRadius)},
+  };
+  canvas.SetFont(kMsSansSerif, 14, true);
+  for (const auto& label : labels) {
+    canvas.TextOut(RadialPoint(data.Scale, chart.LabelCentreX, chart.LabelCentreY, label.distance,
+                               label.angle),
+                   LabelText(data, label.sector));
+  }
+}
+
+void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
+  const PageScale& s = data.Scale;
+  const int tx = s.Sx(9453);
+  const int ty = s.Sy(3647);
+  const int rp = s.Sy(350);
+  const int cw = s.Sx(1475);
+  const int bottom = ty + RoundHalfEven(rp * 9.5) + s.Sy(1020);
+
+  canvas.SetPen(6);
+  canvas.SetClearBrush();
+  canvas.Rectangle(tx - s.Sx(110), ty - s.Sy(110), tx + cw + s.Sx(630), bottom);
+  canvas.SetPen(2);
+  canvas.Line(tx + cw + s.Sx(320), ty - s.Sy(110), tx + cw + s.Sx(320), bottom);
+
+  // A two-line caption carries its score on its second line.
+  constexpr int kNoScore = -1;
+  const struct {
+    double rows;
+    const char* caption;
+    int factor;
+  } lines[] = {
+      {0, "ฟันผุที่มี", 0},
+      {1, "โรคที่เกี่ยวข้อง", 1},
+      {2, "ลักษณะอาหาร", 2},
+      {3, "ความถี่ในการ", kNoScore},
+      {3.6, "บริโภคอาหาร", 3},
+      {4.6, "ปริมาณคราบจุลินทรีย์", 4},
+      {5.6, "Mutans streptococci", 5},
+      {6.6, "ประวัติการได้รับ", kNoScore},
+      {7.2, "ฟลูโอไรด", 6},
+      {8.2, "การหลั่งของน้ำลาย", 7},
+      {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
+      {9.8, "สภาวะกรดด่าง ในน้ำลาย", 8},
+      {10.8, "ข้อพิจารณาทาง", kNoScore},
+      {11.4, "คลินิกของผู้ตรวจ", 9},
+  };
+  canvas.SetFont(kAngsanaUpc, 12, false);
+  const int scoreX = tx + cw + s.Sx(415);
+  for (const auto& line : lines) {
+    // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
+    const int y = ty + RoundHalfEven(rp * line.rows);
+    canvas.TextOut({tx, y}, line.caption);
+    if (line.factor != kNoScore) canvas.TextOut({scoreX, y}, data.ScoreTexts[line.factor]);
+  }
+}
+
+void DrawIdentification(PrintCanvas& canvas, const ResultPrintData& data) {
+  const PageScale& s = data.Scale;
+  const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
+  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const PrintedNote& note = data.Note;
+  const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
+                            note.Examiner};
+
+  canvas.SetFont(kAngsanaUpc, 12, true);
+  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
+  canvas.SetFont(kAngsanaUpc, 12, false);
+  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, values[row]);
+}
+
+}  // namespace print

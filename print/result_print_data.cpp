@@ -1,0 +1,28 @@
+#include "print/result_print_data.h"
+
+#include "platform/rounding.h"
+
+namespace print {
+namespace {
+
+constexpr double kPageWidthUnits = 12000;
+constexpr double kPageHeightUnits = 17220;
+
+}  // namespace
+
+PageScale PageScale::ForPage(QSize printable) {
+  return {printable.width() / kPageWidthUnits, printable.height() / kPageHeightUnits};
+}
+
+int PageScale::Sx(double units) const {
+  return platform::RoundHalfEven(units * ScaleX);
+}
+int PageScale::Sy(double units) const {
+  return platform::RoundHalfEven(units * ScaleY);
+}
+
+QString PercentText(double percentage) {
+  return QString::number(platform::RoundHalfEven(percentage));
+}
+
+}  // namespace print

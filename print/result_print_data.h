@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstddef>
+
+namespace print {
+
+// The five sectors in the order of the model's getters.
+enum Sector : std::size_t { Chance, Diet, Bacteria, Susceptibility, Surroundings };
+inline constexpr std::size_t kSectors = 5;
+inline constexpr std::size_t kFactors = 10;
+
+enum class ColourMode { BlackAndWhite, Colour };
+
+// Every printed page is laid out on 12000 x 17220 page units covering the printable area. The
+// two scales are independent, so a page of another proportion stretches the layout.
+struct PageScale {
+  double ScaleX = 0;
+  double ScaleY = 0;
+
+  static PageScale ForPage(QSize printable);
+  // Page units to device pixels, ties to even.
+  int Sx(double units) const;
+  int Sy(double units) const;
+};
+
+// The patient's identification and comments as printed.
+struct PrintedNote {
+  QString GivenName;
+  QString Surname;
+  QString IdCode;
+  QString ExamDate;
+  QString Examiner;
+  QStringList CommentLines;
+};
+
+// Everything the result document shows.
+struct ResultPrintData {
+  // The factor fields' texts in row order; " " for a factor not entered.
+  std::array<QString, kFactors> ScoreTexts;
+  QString CountryText;
+  QString GroupText;
+  // The percentages rounded ties to even, in plain decimal ("7", "45", "100").
+  std::array<QString, kSectors> PercentTexts;
+  PrintedNote Note;
+  std::array<double, kSectors> Percentages{};
+  PageScale Scale;
+};
+
+// A percentage as the printout writes it.
+QString PercentText(double percentage);
+
+}  // namespace print
