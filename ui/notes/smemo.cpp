@@ -1,11 +1,21 @@
 #include "ui/notes/smemo.h"
 
+#include <QScrollBar>
+
 #include "platform/displayed_lines.h"
 
 TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A page step in the scroll bar moves the view without going through scrollContentsBy();
+  // this connection runs after the box's own handler has moved it.
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+    if (action == QAbstractSlider::SliderPageStepAdd ||
+        action == QAbstractSlider::SliderPageStepSub) {
+      emit OnVScroll(this);
+    }
+  });
 }
 
 int TSMemo::CaretLine() const {

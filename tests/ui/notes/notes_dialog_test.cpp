@@ -1,0 +1,706 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+
+#include "platform/fonts.h"
+#include "ui/notes/code_points.h"
+#include "ui/notes/notes_command.h"
+#include "ui/notes/patient_ident.h"
+#include "ui/notes/smemo.h"
+
+namespace {
+
+const QString kGrin = QString::fromUtf8("😀");
+const QStringList kEmptyTexts{"ชื่อ", "นามสกุล", "รหัสประจำตัว", "วันที่", "ชื่อผู้ตรวจ"};
+// Edits in the note's field order, with the characters each takes and the note keeps.
+const char* const kEditNames[] = {"Edit1", "Edit5", "Edit2", "Edit3", "Edit4"};
+const int kEditMaximums[] = {31, 50, 31, 23, 50};
+const int kKeptLengths[] = {31, 31, 31, 23, 31};
+
+// What the main window holds of the notes: the panel with the labels, the note, the dialog.
+struct NotesHost {
+  QWidget panel12;
+  NoteLabels labels = CreateNoteLabels(&panel12);
+  PatientNote note;
+  TPatientIdent dialog;
+
+  NotesHost() { panel12.resize(205, 183); }
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* child = dialog.findChild<T*>(name);
+    if (!child) qFatal("no control %s", name);
+    return child;
+  }
+  QLineEdit* Edit(std::size_t field) { return Child<QLineEdit>(kEditNames[field]); }
+  TSMemo* Memo() { return Child<TSMemo>("SMemo1"); }
+  QString PageIndicator() { return Child<QLabel>("Label6")->text(); }
+  QStringList LabelTexts() const {
+    QStringList texts;
+    for (const QLabel* label : labels) texts << label->text();
+    return texts;
+  }
+
+  // Runs the notes command; `answer` acts inside the modal dialog once it is active. A dialog
+  // the answer left open is cancelled, so a failing answer cannot hang the test.
+  bool RunCommand(const std::function<void()>& answer) {
+    QTimer::singleShot(0, &dialog, [this, answer] {
+      if (QTest::qWaitForWindowActive(&dialog)) answer();
+      if (dialog.isVisible()) dialog.reject();
+    });
+    return RunNotesCommand(dialog, note, labels);
+  }
+  void ClickOk() { QTest::mouseClick(Child<QPushButton>("OKBtn"), Qt::LeftButton); }
+  void ClickCancel() { QTest::mouseClick(Child<QPushButton>("Cancel"), Qt::LeftButton); }
+};
+
+// Types text one character (code point) per key, as a keyboard or an input method delivers
+// it. QTest::keyClicks cannot: it sends Latin-1 only and splits surrogate pairs.
+void Type(QWidget* widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, units);
+    const Qt::Key key = character == " " ? Qt::Key_Space : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, widget, key, character, Qt::NoModifier);
+    i += units;
+  }
+}
+
+void ClearByKeyboard(QWidget* widget) {
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(widget, Qt::Key_Delete);
+}
+
+bool HasUnpairedSurrogate(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      ++i;
+    } else if (text[i].isSurrogate()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first `count` characters of `characters` (one code point each) repeated over and over.
+QString FirstCharacters(const QStringList& characters, int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += characters[i % characters.size()];
+  return text;
+}
+
+QStringList NumberedLines(int count, const QString& stem) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << stem.arg(i);
+  return lines;
+}
+
+PatientNote SampleNote() {
+  PatientNote note;
+  note.GivenName = "สมชาย";
+  note.Surname = "ใจดี";
+  note.IdCode = "HN 2545-0173";
+  note.ExamDate = "12 ก.ค. 2545";
+  note.Examiner = "ทพญ. วรรณา ศรีสุข";
+  note.CommentLines = {"ฟันกรามล่างซ้ายมีคราบจุลินทรีย์มาก", "แนะนำให้ใช้ยาสีฟันผสมฟลูออไรด์",
+                       "นัดตรวจซ้ำในสามเดือน"};
+  return note;
+}
+
+}  // namespace
+
+class NotesDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void LaysOutControls_data();
+  void LaysOutControls();
+  void DialogFrameAndButtons();
+  void TabOrderSkipsButtons();
+  void FocusStartsInEdit1OnEveryOpening();
+  void EditsCountCharacters_data();
+  void EditsCountCharacters();
+  void PasteIsCutToFit();
+  void WaysOfClosing_data();
+  void WaysOfClosing();
+  void EnterInCommentBoxStartsNewLine();
+  void LongFamilyNameIsCutInNoteOnly();
+  void OkWithAllEditsEmptyShowsEmptyTexts();
+  void CancelKeepsNoteAndLabels();
+  void PageIndicator_data();
+  void PageIndicator();
+  void PageIndicatorChangesOnlyOnKeyRelease();
+  void NewEmptiesNoteLabelsAndIndicator();
+  void WrappedLineIsStoredAsDisplayedLines();
+  void LargeCommentsSurvive_data();
+  void LargeCommentsSurvive();
+  void EmojiAndCombiningMarksInEveryField();
+  void TypedTextShowsAsPlainText();
+  void ReportsVerticalScrolling_data();
+  void ReportsVerticalScrolling();
+  void ReportsHorizontalScrolling();
+  void WritesPicture();
+};
+
+void NotesDialogTest::LaysOutControls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");  // an empty size: a label that sizes itself
+  QTest::addColumn<QString>("text");
+
+  const auto row = [](const char* name, QRect geometry, const QString& text) {
+    QTest::newRow(name) << QString(name) << geometry << text;
+  };
+  row("Label1", {34, 39, 0, 0}, "ชื่อ");
+  row("Label5", {34, 86, 0, 0}, "นามสกุล");
+  row("Label2", {355, 86, 0, 0}, "รหัสประจำตัว");
+  row("Label3", {36, 154, 0, 0}, "วันที่");
+  row("Label4", {357, 152, 0, 0}, "ชื่อผู้ตรวจ");
+  row("Label7", {74, 202, 0, 0}, "ข้อคิดเห็น");
+  row("Label6", {589, 202, 0, 0}, "หน้า 1/1");
+  row("Edit1", {98, 34, 223, 28}, "");
+  row("Edit5", {98, 80, 223, 28}, "");
+  row("Edit2", {446, 80, 223, 28}, "");
+  row("Edit3", {101, 145, 162, 28}, "");
+  row("Edit4", {447, 145, 223, 28}, "");
+  row("SMemo1", {60, 236, 604, 243}, "");
+  row("OKBtn", {237, 531, 102, 38}, "ตกลง");
+  row("Cancel", {371, 531, 102, 37}, "ยกเลิก");
+  row("Bevel1", {16, 12, 674, 492}, "");
+  row("Bevel2", {20, 125, 669, 2}, "");
+  row("Bevel3", {20, 188, 669, 2}, "");
+  row("Bevel4", {340, 127, 2, 62}, "");
+}
+
+void NotesDialogTest::LaysOutControls() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, text);
+
+  NotesHost host;
+  const QWidget* control = host.Child(name.toLatin1().constData());
+  if (geometry.size().isEmpty()) {
+    QCOMPARE(control->pos(), geometry.topLeft());
+    QVERIFY(control->width() > 0);
+  } else {
+    QCOMPARE(control->geometry(), geometry);
+  }
+
+  const QString family = platform::InstalledFamily("MS Sans Serif");
+  QCOMPARE(control->font().family(), family);
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+    QCOMPARE(button->text(), text);
+    QCOMPARE(button->font().pixelSize(), 13);
+    QVERIFY(button->font().bold());
+  } else if (qobject_cast<const QLabel*>(control) || qobject_cast<const QLineEdit*>(control) ||
+             qobject_cast<const TSMemo*>(control)) {
+    QCOMPARE(control->font().pixelSize(), 16);
+    QVERIFY(!control->font().bold());
+  }
+  if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const TSMemo*>(control)) {
+    QCOMPARE(control->palette().color(QPalette::Base), QColor(Qt::white));
+  }
+}
+
+void NotesDialogTest::DialogFrameAndButtons() {
+  NotesHost host;
+  TPatientIdent& dialog = host.dialog;
+  QCOMPARE(dialog.windowTitle(), QString(" หมายเหตุ"));
+  QCOMPARE(dialog.size(), QSize(707, 592));
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+  QCOMPARE(dialog.font().pixelSize(), 13);
+  QVERIFY(dialog.font().bold());
+
+  auto* ok = host.Child<QPushButton>("OKBtn");
+  auto* cancel = host.Child<QPushButton>("Cancel");
+  QVERIFY(ok->isDefault());
+  QVERIFY(!cancel->isDefault());
+  QVERIFY(!cancel->autoDefault());
+  // Two states of the glyph: the disabled picture differs from the normal one.
+  const QSize glyph = ok->iconSize();
+  const QImage normal = ok->icon().pixmap(glyph, QIcon::Normal).toImage();
+  const QImage disabled = ok->icon().pixmap(glyph, QIcon::Disabled).toImage();
+  QVERIFY(!normal.isNull());
+  QVERIFY(normal != disabled);
+
+  QVERIFY(host.Memo()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+  QVERIFY(host.Memo()->lineWrapMode() == QPlainTextEdit::WidgetWidth);
+}
+
+void NotesDialogTest::TabOrderSkipsButtons() {
+  NotesHost host;
+  QStringList visited;
+  host.RunCommand([&] {
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+  });
+  QCOMPARE(visited, QStringList({"Edit5", "Edit2", "Edit3", "Edit4", "SMemo1", "Edit1", "Edit5"}));
+  // Tab in the comment box moved on instead of typing a tab.
+  QVERIFY(!host.Memo()->toPlainText().contains('\t'));
+}
+
+void NotesDialogTest::FocusStartsInEdit1OnEveryOpening() {
+  NotesHost host;
+  for (int opening = 0; opening < 2; ++opening) {
+    QString focused;
+    QVERIFY(host.RunCommand([&] {
+      focused = QApplication::focusWidget()->objectName();
+      // Leave the focus elsewhere: the next opening must not start there.
+      QTest::mouseClick(host.Memo()->viewport(), Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), host.Memo());
+      host.ClickOk();
+    }));
+    QCOMPARE(focused, QString("Edit1"));
+  }
+}
+
+void NotesDialogTest::EditsCountCharacters_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QStringList>("characters");  // typed over and over, 70 characters in all
+
+  const QStringList thai{"ก", "ุ", "้", "ง"};
+  const QStringList emoji{kGrin, "👍", "🏽"};  // the last two show as one sign
+  const QStringList combining{"e", "\u0301", "a", "\u0308"};
+  for (int field = 0; field < 5; ++field) {
+    QTest::addRow("%s thai", kEditNames[field]) << field << thai;
+    QTest::addRow("%s emoji", kEditNames[field]) << field << emoji;
+    QTest::addRow("%s combining", kEditNames[field]) << field << combining;
+  }
+}
+
+void NotesDialogTest::EditsCountCharacters() {
+  QFETCH(int, field);
+  QFETCH(QStringList, characters);
+
+  NotesHost host;
+  QLineEdit* edit = host.Edit(field);
+  Type(edit, FirstCharacters(characters, 70));
+  QCOMPARE(edit->text(), FirstCharacters(characters, kEditMaximums[field]));
+  QVERIFY(!HasUnpairedSurrogate(edit->text()));
+}
+
+void NotesDialogTest::PasteIsCutToFit() {
+  NotesHost host;
+  QLineEdit* edit = host.Edit(3);  // Edit3 takes 23 characters
+  Type(edit, "abcd");
+  edit->setCursorPosition(2);
+  QApplication::clipboard()->setText(kGrin.repeated(30));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  // What was there stays; the paste keeps as many whole characters as fit.
+  QCOMPARE(edit->text(), "ab" + kGrin.repeated(19) + "cd");
+  QCOMPARE(edit->cursorPosition(), 2 + 19 * 2);
+}
+
+void NotesDialogTest::WaysOfClosing_data() {
+  QTest::addColumn<QString>("control");  // where the key goes; empty: a click or the close box
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("click");
+  QTest::addColumn<bool>("stored");
+
+  QTest::newRow("OK button") << "" << 0 << "OKBtn" << true;
+  QTest::newRow("Enter in Edit1") << "Edit1" << int(Qt::Key_Return) << "" << true;
+  QTest::newRow("keypad Enter in Edit4") << "Edit4" << int(Qt::Key_Enter) << "" << true;
+  QTest::newRow("Enter in Edit3") << "Edit3" << int(Qt::Key_Return) << "" << true;
+  QTest::newRow("Cancel button") << "" << 0 << "Cancel" << false;
+  QTest::newRow("Esc in Edit5") << "Edit5" << int(Qt::Key_Escape) << "" << false;
+  QTest::newRow("Esc in the comment box") << "SMemo1" << int(Qt::Key_Escape) << "" << false;
+  QTest::newRow("close box") << "" << 0 << "" << false;
+}
+
+void NotesDialogTest::WaysOfClosing() {
+  QFETCH(QString, control);
+  QFETCH(int, key);
+  QFETCH(QString, click);
+  QFETCH(bool, stored);
+
+  NotesHost host;
+  bool closedByAnswer = false;
+  const bool result = host.RunCommand([&] {
+    Type(host.Edit(0), "Nok");
+    Type(host.Memo(), "fine");
+    if (!control.isEmpty()) {
+      QTest::keyClick(host.Child(control.toLatin1().constData()), Qt::Key(key));
+    } else if (!click.isEmpty()) {
+      QTest::mouseClick(host.Child<QPushButton>(click.toLatin1().constData()), Qt::LeftButton);
+    } else {
+      host.dialog.close();
+    }
+    closedByAnswer = !host.dialog.isVisible();
+  });
+  QVERIFY(closedByAnswer);
+  QCOMPARE(result, stored);
+  QCOMPARE(host.note.GivenName, stored ? QString("Nok") : QString());
+  QCOMPARE(host.note.CommentLines, stored ? QStringList{"fine"} : QStringList{});
+  QCOMPARE(host.labels[0]->text(), stored ? QString("Nok") : kEmptyTexts[0]);
+}
+
+void NotesDialogTest::EnterInCommentBoxStartsNewLine() {
+  NotesHost host;
+  bool stillOpen = false;
+  QVERIFY(host.RunCommand([&] {
+    Type(host.Memo(), "one");
+    QTest::keyClick(host.Memo(), Qt::Key_Return);
+    QTest::keyClick(host.Memo(), Qt::Key_Return);
+    Type(host.Memo(), "two");
+    QTest::keyClick(host.Memo(), Qt::Key_Return);
+    stillOpen = host.dialog.isVisible();
+    host.ClickOk();
+  }));
+  QVERIFY(stillOpen);
+  // The empty line between counts; the empty one after the last line break does not.
+  QCOMPARE(host.note.CommentLines, QStringList({"one", "", "two"}));
+}
+
+void NotesDialogTest::LongFamilyNameIsCutInNoteOnly() {
+  NotesHost host;
+  const QString typed = FirstCharacters({"ศ", "ร", "ี", "ส", "ุ", "ข", "เ", "จ", "ญ", "า"}, 40);
+  QVERIFY(host.RunCommand([&] {
+    Type(host.Edit(1), typed);
+    host.ClickOk();
+  }));
+  QCOMPARE(host.labels[1]->text(), typed);
+  QCOMPARE(host.note.Surname, typed.left(31));  // Thai: one UTF-16 unit per character
+
+  QString shown;
+  host.RunCommand([&] {
+    shown = host.Edit(1)->text();
+    host.ClickCancel();
+  });
+  QCOMPARE(shown, typed.left(31));
+  QCOMPARE(host.labels[1]->text(), typed);
+}
+
+void NotesDialogTest::OkWithAllEditsEmptyShowsEmptyTexts() {
+  NotesHost host;
+  host.note = SampleNote();
+  QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
+  QCOMPARE(host.LabelTexts(), QStringList({host.note.GivenName, host.note.Surname, host.note.IdCode,
+                                           host.note.ExamDate, host.note.Examiner}));
+
+  QVERIFY(host.RunCommand([&] {
+    for (std::size_t field = 0; field < kNoteFields; ++field) ClearByKeyboard(host.Edit(field));
+    ClearByKeyboard(host.Memo());
+    host.ClickOk();
+  }));
+  QCOMPARE(host.LabelTexts(), kEmptyTexts);
+  QCOMPARE(host.note, PatientNote());
+}
+
+void NotesDialogTest::CancelKeepsNoteAndLabels() {
+  NotesHost host;
+  host.note = SampleNote();
+  QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
+  const PatientNote kept = host.note;
+  const QStringList keptLabels = host.LabelTexts();
+
+  QVERIFY(!host.RunCommand([&] {
+    for (std::size_t field = 0; field < kNoteFields; ++field) {
+      ClearByKeyboard(host.Edit(field));
+      Type(host.Edit(field), "เปลี่ยน");
+    }
+    Type(host.Memo(), "บรรทัดใหม่");
+    QTest::keyClick(host.Memo(), Qt::Key_Return);
+    host.ClickCancel();
+  }));
+  QCOMPARE(host.note, kept);
+  QCOMPARE(host.LabelTexts(), keptLabels);
+
+  QStringList shown;
+  QStringList shownLines;
+  host.RunCommand([&] {
+    for (std::size_t field = 0; field < kNoteFields; ++field) shown << host.Edit(field)->text();
+    shownLines = host.Memo()->Lines();
+    host.ClickCancel();
+  });
+  QCOMPARE(shown,
+           QStringList({kept.GivenName, kept.Surname, kept.IdCode, kept.ExamDate, kept.Examiner}));
+  QCOMPARE(shownLines, kept.CommentLines);
+}
+
+void NotesDialogTest::PageIndicator_data() {
+  QTest::addColumn<int>("lines");
+  QTest::addColumn<int>("caretLine");  // -1: the empty line after the last one
+  QTest::addColumn<QString>("expected");
+
+  QTest::newRow("24 lines") << 24 << 0 << "หน้า 1/1";
+  QTest::newRow("25 lines") << 25 << 0 << "หน้า 1/2";
+  QTest::newRow("79 lines") << 79 << 0 << "หน้า 1/2";
+  QTest::newRow("80 lines") << 80 << 0 << "หน้า 1/3";
+  QTest::newRow("caret on line 24") << 100 << 24 << "หน้า 1/3";
+  QTest::newRow("caret on line 25") << 100 << 25 << "หน้า 2/3";
+  QTest::newRow("caret on line 79") << 100 << 79 << "หน้า 2/3";
+  QTest::newRow("caret on line 80") << 100 << 80 << "หน้า 3/3";
+  QTest::newRow("caret after 24 lines") << 24 << -1 << "หน้า 1/1";
+  QTest::newRow("caret after 25 lines") << 25 << -1 << "หน้า 2/2";
+  QTest::newRow("caret after 80 lines") << 80 << -1 << "หน้า 3/3";
+  QTest::newRow("caret on line 134 of 200") << 200 << 134 << "หน้า 3/5";
+  QTest::newRow("caret on line 135 of 200") << 200 << 135 << "หน้า 4/5";
+  QTest::newRow("empty box") << 0 << -1 << "หน้า 1/1";
+}
+
+void NotesDialogTest::PageIndicator() {
+  QFETCH(int, lines);
+  QFETCH(int, caretLine);
+  QFETCH(QString, expected);
+
+  NotesHost host;
+  TSMemo* memo = host.Memo();
+  host.dialog.show();
+  // Start from a different reading, so every row shows a fresh computation.
+  host.note.CommentLines = NumberedLines(300, "line %1");
+  host.dialog.LoadNote(host.note);
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 7/7"));
+
+  host.note.CommentLines = NumberedLines(lines, "line %1");
+  host.dialog.LoadNote(host.note);
+  if (caretLine < 0) {
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  } else {
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(caretLine)));
+    QTest::keyClick(memo, Qt::Key_End);
+  }
+  QCOMPARE(host.PageIndicator(), expected);
+}
+
+void NotesDialogTest::PageIndicatorChangesOnlyOnKeyRelease() {
+  NotesHost host;
+  host.note.CommentLines = NumberedLines(30, "line %1");
+  host.dialog.LoadNote(host.note);
+  host.dialog.show();
+  TSMemo* memo = host.Memo();
+  QTest::keyPress(memo, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 1/1"));
+  QTest::keyRelease(memo, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
+
+  // A wrapped long line counts every displayed line of its own.
+  host.dialog.LoadNote(PatientNote());
+  QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
+  Type(memo, QString("wrapping ").repeated(300));
+  const int displayed = int(memo->Lines().size());
+  QVERIFY2(displayed >= 26 && displayed < 80, qPrintable(QString::number(displayed)));
+  QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 1/2"));
+}
+
+void NotesDialogTest::NewEmptiesNoteLabelsAndIndicator() {
+  NotesHost host;
+  host.note = SampleNote();
+  host.note.CommentLines = NumberedLines(40, "ความเห็น %1");
+  QVERIFY(host.RunCommand([&] {
+    QTest::keyClick(host.Memo(), Qt::Key_End, Qt::ControlModifier);
+    host.ClickOk();
+  }));
+  QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
+
+  host.note.Clear();
+  ShowEmptyNoteLabels(host.labels);
+  host.dialog.ResetPageIndicator();
+
+  QCOMPARE(host.note, PatientNote());
+  QCOMPARE(host.LabelTexts(), kEmptyTexts);
+  QString indicator;
+  QStringList shown;
+  QString comments;
+  host.RunCommand([&] {
+    indicator = host.PageIndicator();
+    for (std::size_t field = 0; field < kNoteFields; ++field) shown << host.Edit(field)->text();
+    comments = host.Memo()->toPlainText();
+    host.ClickCancel();
+  });
+  QCOMPARE(indicator, QString("หน้า 1/1"));
+  QCOMPARE(shown, QStringList(5, QString()));
+  QCOMPARE(comments, QString());
+}
+
+void NotesDialogTest::WrappedLineIsStoredAsDisplayedLines() {
+  NotesHost host;
+  QString typed;
+  QVERIFY(host.RunCommand([&] {
+    // Word by word, until the box wraps the line onto a third displayed line.
+    while (host.Memo()->Lines().size() < 3) {
+      Type(host.Memo(), "ฟันผุ ");
+      typed += "ฟันผุ ";
+    }
+    Type(host.Memo(), "ฟัน");
+    typed += "ฟัน";
+    host.ClickOk();
+  }));
+  QCOMPARE(host.note.CommentLines.size(), 3);
+  QCOMPARE(host.note.CommentLines.join(QString()), typed);
+
+  QStringList blocks;
+  QStringList displayed;
+  host.RunCommand([&] {
+    for (QTextBlock b = host.Memo()->document()->begin(); b.isValid(); b = b.next()) {
+      blocks << b.text();
+    }
+    displayed = host.Memo()->Lines();
+    host.ClickCancel();
+  });
+  // Three separate lines now, and the empty one after the last line break.
+  QCOMPARE(blocks, host.note.CommentLines + QStringList{QString()});
+  QCOMPARE(displayed, host.note.CommentLines);
+}
+
+void NotesDialogTest::LargeCommentsSurvive_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<bool>("fitsTheBox");  // no line is wider than the box
+
+  QString longLine;
+  while (longLine.size() < 10000) longLine += "ความเสี่ยง caries ";
+  longLine.truncate(10000);
+  QTest::newRow("a 10000-character line") << QStringList{longLine} << false;
+  QTest::newRow("5000 lines") << NumberedLines(5000, "บรรทัดที่ %1") << true;
+  QTest::newRow("emoji and combining marks")
+      << QStringList{FirstCharacters({kGrin, "e", "\u0301", " ", "ก", "ี", "่"}, 3000), kGrin}
+      << false;
+}
+
+void NotesDialogTest::LargeCommentsSurvive() {
+  QFETCH(QStringList, lines);
+  QFETCH(bool, fitsTheBox);
+
+  NotesHost host;
+  host.note.CommentLines = lines;
+  QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
+  const QStringList& stored = host.note.CommentLines;
+  if (fitsTheBox) QCOMPARE(stored, lines);
+  QVERIFY(stored.size() > lines.size() || fitsTheBox);
+  // Wrapping splits lines but keeps every character, and never splits one.
+  QCOMPARE(stored.join(QString()), lines.join(QString()));
+  for (const QString& line : stored) {
+    QVERIFY(CodePointCount(line) <= 255);
+    QVERIFY(!HasUnpairedSurrogate(line));
+  }
+}
+
+void NotesDialogTest::EmojiAndCombiningMarksInEveryField() {
+  NotesHost host;
+  const QStringList characters{kGrin, "e", "\u0301", "ญ", "ั", "👍", "🏽"};
+  QVERIFY(host.RunCommand([&] {
+    for (std::size_t field = 0; field < kNoteFields; ++field) {
+      Type(host.Edit(field), FirstCharacters(characters, 80));
+    }
+    host.ClickOk();
+  }));
+  const QStringList stored{host.note.GivenName, host.note.Surname, host.note.IdCode,
+                           host.note.ExamDate, host.note.Examiner};
+  for (std::size_t field = 0; field < kNoteFields; ++field) {
+    QCOMPARE(stored[field], FirstCharacters(characters, kKeptLengths[field]));
+    QCOMPARE(host.labels[field]->text(), FirstCharacters(characters, kEditMaximums[field]));
+  }
+}
+
+void NotesDialogTest::TypedTextShowsAsPlainText() {
+  NotesHost host;
+  const QStringList typed{"<b>x</b>", "<img src=\"a.png\">", "<i>y</i>&amp;", "<a href=\"z\">z</a>",
+                          "<h1>big</h1>"};
+  QVERIFY(host.RunCommand([&] {
+    for (std::size_t field = 0; field < kNoteFields; ++field) Type(host.Edit(field), typed[field]);
+    host.ClickOk();
+  }));
+  QCOMPARE(host.LabelTexts(), typed);
+  for (std::size_t field = 0; field < kNoteFields; ++field) {
+    const QLabel* label = host.labels[field];
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    // Shown literally, the markup is as wide as its characters.
+    QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(typed[field]));
+  }
+  for (const QLabel* label : host.dialog.findChildren<QLabel*>()) {
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+}
+
+void NotesDialogTest::ReportsVerticalScrolling_data() {
+  QTest::addColumn<QString>("how");
+  for (const char* how : {"bar value", "arrow", "page down", "page up", "to the end", "wheel"}) {
+    QTest::newRow(how) << QString(how);
+  }
+}
+
+void NotesDialogTest::ReportsVerticalScrolling() {
+  QFETCH(QString, how);
+
+  NotesHost host;
+  host.note.CommentLines = NumberedLines(100, "line %1");
+  host.dialog.LoadNote(host.note);
+  host.dialog.show();
+  TSMemo* memo = host.Memo();
+  QScrollBar* bar = memo->verticalScrollBar();
+  bar->setValue(40);
+
+  QList<int> valuesSeen;
+  connect(memo, &TSMemo::OnVScroll, memo, [&](TSMemo* sender) {
+    QCOMPARE(sender, memo);
+    valuesSeen << bar->value();
+  });
+  QSignalSpy horizontal(memo, &TSMemo::OnHScroll);
+  if (how == "bar value") {
+    bar->setValue(10);
+  } else if (how == "arrow") {
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  } else if (how == "page down") {
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  } else if (how == "page up") {
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+  } else if (how == "to the end") {
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  } else {
+    const QPointF inside(20, 20);
+    QWheelEvent wheel(inside, memo->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo->viewport(), &wheel);
+  }
+  // Raised once, when the box has already scrolled.
+  QCOMPARE(valuesSeen.size(), 1);
+  QCOMPARE(valuesSeen.front(), bar->value());
+  QVERIFY(bar->value() != 40);
+  QCOMPARE(horizontal.count(), 0);
+}
+
+void NotesDialogTest::ReportsHorizontalScrolling() {
+  NotesHost host;
+  host.dialog.show();
+  TSMemo* memo = host.Memo();
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setPlainText(QString("wide ").repeated(200));
+  QSignalSpy vertical(memo, &TSMemo::OnVScroll);
+  QSignalSpy horizontal(memo, &TSMemo::OnHScroll);
+  memo->horizontalScrollBar()->setValue(40);
+  QCOMPARE(horizontal.count(), 1);
+  QCOMPARE(horizontal.front().front().value<TSMemo*>(), memo);
+  QCOMPARE(vertical.count(), 0);
+}
+
+void NotesDialogTest::WritesPicture() {
+  NotesHost host;
+  host.note = SampleNote();
+  host.dialog.LoadNote(host.note);
+  host.dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
+  Type(host.Memo(), "ผู้ป่วยแปรงฟันวันละสองครั้ง ");
+  QTest::keyClick(host.Memo(), Qt::Key_End);
+  const QImage picture = host.dialog.grab().toImage();
+  QCOMPARE(picture.size(), QSize(707, 592));
+  QVERIFY(picture.save("notes_dialog.png"));
+}
+
+QTEST_MAIN(NotesDialogTest)
+#include "notes_dialog_test.moc"
