@@ -1,0 +1,318 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/displayed_lines.h"
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "ui/advice/build_advice_text.h"
+#include "ui/advice/tadvice.h"
+#include "ui/advice/tdlg0020.h"
+#include "ui/advice/tdlg2040.h"
+#include "ui/advice/tdlg4060.h"
+#include "ui/advice/tdlg6080.h"
+#include "ui/advice/tdlg80100.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using FieldTexts = std::array<QString, 10>;
+
+// A complete high-risk assessment; its advice comes from the 0-20 set.
+const FieldTexts highRiskFields = {"3", "1", "3", "3", "0", "0", "1", "0", "0", "2"};
+
+QStringList MemoLines(const QPlainTextEdit& memo) {
+  return memo.toPlainText().split(u'\n');
+}
+
+}  // namespace
+
+class AdviceTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void FullTextForAHighRiskAssessment();
+  void BuildingTwiceGivesTheSameText();
+  void OperationsAppendToTheTarget();
+  void BandChoosesTheSet_data();
+  void BandChoosesTheSet();
+  void FieldConversion_data();
+  void FieldConversion();
+  void EverySelectablePageExistsInItsSet_data();
+  void EverySelectablePageExistsInItsSet();
+  void DialogLayout();
+  void OkButtonHasTheFocusAndCloses();
+  void DisplayedLinesOfTheMemoWrapLongLines();
+
+ private:
+  advice::TDlg0020 dlg0020;
+  advice::TDlg2040 dlg2040;
+  advice::TDlg4060 dlg4060;
+  advice::TDlg6080 dlg6080;
+  advice::TDlg80100 dlg80100;
+  advice::AdvicePageSets sets{&dlg0020, &dlg2040, &dlg4060, &dlg6080, &dlg80100};
+  std::unique_ptr<advice::TAdvice> dialog;
+};
+
+void AdviceTextTest::initTestCase() {
+  platform::MessageBox::AnswerAutomatically();
+}
+
+void AdviceTextTest::init() {
+  dialog = std::make_unique<advice::TAdvice>();
+  platform::MessageBox::ClearRecorded();
+}
+
+void AdviceTextTest::FullTextForAHighRiskAssessment() {
+  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->MemoAdvice(), nullptr));
+  const QStringList expected = {
+      u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุสูงมาก"_s,
+      u"  ซึ่งควรได้รับการแก้ไขโดยเร็วที่สุด"_s,
+      u" "_s,
+      u"  ให้พิจารณาค่าตัวแปรที่ได้คะแนน 2 หรือ 3 ในช่องข้อมูลด้านขวาว่า "_s,
+      u"  ค่าใดสามารถปรับเปลี่ยนให้ดีขึ้นได้โดยง่ายบ้าง"_s,
+      u"  ตัวอย่างการแก้ไขในกรณีนี้ ได้แก่:"_s,
+      u" "_s,
+      u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s,
+      u"             ความถี่ในการบริโภคอาหารคือสาเหตุที่สำคัญ ผู้ป่วยต้องการ"_s,
+      u"             \"มาตรการควบคุมการบริโภค\"ให้ดีขึ้น"_s,
+      u" "_s,
+      u"        *    ควรสนับสนุนให้ได้รับฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s,
+      u"             ผสมฟลูโอไรด์)  เนื่องจากผู้ป่วยมี"_s,
+      u"             ความเสี่ยงต่อการเกิดโรคฟันผุสูง"_s,
+      u" "_s,
+      u"        *   ข้อพิจารณาทางคลินิกของผู้ตรวจบ่งชี้ความเสี่ยงต่อการเกิดฟันผุที่เพิ่มขึ้น"_s,
+      u"             (=2) ควรหาความเป็นไปได้ในการลดปัจจัยที่อาจทำให้สถานการณ์แย่ลง"_s,
+      u"             (ค่าปกติเท่ากับ 1)"_s,
+      u" "_s,
+      u"  ในการตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s,
+      u"  ที่มาของปัจจัยที่ไม่พึงประสงค์ดังกล่าว อันจะทำให้ผู้ประเมินสามารถตัดสินใจได้ว่า"_s,
+      u"  สามารถปรับปรุงปัจจัยนั้นๆให้ดีขึ้นได้หรือไม่"_s,
+      QString(),
+      u"  สำหรับผู้ป่วยที่มีความเสี่ยงต่อการเกิดโรคฟันผุสูง ควรได้รับการติดตาม"_s,
+      u"  ผลการแก้ไข เพื่อเพิ่มประสิทธิภาพมาตรการดังกล่าว แนะนำให้ผู้ป่วย"_s,
+      u"  กลับมาประเมินความเสี่ยงต่อการเกิดโรคฟันผุอีกครั้งในอีก 6 เดือนถัดไป"_s,
+      QString(),
+      u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ แสดง ความเสี่ยงต่อการเกิดโรคฟันผุโดยรวม"_s,
+      u"  เท่านั้น ไม่ได้รวมถึงปัญหาอื่นๆ เช่น ฟันแตก วัสดุอุดแตก"_s,
+      u"  วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการแก้ไขด้วยวิธีการ"_s,
+      u"  อุดฟันเช่นเดียวกันก็ตาม"_s,
+  };
+  const QStringList lines = MemoLines(dialog->MemoAdvice());
+  QCOMPARE(lines.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines[i], expected[i]);
+  QCOMPARE(dialog->MemoAdvice().textCursor().position(), 0);
+}
+
+void AdviceTextTest::BuildingTwiceGivesTheSameText() {
+  QPlainTextEdit& memo = dialog->MemoAdvice();
+  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo, nullptr));
+  const QString first = memo.toPlainText();
+  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo, nullptr));
+  QCOMPARE(memo.toPlainText(), first);
+  QCOMPARE(memo.blockCount(), 31);
+}
+
+void AdviceTextTest::OperationsAppendToTheTarget() {
+  QPlainTextEdit target;
+  target.setPlainText(u"  earlier"_s);
+  const advice::FactorScores allMissing = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  dlg6080.Advice6080(allMissing, target);
+  QStringList expected = {u"  earlier"_s};
+  for (const char* key : {"1.4", "2.1", "3.4", "5.2", "9.1"}) {
+    expected += dlg6080.Page(QString::fromLatin1(key))->lines;
+    if (QLatin1String(key) != "9.1") expected.append(u" "_s);
+  }
+  QCOMPARE(MemoLines(target), expected);
+}
+
+void AdviceTextTest::BandChoosesTheSet_data() {
+  QTest::addColumn<double>("chance");
+  QTest::addColumn<int>("pageSet");
+  QTest::newRow("0") << 0.0 << 0;
+  QTest::newRow("20.5") << 20.5 << 0;
+  QTest::newRow("20.6") << 20.6 << 1;
+  QTest::newRow("40.5") << 40.5 << 1;
+  QTest::newRow("41") << 41.0 << 2;
+  QTest::newRow("60.5") << 60.5 << 2;
+  QTest::newRow("61") << 61.0 << 3;
+  QTest::newRow("80.5") << 80.5 << 3;
+  QTest::newRow("81") << 81.0 << 4;
+  QTest::newRow("100") << 100.0 << 4;
+}
+
+void AdviceTextTest::BandChoosesTheSet() {
+  QFETCH(double, chance);
+  QFETCH(int, pageSet);
+  const FieldTexts fields = {"1", "0", "2", "1", "2", "3", "9", " ", "1", "1"};
+  const advice::FactorScores scores = {1, 0, 2, 1, 2, 3, 9, 9, 1, 1};
+  const std::function<void(QPlainTextEdit&)> operations[] = {
+      [&](QPlainTextEdit& t) { dlg0020.Advice0020(scores, t); },
+      [&](QPlainTextEdit& t) { dlg2040.Advice2040(scores, t); },
+      [&](QPlainTextEdit& t) { dlg4060.Advice4060(scores, t); },
+      [&](QPlainTextEdit& t) { dlg6080.Advice6080(scores, t); },
+      [&](QPlainTextEdit& t) { dlg80100.Advice80100(scores, t); },
+  };
+  QSet<QString> texts;
+  QString expected;
+  for (int set = 0; set < 5; ++set) {
+    QPlainTextEdit direct;
+    operations[set](direct);
+    texts.insert(direct.toPlainText());
+    if (set == pageSet) expected = direct.toPlainText();
+  }
+  QCOMPARE(texts.size(), 5);  // the sets' texts differ, so the comparison tells them apart
+  QVERIFY(advice::BuildAdviceText(fields, chance, sets, dialog->MemoAdvice(), nullptr));
+  QCOMPARE(dialog->MemoAdvice().toPlainText(), expected);
+}
+
+void AdviceTextTest::FieldConversion_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("accepted");
+  QTest::newRow("digit") << u"2"_s << true;
+  QTest::newRow("blank") << u" "_s << true;
+  QTest::newRow("signed") << u"-1"_s << true;
+  QTest::newRow("plus") << u"+3"_s << true;
+  QTest::newRow("16-bit bound") << u"-32768"_s << true;
+  QTest::newRow("letter") << u"a"_s << false;
+  QTest::newRow("Thai letter") << u"ก"_s << false;
+  QTest::newRow("empty") << QString() << false;
+  QTest::newRow("two blanks") << u"  "_s << false;
+  QTest::newRow("blank then digit") << u" 1"_s << false;
+  QTest::newRow("sign alone") << u"-"_s << false;
+  QTest::newRow("Thai digit") << u"๒"_s << false;
+  QTest::newRow("beyond 16 bits") << u"32768"_s << false;
+}
+
+void AdviceTextTest::FieldConversion() {
+  QFETCH(QString, text);
+  QFETCH(bool, accepted);
+  QPlainTextEdit& memo = dialog->MemoAdvice();
+  memo.setPlainText(u"  previous advice\n \n  kept"_s);
+  FieldTexts fields = highRiskFields;
+  fields[6] = text;
+  QCOMPARE(advice::BuildAdviceText(fields, 12.4, sets, memo, dialog.get()), accepted);
+  if (accepted) {
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+    QVERIFY(memo.toPlainText().startsWith(u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ"_s));
+  } else {
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QCOMPARE(platform::MessageBox::Recorded().front().text,
+             u"'%1' is not a valid integer value"_s.arg(text));
+    QCOMPARE(platform::MessageBox::Recorded().front().icon, QMessageBox::Critical);
+    QCOMPARE(memo.toPlainText(), u"  previous advice\n \n  kept"_s);
+  }
+}
+
+void AdviceTextTest::EverySelectablePageExistsInItsSet_data() {
+  QTest::addColumn<int>("pageSet");
+  for (int set = 0; set < 5; ++set) QTest::newRow(qPrintable(QString::number(set))) << set;
+}
+
+// Over every combination of the values the rules read, the pages chosen are exactly the
+// pages of the set: none is missing and none is unreachable.
+void AdviceTextTest::EverySelectablePageExistsInItsSet() {
+  QFETCH(int, pageSet);
+  const advice::AdvicePageSet* const all[] = {&dlg0020, &dlg2040, &dlg4060, &dlg6080, &dlg80100};
+  const std::int16_t values[] = {0, 1, 2, 3, 9};
+  QSet<QString> chosen;
+  advice::FactorScores scores = {1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  const std::function<void(int)> vary = [&](int row) {
+    if (row == 10) {
+      for (const std::string& key : advice::SelectAdvicePages(pageSet, scores)) {
+        chosen.insert(QString::fromStdString(key));
+      }
+      return;
+    }
+    for (std::int16_t value : values) {
+      if (row == 8 && value == 3) continue;
+      scores[row] = value;
+      vary(row + 1);
+    }
+  };
+  vary(2);
+  QSet<QString> present;
+  for (const advice::AdvicePage& page : all[pageSet]->Pages()) present.insert(page.key);
+  QCOMPARE(chosen, present);
+}
+
+void AdviceTextTest::DialogLayout() {
+  const advice::TAdvice& advice = *dialog;
+  QCOMPARE(advice.windowTitle(), u" การแปลผลและมาตรการที่แนะนำ "_s);
+  QCOMPARE(advice.size(), QSize(629, 490));
+  QCOMPARE(advice.minimumSize(), advice.maximumSize());
+  QCOMPARE(advice.font().pixelSize(), 16);
+  QVERIFY(advice.font().bold());
+  QCOMPARE(advice.font().family(), platform::InstalledFamily(u"MS Sans Serif"_s));
+
+  const auto* memo = advice.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
+  QVERIFY(memo != nullptr);
+  QCOMPARE(memo, &advice.MemoAdvice());
+  QCOMPARE(memo->geometry(), QRect(18, 30, 594, 387));
+  QVERIFY(memo->isReadOnly());
+  QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(memo->palette().color(QPalette::Base), memo->palette().color(QPalette::Button));
+  QCOMPARE(memo->font().pixelSize(), 16);
+  QVERIFY(!memo->font().bold());
+
+  const auto* ok = advice.findChild<QPushButton*>(u"OKBtn"_s);
+  QVERIFY(ok != nullptr);
+  QCOMPARE(ok->text(), u"ตกลง"_s);
+  QCOMPARE(ok->geometry(), QRect(265, 434, 103, 39));
+}
+
+void AdviceTextTest::OkButtonHasTheFocusAndCloses() {
+  auto* ok = dialog->findChild<QPushButton*>(u"OKBtn"_s);
+  for (int opening = 0; opening < 2; ++opening) {
+    bool focused = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+      focused = QTest::qWaitForWindowActive(dialog.get()) && QApplication::focusWidget() == ok;
+      // A click into the memo moves the focus; the next opening gives it back to OK.
+      dialog->MemoAdvice().setFocus();
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+    QVERIFY(focused);
+    QVERIFY(!dialog->isVisible());
+  }
+}
+
+void AdviceTextTest::DisplayedLinesOfTheMemoWrapLongLines() {
+  QPlainTextEdit& memo = dialog->MemoAdvice();
+  FieldTexts fields = highRiskFields;
+  fields[7] = u"2"_s;  // adds the seven-line saliva page, whose lines are the widest
+  QVERIFY(advice::BuildAdviceText(fields, 45.0, sets, memo, nullptr));
+  const QStringList before = platform::DisplayedLines(memo);
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  QCOMPARE(platform::DisplayedLines(memo), before);
+
+  const QFontMetricsF metrics(memo.font());
+  const qreal available = memo.viewport()->width() - 2 * memo.document()->documentMargin();
+  int wrapped = 0;
+  qsizetype next = 0;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+    // The displayed lines of a block put together give the block again.
+    QString joined = before.value(next++);
+    while (joined.size() < block.text().size()) joined += before.value(next++);
+    QCOMPARE(joined, block.text());
+    if (metrics.horizontalAdvance(block.text().trimmed()) > available) ++wrapped;
+  }
+  QCOMPARE(next, before.size());
+  QVERIFY(wrapped > 0);
+  QCOMPARE(before.size(), memo.blockCount() + wrapped);
+  dialog->hide();
+}
+
+QTEST_MAIN(AdviceTextTest)
+#include "advice_text_test.moc"

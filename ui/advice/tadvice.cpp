@@ -1,0 +1,53 @@
+#include "ui/advice/tadvice.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/fonts.h"
+
+namespace advice {
+namespace {
+
+constexpr QSize clientSize(629, 490);
+constexpr QRect memoGeometry(18, 30, 594, 387);
+constexpr QRect okGeometry(265, 434, 103, 39);
+constexpr int fontPixels = 16;
+
+}  // namespace
+
+TAdvice::TAdvice(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      memoAdvice(new QPlainTextEdit(this)),
+      okBtn(new QPushButton(QStringLiteral("ตกลง"), this)) {
+  setObjectName(QStringLiteral("Advice"));
+  setWindowTitle(QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "));
+  setFixedSize(clientSize);
+  setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels, true));
+
+  memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
+  memoAdvice->setGeometry(memoGeometry);
+  memoAdvice->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels));
+  memoAdvice->setReadOnly(true);
+  memoAdvice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memoAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette memoPalette = memoAdvice->palette();
+  memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+  memoAdvice->setPalette(memoPalette);
+
+  okBtn->setObjectName(QStringLiteral("OKBtn"));
+  okBtn->setGeometry(okGeometry);
+  okBtn->setDefault(true);
+  connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAdvice::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    move(shown->availableGeometry().center() - rect().center());
+  }
+  okBtn->setFocus();
+}
+
+}  // namespace advice
