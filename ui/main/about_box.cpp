@@ -1,0 +1,116 @@
+#include "ui/main/about_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/fonts.h"
+#include "ui/main/program_picture.h"
+
+namespace {
+
+enum class Face { Sans, Serif };
+
+// The panel's inside ends at x = 435.
+constexpr int kPanelInsideRight = 435;
+// Space kept between a text and whatever follows it on its line.
+constexpr int kGap = 4;
+
+struct Line {
+  const char* name;
+  QPoint place;  // inside the panel
+  const char* text;
+  Face face;
+  int right = kPanelInsideRight;  // where the next label or the panel edge begins
+  int width = 0;                  // 0: as wide as the text
+};
+
+// The credit lines are Label3, Label4 and Label11 to Label14.
+const Line kLines[] = {
+    {"ProductName", {120, 12}, kProgramName, Face::Sans, 305},
+    {"Label22", {305, 12}, kEdition, Face::Sans, 426, 121},
+    {"Version", {120, 56}, "เวอร์ชั่น  ", Face::Sans, 182},
+    {"Label26", {182, 57}, kVersion, Face::Serif},
+    {"Label23", {120, 78}, "ความละเอียดของภาพ", Face::Sans, 256},
+    {"Label5", {256, 79}, "1024*768", Face::Serif},
+    {"Label3", {16, 103}, "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ", Face::Sans},
+    {"Label4", {16, 125}, "สำหรับการศึกษาทางทันตกรรมและการใช้งานในคลินิก", Face::Sans},
+    {"Label1", {16, 177}, "โปรแกรมการศึกษานี้ได้รับการพัฒนาขึ้น เพื่อเพิ่มความเข้าใจ", Face::Sans},
+    {"Label2", {16, 201}, "เกี่ยวกับโรคฟันผุ ซึ่งเป็นโรคที่มีปัจจัยเกี่ยวข้อง หลายประการ", Face::Sans},
+    {"Label6", {16, 225}, "แผนภูมิและผลการประมาณค่าแสดงถึง \"ความเสี่ยงต่อการเกิด", Face::Sans},
+    {"Label7", {16, 249}, "โรคฟันผุ\" และตัวแปรต่างๆที่เกี่ยวข้อง  เป้าหมายต่อไปคือการ", Face::Sans},
+    {"Label8", {16, 272}, "กระตุ้นให้เกิดมาตรการใหม่ๆในการป้องกันโรคฟันผุ อย่างไรก็", Face::Sans},
+    {"Label9", {16, 296}, "ตาม โปรแกรมนี้ไม่สามารถใช้ทดแทนการพิจารณาของบุคลากร", Face::Sans},
+    {"Label10", {16, 320}, "ทางทันตกรรมในเรื่อง ความเสี่ยงต่อการเกิดโรคฟันผุได้", Face::Sans},
+    {"Label11", {16, 353}, "Orvalin จัดทำขึ้นเพื่อใช้ในการเรียนการสอนทางทันตกรรม", Face::Sans},
+    {"Label12", {16, 377}, "และเป็นเครื่องมือช่วยอธิบายผลการประเมินแก่ผู้ป่วยในคลินิก", Face::Sans},
+    {"Label13", {16, 425}, "ข้อเสนอแนะและคำถามเกี่ยวกับการใช้งานโปรแกรม", Face::Sans},
+    {"Label14", {16, 449}, "กรุณาติดต่อผู้ดูแลโปรแกรมในหน่วยงานของท่าน", Face::Sans},
+};
+
+// The width of the text without its trailing blanks, which may reach into the next label.
+int InkWidth(const QLabel* label) {
+  QString text = label->text();
+  while (text.endsWith(u' ')) text.chop(1);
+  return label->fontMetrics().horizontalAdvance(text);
+}
+
+// A stand-in for the program's font can run wider than the font these places were made for;
+// such a line is condensed just enough to keep to its room, in its own family and size.
+void KeepToRoom(QLabel* label, int room) {
+  const int ink = InkWidth(label);
+  if (ink <= room) return;
+  QFont font = label->font();
+  font.setStretch(100 * room / ink);
+  label->setFont(font);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("AboutBox");
+  setWindowTitle("เกี่ยวกับOrvalin");
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(468, 589);
+  setFont(platform::PixelFont("MS Sans Serif", 16));
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  panel->setLineWidth(1);
+  panel->setMidLineWidth(0);
+  panel->setGeometry(14, 13, 437, 508);
+
+  // The picture is drawn at 90 × 79 and shown stretched to the label's 93 × 81.
+  auto* programIcon = new QLabel(panel);
+  programIcon->setObjectName("ProgramIcon");
+  programIcon->setGeometry(16, 14, 93, 81);
+  programIcon->setScaledContents(true);
+  programIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
+
+  for (const Line& line : kLines) {
+    auto* label = new QLabel(QString::fromUtf8(line.text), panel);
+    label->setObjectName(line.name);
+    label->setTextFormat(Qt::PlainText);
+    if (line.face == Face::Serif) label->setFont(platform::PixelFont("Times New Roman", 17));
+    label->move(line.place);
+    KeepToRoom(label, line.right - kGap - line.place.x());
+    label->adjustSize();
+    if (line.width > 0) label->resize(line.width, label->height());
+  }
+
+  okButton = new QPushButton("ตกลง", this);
+  okButton->setObjectName("OKButton");
+  okButton->setGeometry(187, 539, 87, 34);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
+  okButton->setFocus();
+}

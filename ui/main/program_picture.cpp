@@ -1,0 +1,127 @@
+#include "ui/main/program_picture.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <array>
+
+#include "platform/colour.h"
+#include "platform/fonts.h"
+
+namespace {
+
+struct Wedge {
+  std::uint32_t colour;  // 0xBBGGRR
+  qreal share;           // percent
+};
+
+// Counter-clockwise from 3 o'clock, in the chart's order: Chance, Surroundings, Susceptibility,
+// Bacteria, Diet. The shares are only a pleasing example.
+constexpr std::array<Wedge, 5> kWedges{{
+    {0x32A964, 40},
+    {0x00FFFF, 12},
+    {0xF9DB75, 16},
+    {0x6666FF, 14},
+    {0xFF6666, 18},
+}};
+
+// Distances as fractions of the pie's radius.
+constexpr qreal kPullOut = 0.09;
+constexpr qreal kShadowOffset = 0.06;
+constexpr qreal kSeparatorWidth = 0.025;
+
+// The pie, its pulled-out wedge and its shadow fit a box of this many radii.
+constexpr qreal kExtentWidth = 2.0 + kShadowOffset + 0.04;
+constexpr qreal kExtentHeight = 2.0 + kShadowOffset + kPullOut;
+
+void PaintPie(QPainter& painter, const QRectF& box) {
+  const qreal r = std::min(box.width() / kExtentWidth, box.height() / kExtentHeight);
+  const QPointF centre(box.center().x() - 0.02 * r,
+                       box.center().y() + (kPullOut - kShadowOffset) / 2 * r);
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  const QPointF shadowCentre = centre + QPointF(kShadowOffset, kShadowOffset) * r;
+  QRadialGradient shadow(shadowCentre, 1.04 * r);
+  shadow.setColorAt(0.0, QColor(0, 0, 0, 70));
+  shadow.setColorAt(0.9, QColor(0, 0, 0, 55));
+  shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(shadow);
+  painter.drawEllipse(shadowCentre, 1.04 * r, 1.04 * r);
+
+  painter.setPen(QPen(Qt::white, kSeparatorWidth * r, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  qreal start = 0;
+  bool first = true;
+  for (const Wedge& wedge : kWedges) {
+    const qreal span = wedge.share * 3.6;
+    QPointF at = centre;
+    if (first) {
+      const QLineF bisector = QLineF::fromPolar(kPullOut * r, start + span / 2);
+      at += bisector.p2();
+      first = false;
+    }
+    QPainterPath path(at);
+    path.arcTo(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), start, span);
+    path.closeSubpath();
+    painter.setBrush(platform::FromBgr(wedge.colour));
+    painter.drawPath(path);
+    start += span;
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+QPixmap TitlePicture(qreal devicePixelRatio) {
+  const QSize size = kTitlePictureSize;
+  QImage image(size * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient ground(0, 0, 0, size.height());
+  ground.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
+  ground.setColorAt(1.0, QColor(0xD9, 0xE4, 0xF0));
+  painter.fillRect(QRect(QPoint(0, 0), size), ground);
+
+  PaintPie(painter, QRectF(130, 26, 359, 380));
+
+  const QColor ink(0x1B, 0x35, 0x5C);
+  painter.setPen(ink);
+  painter.setFont(platform::PixelFont("Times New Roman", 80, true));
+  painter.drawText(QRectF(0, 408, size.width(), 100), Qt::AlignHCenter | Qt::AlignTop,
+                   kProgramName);
+  painter.setFont(platform::PixelFont("MS Sans Serif", 26));
+  painter.drawText(QRectF(0, 500, size.width(), 40), Qt::AlignHCenter | Qt::AlignTop, kEdition);
+  painter.setPen(ink.lighter(170));
+  painter.setFont(platform::PixelFont("Times New Roman", 19));
+  painter.drawText(QRectF(0, 545, size.width(), 30), Qt::AlignHCenter | Qt::AlignTop, kVersion);
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
+  QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintPie(painter, QRectF(QPointF(0, 0), size));
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+QIcon ProgramIcon() {
+  static const QIcon icon = [] {
+    QIcon built;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+      built.addPixmap(ProgramPicture(QSize(side, side), 1.0));
+    }
+    return built;
+  }();
+  return icon;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// The title window shown while the program starts. It takes no input and hides itself on the
+// first tick of its timer, 5000 ms after it was created; a tick that arrives late, because the
+// event loop started late, hides it as soon as the loop runs.
+class TSplashForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSplashForm(QWidget* parent = nullptr);
+
+ public slots:
+  void Timer1Timer();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QTimer* timer1;
+};

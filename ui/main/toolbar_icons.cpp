@@ -1,0 +1,246 @@
+#include "ui/main/toolbar_icons.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+namespace {
+
+// The pictures are designed on a 32 × 32 grid.
+constexpr int kDesignSide = 32;
+
+// Maps the enabled look's colours to the disabled look: light, flat greys that keep the shapes
+// readable.
+class Ink {
+ public:
+  explicit Ink(bool enabled) : enabled(enabled) {}
+
+  QColor operator()(QRgb rgb) const {
+    const QColor colour = QColor::fromRgb(rgb);
+    if (enabled) return colour;
+    const int grey = qRound(0.45 * qGray(rgb) + 0.55 * 200);
+    return QColor(grey, grey, grey);
+  }
+
+  QPen Pen(QRgb rgb, qreal width = 1.0) const {
+    return QPen((*this)(rgb), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  }
+
+  QLinearGradient Vertical(qreal top, qreal bottom, QRgb from, QRgb to) const {
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setColorAt(0, (*this)(from));
+    gradient.setColorAt(1, (*this)(to));
+    return gradient;
+  }
+
+ private:
+  bool enabled;
+};
+
+// On the 32 × 32 grid shapes sit on half pixels, so one-pixel outlines fill whole device pixels.
+
+void PaintExit(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x6B4A2B));
+  p.setBrush(ink(0xF4EBDC));
+  p.drawRect(QRectF(5.5, 4.5, 14, 23));
+  p.setBrush(ink.Vertical(5, 29, 0xB98248, 0x8A5A2A));
+  p.drawPolygon(QPolygonF({{5.5, 4.5}, {13.5, 7.5}, {13.5, 29.5}, {5.5, 27.5}}));
+  p.setBrush(ink(0xF2C23A));
+  p.setPen(ink.Pen(0x7A5A10));
+  p.drawEllipse(QPointF(11.5, 18), 1.2, 1.2);
+
+  p.setPen(ink.Pen(0x8E1E16));
+  p.setBrush(ink.Vertical(10, 22, 0xF0604C, 0xC8321F));
+  p.drawPolygon(QPolygonF({{15.5, 13.5},
+                           {22.5, 13.5},
+                           {22.5, 9.5},
+                           {29.5, 16},
+                           {22.5, 22.5},
+                           {22.5, 18.5},
+                           {15.5, 18.5}}));
+}
+
+void PaintNew(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x505A66));
+  p.setBrush(ink(0xFFFFFF));
+  p.drawPolygon(QPolygonF({{6.5, 3.5}, {18.5, 3.5}, {24.5, 9.5}, {24.5, 28.5}, {6.5, 28.5}}));
+  p.setBrush(ink(0xD5DCE5));
+  p.drawPolygon(QPolygonF({{18.5, 3.5}, {18.5, 9.5}, {24.5, 9.5}}));
+
+  QPolygonF star;
+  const QPointF centre(22.5, 22.5);
+  for (int i = 0; i < 16; ++i) {
+    const qreal radius = i % 2 == 0 ? 7.5 : 3.2;
+    star << centre + QLineF::fromPolar(radius, 90 + i * 22.5).p2();
+  }
+  p.setPen(ink.Pen(0xB07A00));
+  QRadialGradient glow(centre, 7.5);
+  glow.setColorAt(0, ink(0xFFF7C0));
+  glow.setColorAt(1, ink(0xFFC820));
+  p.setBrush(glow);
+  p.drawPolygon(star);
+}
+
+void PaintAbout(QPainter& p, const Ink& ink) {
+  QRadialGradient ball(QPointF(13, 11), 16);
+  ball.setColorAt(0, ink(0x74B0F2));
+  ball.setColorAt(1, ink(0x1D5AB0));
+  p.setPen(ink.Pen(0x143F7E));
+  p.setBrush(ball);
+  p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink(0xFFFFFF));
+  p.drawEllipse(QPointF(16, 9.5), 2.3, 2.3);
+  p.drawRoundedRect(QRectF(14, 13, 4, 11), 1, 1);
+  p.drawRoundedRect(QRectF(12, 22, 8, 2.5), 1, 1);
+  p.drawRoundedRect(QRectF(12.5, 13, 4, 2.5), 1, 1);
+}
+
+void PaintHelp(QPainter& p, const Ink& ink) {
+  QPainterPath bubble;
+  bubble.addRoundedRect(QRectF(3.5, 3.5, 25, 21), 6, 6);
+  QPainterPath tail;
+  tail.addPolygon(QPolygonF({{9, 22}, {7.5, 29.5}, {16, 22}}));
+  tail.closeSubpath();
+  p.setPen(ink.Pen(0x9A7410));
+  p.setBrush(ink.Vertical(3, 25, 0xFFF1A8, 0xFFD54A));
+  p.drawPath(bubble.united(tail));
+
+  QPainterPath question;
+  question.moveTo(12, 10.5);
+  question.arcTo(QRectF(12, 6.5, 8, 8), 180, -250);
+  question.lineTo(16, 16.5);
+  p.setPen(QPen(ink(0x3A3020), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(question);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink(0x3A3020));
+  p.drawEllipse(QPointF(16, 20.5), 1.8, 1.8);
+}
+
+void PaintNotes(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x8A7A40));
+  p.setBrush(ink(0xFFF8D2));
+  p.drawRect(QRectF(4.5, 5.5, 18, 23));
+  p.setPen(ink.Pen(0x8E2A22));
+  p.setBrush(ink(0xCC4A3E));
+  p.drawRect(QRectF(4.5, 3.5, 18, 4));
+  p.setPen(ink.Pen(0x8FA8CC));
+  for (const qreal y : {12.5, 16.5, 20.5, 24.5}) p.drawLine(QPointF(7.5, y), QPointF(19.5, y));
+
+  p.save();
+  p.translate(14.5, 26.5);
+  p.rotate(-50);
+  p.setPen(ink.Pen(0x6E5000));
+  p.setBrush(ink(0xF3D3A0));
+  p.drawPolygon(QPolygonF({{0, 0}, {5, -2.2}, {5, 2.2}}));
+  p.setBrush(ink(0x303030));
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({{0, 0}, {1.8, -0.8}, {1.8, 0.8}}));
+  p.setPen(ink.Pen(0x6E5000));
+  p.setBrush(ink.Vertical(-2.2, 2.2, 0xFFD34A, 0xE09A00));
+  p.drawRect(QRectF(5, -2.2, 12, 4.4));
+  p.setBrush(ink(0xE8899A));
+  p.drawRoundedRect(QRectF(17, -2.2, 3.5, 4.4), 1, 1);
+  p.restore();
+}
+
+void PaintAdvice(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0xF0A000, 1.6));
+  for (const qreal angle : {0.0, 40.0, 90.0, 140.0, 180.0}) {
+    const QLineF ray = QLineF::fromPolar(1, angle);
+    const QPointF centre(16, 12.5);
+    p.drawLine(centre + ray.p2() * 9.5, centre + ray.p2() * 12);
+  }
+
+  QPainterPath bulb;
+  bulb.moveTo(12.5, 20.5);
+  bulb.cubicTo(12.5, 17.5, 9, 16.5, 9, 12.5);
+  bulb.arcTo(QRectF(9, 5.5, 14, 14), 180, -180);
+  bulb.cubicTo(23, 16.5, 19.5, 17.5, 19.5, 20.5);
+  bulb.closeSubpath();
+  QRadialGradient glass(QPointF(14, 10), 11);
+  glass.setColorAt(0, ink(0xFFFBD8));
+  glass.setColorAt(1, ink(0xFFCC1A));
+  p.setPen(ink.Pen(0x9C7A00));
+  p.setBrush(glass);
+  p.drawPath(bulb);
+
+  p.setPen(ink.Pen(0x4E555E));
+  p.setBrush(ink.Vertical(20, 27, 0xC4CAD2, 0x858D97));
+  p.drawRoundedRect(QRectF(12.5, 20.5, 7, 6), 1, 1);
+  p.drawLine(QPointF(12.5, 23.5), QPointF(19.5, 23.5));
+  p.setBrush(ink(0x4E555E));
+  p.drawRect(QRectF(14.5, 26.5, 3, 2));
+}
+
+void PaintPrint(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x59616B));
+  p.setBrush(ink(0xFFFFFF));
+  p.drawRect(QRectF(9.5, 3.5, 13, 10));
+
+  p.setPen(ink.Pen(0x3E444C));
+  p.setBrush(ink.Vertical(11, 24, 0xD8DCE1, 0x8F969F));
+  p.drawRoundedRect(QRectF(3.5, 11.5, 25, 12), 2, 2);
+  p.setBrush(ink(0x2E3238));
+  p.drawRect(QRectF(7.5, 19.5, 17, 1));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink(0x36C24A));
+  p.drawEllipse(QPointF(24.5, 15.5), 1.4, 1.4);
+
+  p.setPen(ink.Pen(0x59616B));
+  p.setBrush(ink(0xFFFFFF));
+  p.drawRect(QRectF(8.5, 20.5, 15, 8));
+  p.setPen(ink.Pen(0x9AA6B4));
+  for (const qreal y : {23.5, 25.5}) p.drawLine(QPointF(11, y), QPointF(21, y));
+}
+
+void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
+  switch (command) {
+    case ToolbarCommand::Exit:
+      return PaintExit(painter, ink);
+    case ToolbarCommand::New:
+      return PaintNew(painter, ink);
+    case ToolbarCommand::About:
+      return PaintAbout(painter, ink);
+    case ToolbarCommand::Help:
+      return PaintHelp(painter, ink);
+    case ToolbarCommand::Notes:
+      return PaintNotes(painter, ink);
+    case ToolbarCommand::Advice:
+      return PaintAdvice(painter, ink);
+    case ToolbarCommand::Print:
+      return PaintPrint(painter, ink);
+  }
+}
+
+QPixmap Picture(ToolbarCommand command, bool enabled, int side, int devicePixelRatio) {
+  QImage image(side * devicePixelRatio, side * devicePixelRatio,
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(qreal(side) / kDesignSide, qreal(side) / kDesignSide);
+  Paint(command, painter, Ink(enabled));
+  painter.end();
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+QIcon ToolbarIcon(ToolbarCommand command) {
+  QIcon icon;
+  for (const int side : {24, kDesignSide}) {
+    for (const int ratio : {1, 2, 3}) {
+      icon.addPixmap(Picture(command, true, side, ratio), QIcon::Normal);
+      icon.addPixmap(Picture(command, false, side, ratio), QIcon::Disabled);
+    }
+  }
+  return icon;
+}

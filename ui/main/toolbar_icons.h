@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// The commands of the main window's toolbar, left to right; the buttons that carry them are
+// SpeedButton1, SpeedButton4, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton5 and
+// SpeedButton7.
+enum class ToolbarCommand { Exit, New, About, Help, Notes, Advice, Print };
+
+// The button picture for `command` with a Normal and a greyed Disabled look, drawn at 32 × 32
+// and at 24 × 24, each for device pixel ratios 1, 2 and 3 so that it stays crisp on dense
+// screens. The drawing keeps three pixels clear at the 32 × 32 edges.
+QIcon ToolbarIcon(ToolbarCommand command);
