@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +144,7 @@ class NotesDialogTest : public QObject {
   void WrappedLineIsStoredAsDisplayedLines();
   void LargeCommentsSurvive_data();
   void LargeCommentsSurvive();
+  void OverlongDisplayedLineKeeps255Characters();
   void EmojiAndCombiningMarksInEveryField();
   void TypedTextShowsAsPlainText();
   void ReportsVerticalScrolling_data();
@@ -234,6 +236,9 @@ void NotesDialogTest::DialogFrameAndButtons() {
   const QImage disabled = ok->icon().pixmap(glyph, QIcon::Disabled).toImage();
   QVERIFY(!normal.isNull());
   QVERIFY(normal != disabled);
+
+  dialog.show();
+  QCOMPARE(dialog.frameGeometry().center(), dialog.screen()->geometry().center());
 
   QVERIFY(host.Memo()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
   QVERIFY(host.Memo()->lineWrapMode() == QPlainTextEdit::WidgetWidth);
@@ -589,6 +594,15 @@ void NotesDialogTest::LargeCommentsSurvive() {
     QVERIFY(CodePointCount(line) <= 255);
     QVERIFY(!HasUnpairedSurrogate(line));
   }
+}
+
+void NotesDialogTest::OverlongDisplayedLineKeeps255Characters() {
+  NotesHost host;
+  // One character carrying 300 accents cannot wrap: a single displayed line of 301 characters.
+  const QString accents = QString::fromUtf8("\u0301").repeated(300);
+  host.note.CommentLines = {"e" + accents, "next"};
+  QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
+  QCOMPARE(host.note.CommentLines, QStringList({"e" + accents.left(254), "next"}));
 }
 
 void NotesDialogTest::EmojiAndCombiningMarksInEveryField() {
