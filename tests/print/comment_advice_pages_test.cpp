@@ -1,0 +1,215 @@
+#include <QtTest>
+
+#include "print/advice_document.h"
+#include "print/comment_pages.h"
+#include "recording_printer.h"
+
+// Expected top-left corners of some advice lines, by index.
+using LinePoints = QMap<int, QPoint>;
+
+namespace {
+
+const print::PageScale kScale = print::PageScale::ForPage({4800, 6888});
+
+// The comments drawn into an open document, as after the result page.
+RecordedDocument Comments(const QStringList& lines) {
+  RecordingPrinter printer;
+  printer.BeginDoc("Orvalin");
+  print::DrawComments(printer, lines, kScale);
+  printer.EndDoc();
+  return printer.Documents()[0];
+}
+
+QStringList Lines(int count, const QString& first) {
+  QStringList lines(count);
+  if (count > 0) lines[0] = first;
+  for (int i = 1; i < count; ++i) lines[i] = QString("line %1").arg(i + 1);
+  return lines;
+}
+
+}  // namespace
+
+class CommentAdvicePagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void commentsWithoutTextPrintNothing_data();
+  void commentsWithoutTextPrintNothing();
+  void commentPagination_data();
+  void commentPagination();
+  void longLinesStayWhole();
+  void advicePage_data();
+  void advicePage();
+  void emptyNoteLeavesTheHeaderBlank();
+  void adviceLinesAreReadOnceTheDocumentIsOpen();
+};
+
+void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("no lines") << QStringList{};
+  QTest::newRow("empty lines") << QStringList{"", "", ""};
+  QTest::newRow("blanks and control characters") << QStringList{"   ", "\t", " \r ", "\x1f"};
+}
+
+void CommentAdvicePagesTest::commentsWithoutTextPrintNothing() {
+  QFETCH(QStringList, lines);
+  const RecordedDocument document = Comments(lines);
+  QCOMPARE(document.calls.size(), 0);
+  QCOMPARE(document.pages, 1);
+}
+
+void CommentAdvicePagesTest::commentPagination_data() {
+  QTest::addColumn<QStringList>("lines");
+  // Line counts on the result page and on each continuation page.
+  QTest::addColumn<QList<int>>("linesPerPage");
+
+  QTest::newRow("one letter and blanks") << QStringList{"a   ", " ", ""} << QList<int>{3};
+  QTest::newRow("25 lines fill the result page") << Lines(25, "x") << QList<int>{25};
+  QList<QString> thirty(30);
+  thirty[0] = "ฟันผุ";
+  QTest::newRow("30 lines, only the first with text") << QStringList(thirty) << QList<int>{25, 5};
+  QTest::newRow("80 lines") << Lines(80, "x") << QList<int>{25, 55};
+  QTest::newRow("81 lines") << Lines(81, "x") << QList<int>{25, 55, 1};
+  QList<int> many = {25};
+  for (int i = 0; i < 90; ++i) many.append(55);
+  many.append(25);
+  QTest::newRow("5000 lines") << Lines(5000, "x") << many;
+}
+
+void CommentAdvicePagesTest::commentPagination() {
+  QFETCH(QStringList, lines);
+  QFETCH(QList<int>, linesPerPage);
+  const RecordedDocument document = Comments(lines);
+  QCOMPARE(document.pages, linesPerPage.size());
+
+  const QList<DrawCall> texts = document.Texts();
+  QCOMPARE(texts.size(), lines.size() + linesPerPage.size());
+  qsizetype at = 0;
+  qsizetype line = 0;
+  for (int page = 1; page <= linesPerPage.size(); ++page) {
+    const bool first = page == 1;
+    const DrawCall& heading = texts[at++];
+    QCOMPARE(heading.page, page);
+    QCOMPARE(heading.text, first ? QString("ข้อคิดเห็น") : QString("ข้อคิดเห็น (ต่อ)"));
+    QCOMPARE(heading.TopLeft(), first ? QPoint(512, 3298) : QPoint(512, 120));
+    QCOMPARE(heading.fontPoints, first ? 18 : 14);
+    QVERIFY(heading.bold);
+    for (int j = 0; j < linesPerPage[page - 1]; ++j) {
+      const DrawCall& call = texts[at++];
+      QCOMPARE(call.page, page);
+      QCOMPARE(call.text, lines[line++]);
+      // The counter restarts on every continuation page.
+      QCOMPARE(call.TopLeft(), QPoint(512, (first ? 3468 : 286) + 102 * j));
+      QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
+      QCOMPARE(call.fontPoints, first ? 14 : 12);
+      QVERIFY(!call.bold);
+    }
+  }
+}
+
+void CommentAdvicePagesTest::longLinesStayWhole() {
+  // Lines are never broken here; the page edge cuts off what does not fit.
+  const QString line(10000, QChar(u'ก'));
+  const RecordedDocument document = Comments({line, "next"});
+  QCOMPARE(document.pages, 1);
+  QCOMPARE(document.Texts().size(), 3);
+  QCOMPARE(document.Texts()[1].text, line);
+  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3570));
+}
+
+void CommentAdvicePagesTest::advicePage_data() {
+  QTest::addColumn<QSize>("page");
+  QTest::addColumn<int>("lineCount");
+  QTest::addColumn<QList<QPoint>>("headerPoints");
+  QTest::addColumn<QPoint>("heading");
+  // Expected top-left corners of some lines, by index.
+  QTest::addColumn<LinePoints>("linePoints");
+
+  QTest::newRow("scale 0.4, 60 lines")
+      << QSize(4800, 6888) << 60
+      << QList<QPoint>{{3636, 43}, {3636, 135}, {3636, 227}, {3636, 319}, {3636, 411}}
+      << QPoint(1562, 52)
+      << LinePoints{{0, {696, 520}},
+                    {1, {696, 640}},
+                    {52, {696, 6760}},
+                    // Line 54 starts at 17200 units, at the printable area's bottom.
+                    {53, {696, 6880}},
+                    {59, {696, 7600}}};
+  // The line offset is rounded before the start is added: 651, where rounding the sum once
+  // would give 652.
+  QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
+      << QSize(4958, 7013) << 54
+      << QList<QPoint>{{3756, 44}, {3756, 138}, {3756, 231}, {3756, 325}, {3756, 419}}
+      << QPoint(1614, 53)
+      << LinePoints{{0, {719, 529}}, {1, {719, 651}}, {2, {719, 773}}, {53, {719, 7004}}};
+}
+
+void CommentAdvicePagesTest::advicePage() {
+  QFETCH(QSize, page);
+  QFETCH(int, lineCount);
+  QFETCH(QList<QPoint>, headerPoints);
+  QFETCH(QPoint, heading);
+  QFETCH(LinePoints, linePoints);
+
+  RecordingPrinter printer(page);
+  const print::PrintedNote note{"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  const QStringList advice = Lines(lineCount, "คำแนะนำ");
+  print::PrintAdviceDocument(printer, note, [&advice] { return advice; });
+
+  QCOMPARE(printer.Documents().size(), 1);
+  const RecordedDocument& document = printer.Documents()[0];
+  QCOMPARE(document.name, QString("Orvalin - advice"));
+  QVERIFY(document.ended);
+  QCOMPARE(document.pages, 1);
+
+  const QList<DrawCall> texts = document.Texts();
+  QCOMPARE(texts.size(), 5 + 1 + lineCount);
+  const QStringList header = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
+                              note.Examiner};
+  for (int k = 0; k < 5; ++k) {
+    QCOMPARE(texts[k].text, header[k]);
+    QCOMPARE(texts[k].TopLeft(), headerPoints[k]);
+    QCOMPARE(texts[k].fontPoints, 10);
+    QVERIFY(!texts[k].bold);
+  }
+  QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
+  QCOMPARE(texts[5].TopLeft(), heading);
+  QCOMPARE(texts[5].fontPoints, 22);
+  QVERIFY(texts[5].bold);
+  for (auto it = linePoints.cbegin(); it != linePoints.cend(); ++it) {
+    const DrawCall& line = texts[6 + it.key()];
+    QCOMPARE(line.text, advice[it.key()]);
+    QCOMPARE(line.TopLeft(), it.value());
+    QCOMPARE(line.fontFamily, QString("AngsanaUPC"));
+    QCOMPARE(line.fontPoints, 14);
+    QVERIFY(!line.bold);
+  }
+}
+
+void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
+  RecordingPrinter printer;
+  print::PrintAdviceDocument(printer, {}, [] { return QStringList{"คำแนะนำ"}; });
+  const QList<DrawCall> texts = printer.Documents()[0].Texts();
+  QCOMPARE(texts.size(), 7);
+  for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
+  QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
+  QCOMPARE(texts[6].text, QString("คำแนะนำ"));
+}
+
+void CommentAdvicePagesTest::adviceLinesAreReadOnceTheDocumentIsOpen() {
+  RecordingPrinter printer;
+  int reads = 0;
+  print::PrintAdviceDocument(printer, {}, [&] {
+    ++reads;
+    // The header and heading are already drawn into the open document.
+    const RecordedDocument& open = printer.Documents().value(0);
+    return QStringList{QString::number(open.calls.size()), QString::number(open.ended)};
+  });
+  QCOMPARE(reads, 1);
+  const QList<DrawCall> texts = printer.Documents()[0].Texts();
+  QCOMPARE(texts[6].text, QString("6"));
+  QCOMPARE(texts[7].text, QString("0"));
+}
+
+QTEST_MAIN(CommentAdvicePagesTest)
+#include "comment_advice_pages_test.moc"

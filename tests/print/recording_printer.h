@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "platform/printer.h"
+
+// What a brush would paint, for comparing fills.
+struct RecordedBrush {
+  enum Kind { Solid, Clear, Hatched } kind = Solid;
+  QColor colour = Qt::white;
+  platform::Hatch hatch = platform::Hatch::Horizontal;
+
+  static RecordedBrush SolidOf(QColor colour) { return {Solid, colour, {}}; }
+  static RecordedBrush ClearBrush() { return {Clear, {}, {}}; }
+  static RecordedBrush HatchOf(platform::Hatch hatch) { return {Hatched, {}, hatch}; }
+  friend bool operator==(const RecordedBrush& a, const RecordedBrush& b) {
+    return a.kind == b.kind && (a.kind != Solid || a.colour == b.colour) &&
+           (a.kind != Hatched || a.hatch == b.hatch);
+  }
+};
+
+// One drawing call with the canvas state it was drawn in.
+struct DrawCall {
+  enum Kind { Rectangle, Line, Pie, Text } kind = Text;
+  int left = 0;  // for a line its first point, for text its top-left corner
+  int top = 0;
+  int right = 0;  // for a line its second point
+  int bottom = 0;
+  QPoint first;
+  QPoint second;
+  QString text;
+  QString fontFamily;
+  int fontPoints = 0;
+  bool bold = false;
+  int penWidth = 0;
+  RecordedBrush brush;
+  int page = 0;
+  bool busyCursor = false;
+
+  QPoint TopLeft() const { return {left, top}; }
+  QRect Box() const { return QRect(QPoint(left, top), QPoint(right, bottom)); }
+};
+
+struct RecordedDocument {
+  QString name;
+  int pages = 1;
+  bool ended = false;
+  QList<DrawCall> calls;
+
+  QList<DrawCall> Texts() const;
+  // The call that drew `text`; the test fails when there is none.
+  const DrawCall& TextCall(const QString& text) const;
+  QList<DrawCall> OfKind(DrawCall::Kind kind) const;
+};
+
+// A printer and canvas that record what the pages would show. It can fail at a chosen
+// operation (counting every canvas and document operation from 1) or at the page size query.
+class RecordingPrinter : public platform::Printer, public platform::PrintCanvas {
+ public:
+  explicit RecordingPrinter(QSize page = {4800, 6888}) : page(page) {}
+
+  void FailAtOperation(int operation) { failAt = operation; }
+  void FailPageSize() { noPrinter = true; }
+  int Operations() const { return operations; }
+  const QList<RecordedDocument>& Documents() const { return documents; }
+
+  QSize PageSize() override;
+  void BeginDoc(const QString& name) override;
+  void NewPage() override;
+  void EndDoc() override;
+  PrintCanvas& Canvas() override;
+
+  void SetFont(const QString& family, int points, bool bold) override;
+  void SetPen(int width) override;
+  void SetSolidBrush(QColor colour) override;
+  void SetClearBrush() override;
+  void SetHatchBrush(platform::Hatch hatch) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) override;
+  void TextOut(QPoint topLeft, const QString& text) override;
+
+ private:
+  void Count();
+  void Record(DrawCall::Kind kind, QRect box, QPoint first, QPoint second, const QString& text);
+  RecordedDocument& Open();
+
+  QSize page;
+  bool noPrinter = false;
+  std::optional<int> failAt;
+  int operations = 0;
+  QList<RecordedDocument> documents;
+  bool open = false;
+  DrawCall state;
+};
