@@ -27,6 +27,8 @@ constexpr std::array<Wedge, 5> kWedges{{
     {0xFF6666, 18},
 }};
 
+constexpr QSize kTitlePictureSize{619, 592};
+
 // Distances as fractions of the pie's radius.
 constexpr qreal kPullOut = 0.09;
 constexpr qreal kShadowOffset = 0.06;

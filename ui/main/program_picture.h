@@ -11,11 +11,9 @@ inline constexpr char kProgramName[] = "Orvalin";
 inline constexpr char kEdition[] = "รูปแบบ อินเทอเน็ต";
 inline constexpr char kVersion[] = "2.02  70402th";
 
-// The title picture of the splash window.
-inline constexpr QSize kTitlePictureSize{619, 592};
-
-// The pie with the program's name, edition and version below it, opaque (24-bit colour),
-// kTitlePictureSize logical pixels drawn at `devicePixelRatio`.
+// The title picture of the splash window: the pie with the program's name, edition and
+// version below it, opaque (24-bit colour), 619 × 592 logical pixels drawn at
+// `devicePixelRatio`.
 QPixmap TitlePicture(qreal devicePixelRatio);
 
 // The pie alone on a transparent ground, centred in `size` logical pixels: at small sizes

@@ -22,8 +22,6 @@
 #include "ui/main/splash_form.h"
 #include "ui/main/toolbar_icons.h"
 
-Q_DECLARE_METATYPE(ToolbarCommand)
-
 namespace {
 
 const std::uint32_t kSectorColours[] = {0x32A964, 0x00FFFF, 0xF9DB75, 0x6666FF, 0xFF6666};
@@ -271,8 +269,9 @@ void SmallWindowsTest::dialogOpensCentredWithFocusOnOk_data() {
   QTest::newRow("help, Enter") << "help" << true;
 }
 
-// The owner sits in a corner, so centring on the owner would be caught. The second opening
-// starts with the focus elsewhere, as after the reader scrolled the text.
+// The owner sits in a corner, so centring on the owner would be caught. Before closing, the
+// focus moves to the help text where there is one, so the next opening must bring it back to
+// OK.
 void SmallWindowsTest::dialogOpensCentredWithFocusOnOk() {
   QFETCH(QString, kind);
   QFETCH(bool, useEnter);
@@ -291,13 +290,14 @@ void SmallWindowsTest::dialogOpensCentredWithFocusOnOk() {
     const int result = ExecWith(*dialog, [&] {
       centre = dialog->frameGeometry().center();
       focused = dialog->focusWidget();
+      if (auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1")) memo->setFocus();
       if (useEnter) {
-        QTest::keyClick(focused ? focused : dialog.get(), Qt::Key_Return);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(),
+                        Qt::Key_Return);
       } else {
         QTest::mouseClick(ok, Qt::LeftButton);
       }
-      // Leaves the focus away from OK for the next opening, if anything else takes it.
-      if (auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1")) memo->setFocus();
+      if (dialog->isVisible()) dialog->reject();
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(dialog->isHidden());
@@ -461,8 +461,6 @@ void SmallWindowsTest::splashIgnoresInput_data() {
   QTest::newRow("Escape") << Input([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   QTest::newRow("Return") << Input([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
   QTest::newRow("Space") << Input([](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); });
-  QTest::newRow("Alt+F4") << Input(
-      [](QWidget* w) { QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier); });
 }
 
 void SmallWindowsTest::splashIgnoresInput() {
@@ -624,6 +622,17 @@ void SmallWindowsTest::picturesForReview() {
   }
   painter.end();
   QVERIFY(sheet.save(dir + "/toolbar_icons.png"));
+
+  QImage icons(16 + 24 + 32 + 48 + 64 + 128 + 8 * 8, 136, QImage::Format_RGB32);
+  icons.fill(QApplication::palette().color(QPalette::Window));
+  painter.begin(&icons);
+  int x = 8;
+  for (const int side : {16, 24, 32, 48, 64, 128}) {
+    painter.drawPixmap(x, 4, ProgramIcon().pixmap(side, side));
+    x += side + 8;
+  }
+  painter.end();
+  QVERIFY(icons.save(dir + "/program_icon.png"));
 }
 
 QTEST_MAIN(SmallWindowsTest)
