@@ -1,0 +1,286 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "model/assessment.h"
+#include "platform/message_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/mask_edit.h"
+#include "ui/pie/pie_flytt.h"
+
+namespace {
+
+constexpr DisplayFacts kWideScreen{32, 1280};
+
+const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
+const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TForm1> form;
+
+  template <typename T>
+  T* Find(const QString& name) const {
+    T* widget = form->findChild<T*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
+  QToolButton* Spin(int row, const char* arrow) const {
+    return Find<QWidget>(QStringLiteral("SpinButton%1").arg(row))
+        ->findChild<QToolButton*>(QString::fromLatin1(arrow));
+  }
+  bool ResultShown() const { return Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisible(); }
+  // Types like a keyboard, Thai characters included.
+  void Type(int row, const QString& text) {
+    Edit(row)->setFocus();
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, Edit(row), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+  // Rows 2 to 7 by typing; row 10 holds its preset "1": seven entries.
+  void EnterSevenFactors() {
+    for (int row = 2; row <= 7; ++row) Type(row, QStringLiteral("1"));
+  }
+
+ private slots:
+  void initTestCase() { platform::MessageBox::AnswerAutomatically(); }
+
+  void init() {
+    model::InitAssessment();
+    form = std::make_unique<TForm1>(kWideScreen);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    platform::MessageBox::ClearRecorded();
+  }
+
+  void cleanup() { form.reset(); }
+
+  void StartsWithNothingEnteredAndTheStandardSettings() {
+    for (int row = 1; row <= 9; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral(" "));
+    QCOMPARE(Edit(10)->Text(), QStringLiteral("1"));
+    QVERIFY(Edit(1)->isReadOnly());
+    for (const char* name : {"ComboBox1", "ComboBox2"}) {
+      auto* box = Find<QComboBox>(QString::fromLatin1(name));
+      QCOMPARE(box->currentText(), QStringLiteral(" ค่ามาตรฐาน"));
+      QCOMPARE(box->currentIndex(), -1);
+      QCOMPARE(box->count(), 3);
+      QCOMPARE(box->itemText(2), QStringLiteral(" ความเสี่ยงสูง"));
+    }
+    QCOMPARE(model::GetCountryArea(), 1);
+    QCOMPARE(model::GetRiskGroup(), 1);
+    QVERIFY(!ResultShown());
+    QVERIFY(Find<QWidget>(QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(!Find<QToolButton>(QStringLiteral("SpeedButton5"))->isEnabled());
+    QVERIFY(!Find<QToolButton>(QStringLiteral("SpeedButton7"))->isEnabled());
+    QCOMPARE(form->windowTitle(),
+             QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
+  }
+
+  void SevenEntriesShowTheResultAndClearingOneHidesIt() {
+    EnterSevenFactors();
+    QVERIFY(ResultShown());
+    QVERIFY(!Find<QWidget>(QStringLiteral("Panel7"))->isVisible());
+    QVERIFY(Find<QToolButton>(QStringLiteral("SpeedButton5"))->isEnabled());
+    QVERIFY(Find<QToolButton>(QStringLiteral("SpeedButton7"))->isEnabled());
+    QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->Total() > 99.9, true);
+
+    Edit(4)->setFocus();
+    QTest::keyClick(Edit(4), Qt::Key_Backspace);
+    QCOMPARE(Edit(4)->Text(), QStringLiteral(" "));
+    QVERIFY(!ResultShown());
+    QVERIFY(!Find<QToolButton>(QStringLiteral("SpeedButton7"))->isEnabled());
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
+  void TypedTextOverAComboBoxHidesTheResult() {
+    EnterSevenFactors();
+    auto* box = Find<QComboBox>(QStringLiteral("ComboBox1"));
+    box->setFocus();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("x"));
+    QCOMPARE(model::GetRiskGroup(), 0);
+    QVERIFY(!ResultShown());
+  }
+
+  void PickingAnItemStoresItsSettingAndRecomputes() {
+    EnterSevenFactors();
+    const double standard = model::GetChance();
+    auto* box = Find<QComboBox>(QStringLiteral("ComboBox2"));
+    box->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), 2);
+    QCOMPARE(model::GetCountryArea(), 3);
+    QVERIFY(ResultShown());
+    QVERIFY(model::GetChance() < standard);
+  }
+
+  void RefusedTexts_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("7 in a 0-3 row") << 3 << "7" << kOutOfRange;
+    QTest::newRow("3 in row 2") << 2 << "3" << kOutOfRange;
+    QTest::newRow("3 in row 9") << 9 << "3" << kOutOfRange;
+    QTest::newRow("a letter") << 5 << "k" << kNotANumber;
+    QTest::newRow("a Thai digit") << 6 << QStringLiteral("๑") << kNotANumber;
+  }
+
+  void RefusedTexts() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    EnterSevenFactors();
+    Type(row == 3 ? 8 : 3, QStringLiteral("2"));
+    const double chance = model::GetChance();
+
+    Type(row, text);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    const auto& shown = platform::MessageBox::Recorded().front();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.caption, QString());
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QCOMPARE(Edit(row)->Text(), text);
+    QCOMPARE(model::GetChance(), chance);
+    QVERIFY(ResultShown());
+
+    // Every attempt to leave the field reports again, once. The main window becomes active
+    // again when the box closes, as a window manager does it.
+    QApplication::setActiveWindow(form.get());
+    QTRY_VERIFY(form->isActiveWindow());
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    platform::MessageBox::ClearRecorded();
+    QTest::mouseClick(Edit(10), Qt::LeftButton);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QApplication::setActiveWindow(form.get());
+    QTRY_VERIFY(form->isActiveWindow());
+    QTest::keyClick(Edit(row), Qt::Key_Tab);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 2);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QCOMPARE(model::GetChance(), chance);
+  }
+
+  void Spin_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("up on blank") << 3 << " "
+                                 << "Up"
+                                 << "0";
+    QTest::newRow("up on 1") << 3 << "1"
+                             << "Up"
+                             << "2";
+    QTest::newRow("up on 3 of 0-3") << 3 << "3"
+                                    << "Up"
+                                    << "3";
+    QTest::newRow("up on 2 of 0-2") << 2 << "2"
+                                    << "Up"
+                                    << "2";
+    QTest::newRow("up on a letter") << 4 << "b"
+                                    << "Up"
+                                    << " ";
+    QTest::newRow("down on 2") << 3 << "2"
+                               << "Down"
+                               << "1";
+    QTest::newRow("down on 0") << 3 << "0"
+                               << "Down"
+                               << " ";
+    QTest::newRow("down on blank") << 3 << " "
+                                   << "Down"
+                                   << " ";
+    QTest::newRow("down on a letter") << 4 << "b"
+                                      << "Down"
+                                      << " ";
+    QTest::newRow("up on read-only row 1") << 1 << " "
+                                           << "Up"
+                                           << "0";
+  }
+
+  void Spin() {
+    QFETCH(int, row);
+    QFETCH(QString, before);
+    QFETCH(QString, arrow);
+    QFETCH(QString, after);
+    Edit(row)->SetText(before);
+    platform::MessageBox::ClearRecorded();
+    QTest::mouseClick(Spin(row, qPrintable(arrow)), Qt::LeftButton);
+    QCOMPARE(Edit(row)->Text(), after);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
+  void SpinningReachesTheModel() {
+    for (int row = 1; row <= 6; ++row) QTest::mouseClick(Spin(row, "Up"), Qt::LeftButton);
+    QVERIFY(ResultShown());
+    const double allZero = model::GetChance();
+    QTest::mouseClick(Spin(1, "Up"), Qt::LeftButton);
+    QCOMPARE(Edit(1)->Text(), QStringLiteral("1"));
+    QVERIFY(model::GetChance() < allZero);
+  }
+
+  void Layout_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QRect>("chart");
+    QTest::addColumn<QPoint>("placeholder");
+    QTest::addColumn<QPoint>("legend");
+    // Panel4 559 x 574: t = 357, side 335.
+    QTest::newRow("design size") << QSize(811, 616) << 1280 << QRect(216, 121, 335, 335)
+                                 << QPoint(285, 213) << QPoint(8, 350);
+    // t = 360 gives 337.5, rounded to the even 338; t = 344 gives 322.5 and 322.
+    QTest::newRow("t 360") << QSize(814, 616) << 1280 << QRect(215, 119, 338, 338)
+                           << QPoint(287, 213) << QPoint(8, 350);
+    QTest::newRow("t 344") << QSize(798, 616) << 1280 << QRect(215, 127, 322, 322)
+                           << QPoint(279, 213) << QPoint(8, 350);
+    // Wide panels: 525 on a screen wider than 800, 400 on one 800 wide.
+    QTest::newRow("cap 525") << QSize(1252, 700) << 1280 << QRect(341, 67, 525, 525)
+                             << QPoint(506, 255) << QPoint(8, 434);
+    QTest::newRow("cap 400") << QSize(1252, 700) << 800 << QRect(403, 130, 400, 400)
+                             << QPoint(506, 255) << QPoint(8, 434);
+    // Narrower than the legend: the side counts as zero.
+    QTest::newRow("too narrow") << QSize(400, 616) << 1280 << QRect(178, 288, 0, 0)
+                                << QPoint(80, 213) << QPoint(8, 350);
+  }
+
+  void Layout() {
+    QFETCH(QSize, client);
+    QFETCH(int, screenWidth);
+    QFETCH(QRect, chart);
+    QFETCH(QPoint, placeholder);
+    QFETCH(QPoint, legend);
+    form = std::make_unique<TForm1>(DisplayFacts{32, screenWidth});
+    form->resize(client);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(Find<QWidget>(QStringLiteral("Panel2"))->width(), 252);
+    QCOMPARE(Find<QWidget>(QStringLiteral("Panel4"))->size(),
+             QSize(client.width() - 252, client.height() - 42));
+    QCOMPARE(Find<QWidget>(QStringLiteral("PieFlytt1"))->geometry(), chart);
+    QCOMPARE(Find<QWidget>(QStringLiteral("Panel7"))->pos(), placeholder);
+    QCOMPARE(Find<QWidget>(QStringLiteral("Panel6"))->pos(), legend);
+  }
+
+  void WritesAPictureOfTheWindowWithAResult() {
+    Type(2, QStringLiteral("1"));
+    Type(3, QStringLiteral("2"));
+    Type(4, QStringLiteral("3"));
+    Type(5, QStringLiteral("1"));
+    Type(6, QStringLiteral("2"));
+    Type(7, QStringLiteral("2"));
+    Type(8, QStringLiteral("1"));
+    QVERIFY(ResultShown());
+    QVERIFY(form->grab().save(QStringLiteral("main_window.png")));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,510 @@
+#include "ui/main/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include "model/assessment.h"
+#include "platform/fonts.h"
+#include "platform/hints.h"
+#include "platform/message_box.h"
+#include "platform/rounding.h"
+#include "ui/advice/build_advice_text.h"
+#include "ui/advice/tadvice.h"
+#include "ui/main/about_box.h"
+#include "ui/main/help_box.h"
+#include "ui/main/mask_edit.h"
+#include "ui/main/program.h"
+#include "ui/main/program_picture.h"
+#include "ui/main/spin_button.h"
+#include "ui/main/toolbar_icons.h"
+#include "ui/notes/notes_command.h"
+#include "ui/notes/patient_ident.h"
+#include "ui/pie/legend.h"
+#include "ui/pie/pie_flytt.h"
+#include "ui/pie/result_display.h"
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+
+// Client area of the window as designed: the outer 819 x 643 less frame and title bar.
+constexpr QSize kDesignClientSize(811, 616);
+constexpr int kToolbarHeight = 42;
+constexpr int kPanel2CreationWidth = 263;
+constexpr int kPanel2ResizeWidth = 252;
+
+struct FactorRow {
+  QString caption;
+  QString captionSecondLine;
+  QString range;
+  int maximum;
+  QString captionHint;
+  QString rangeHint;
+};
+
+const std::array<FactorRow, TForm1::kRows>& FactorRows() {
+  static const std::array<FactorRow, TForm1::kRows> rows{
+      {{QStringLiteral("ฟันผุที่มี"), QString(), QStringLiteral("0-3"), 3,
+        QStringLiteral(
+            " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
+            "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม"),
+        QStringLiteral(
+            "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกต@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ")},
+       {QStringLiteral("โรคที่เกี่ยวข้อง"), QString(), QStringLiteral("0-2"), 2,
+        QStringLiteral("โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ "),
+        QStringLiteral("0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง ")},
+       {QStringLiteral("ลักษณะอาหาร"), QString(), QStringLiteral("0-3"), 3,
+        QStringLiteral("การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล"),
+        QStringLiteral("ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
+                       "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
+                       "ประเภทอาหารที่ไม่เหมาะสม")},
+       {QStringLiteral("ความถี่ในการ"), QStringLiteral("บริโภคอาหาร"), QStringLiteral("0-3"), 3,
+        QStringLiteral("การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\""),
+        QStringLiteral("ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
+                       "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ ")},
+       {QStringLiteral("ปริมาณ"), QStringLiteral("คราบจุลินทรีย์"), QStringLiteral("0-3"), 3,
+        QStringLiteral(
+            "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
+            "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\""),
+        QStringLiteral("0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
+                       "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3")},
+       {QStringLiteral("Mutans streptococci"), QString(), QStringLiteral("0-3"), 3,
+        QStringLiteral("การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
+                       "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test."),
+        QStringLiteral("0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
+                       "= Strip mutans ระดับ 3 ")},
+       {QStringLiteral("ประวัติการได้รับ"), QStringLiteral("ฟลูโอไรด์"), QStringLiteral("0-3"), 3,
+        QStringLiteral("การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง"),
+        QStringLiteral("0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
+                       "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
+                       "ไม่ได้รับฟลูโอไรด์เสริม ")},
+       {QStringLiteral("การหลั่งของน้ำลาย"), QString(), QStringLiteral("0-3"), 3,
+        QStringLiteral("การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
+                       "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที"),
+        QStringLiteral("0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
+                       "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
+                       "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  ")},
+       {QStringLiteral("ประสิทธิภาพ การปรับ"), QStringLiteral("สภาวะกรดด่าง ในน้ำลาย"),
+        QStringLiteral("0-2"), 2,
+        QStringLiteral("การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test "),
+        QStringLiteral("0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
+                       "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง")},
+       {QStringLiteral("ข้อพิจารณาทาง"), QStringLiteral("คลินิกของผู้ตรวจ"), QStringLiteral("0-3"), 3,
+        QStringLiteral("ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'"),
+        QStringLiteral("0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
+                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
+                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก ")}}};
+  return rows;
+}
+
+constexpr std::array<int, TForm1::kRows> kRowTops{12, 65, 118, 170, 223, 276, 329, 381, 434, 487};
+constexpr int kEditLeft = 161;
+constexpr int kSpinLeft = 187;
+constexpr int kRangeLeft = 219;
+constexpr QSize kEditSize(28, 37);
+constexpr QSize kSpinSize(25, 37);
+
+const QStringList& SettingItems() {
+  static const QStringList items{QStringLiteral(" ค่ามาตรฐาน"), QStringLiteral(" ความเสี่ยงต่ำ"),
+                                 QStringLiteral(" ความเสี่ยงสูง")};
+  return items;
+}
+
+QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QFont ControlFont(int pixelSize) {
+  return platform::PixelFont(QStringLiteral("MS Sans Serif"), pixelSize);
+}
+
+// The digits the factor fields accept as numbers are ASCII digits only.
+std::optional<int> FieldNumber(const QString& text) {
+  if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
+  return text[0].unicode() - u'0';
+}
+
+// The selected item's position, or -1 while the box shows a text that is not its selected item.
+int ItemPosition(const QComboBox* box) {
+  const int index = box->currentIndex();
+  return index >= 0 && box->currentText() == box->itemText(index) ? index : -1;
+}
+
+void ShowFirstItemUnselected(QComboBox* box) {
+  box->setCurrentIndex(-1);
+  box->setEditText(SettingItems().front());
+}
+
+}  // namespace
+
+TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
+  setWindowIcon(ProgramIcon());
+  move(0, 1);
+  resize(kDesignClientSize);
+  CreateToolbar();
+  CreateFactorRows();
+  CreateResultArea();
+  DockPanels();
+  FormCreate();
+}
+
+void TForm1::CreateToolbar() {
+  Panel3 = new QFrame(this);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  struct Button {
+    const char* name;
+    int x;
+    QString hint;
+    ToolbarCommand command;
+    void (TForm1::*click)();
+  };
+  const Button buttons[] = {
+      {"SpeedButton1", 7, QStringLiteral("จบการทำงาน"), ToolbarCommand::Exit,
+       &TForm1::SpeedButton1Click},
+      {"SpeedButton4", 38, QStringLiteral("สร้าง"), ToolbarCommand::New, &TForm1::SpeedButton4Click},
+      {"SpeedButton2", 69, QStringLiteral("เกี่ยวกับ"), ToolbarCommand::About,
+       &TForm1::SpeedButton2Click},
+      {"SpeedButton3", 100, QStringLiteral("วิธีใช"), ToolbarCommand::Help,
+       &TForm1::SpeedButton3Click},
+      {"SpeedButton8", 131, QStringLiteral("หมายเหตุ"), ToolbarCommand::Notes,
+       &TForm1::SpeedButton8Click},
+      {"SpeedButton5", 162, QStringLiteral("การแปลผลและมาตรการที่แนะนำ"), ToolbarCommand::Advice,
+       &TForm1::SpeedButton5Click},
+      {"SpeedButton7", 193, QStringLiteral("พิมพ์"), ToolbarCommand::Print,
+       &TForm1::SpeedButton7Click},
+  };
+  for (const Button& b : buttons) {
+    auto* button = new QToolButton(Panel3);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setGeometry(b.x, 5, 32, 32);
+    button->setIcon(ToolbarIcon(b.command));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    platform::SetHint(button, b.hint);
+    connect(button, &QToolButton::clicked, this, b.click);
+    if (b.command == ToolbarCommand::Advice) SpeedButton5 = button;
+    if (b.command == ToolbarCommand::Print) SpeedButton7 = button;
+  }
+  SpeedButton5->setEnabled(false);
+  SpeedButton7->setEnabled(false);
+
+  Panel5 = new QFrame(Panel3);
+  Panel5->setObjectName(QStringLiteral("Panel5"));
+  Panel5->resize(480, kToolbarHeight - 4);
+
+  struct Setting {
+    const char* box;
+    const char* label;
+    int left;
+    int labelLeft;
+    QString caption;
+    QString hint;
+    void (TForm1::*change)();
+  };
+  const Setting settings[] = {
+      {"ComboBox2", "Label21", 144, 6, QStringLiteral("ประเทศ/จังหวัด"),
+       QStringLiteral("ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
+                      "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง"),
+       &TForm1::ComboBox2Change},
+      {"ComboBox1", "Label22", 318, 282, QStringLiteral("กลุ่ม"),
+       QStringLiteral("ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
+                      "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
+                      "\"ความเสี่ยงสูง\""),
+       &TForm1::ComboBox1Change},
+  };
+  for (const Setting& s : settings) {
+    QLabel* label = PlainLabel(QString::fromLatin1(s.label), s.caption, Panel5);
+    label->setFont(ControlFont(16));
+    label->setGeometry(s.labelLeft, 8, s.left - s.labelLeft - 4, 24);
+    platform::SetHint(label, s.hint);
+
+    auto* box = new QComboBox(Panel5);
+    box->setObjectName(QString::fromLatin1(s.box));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setFont(ControlFont(16));
+    box->addItems(SettingItems());
+    box->setGeometry(s.left, 6, 150, 28);
+    connect(box, &QComboBox::activated, this, s.change);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, s.change);
+    (s.left == 144 ? ComboBox2 : ComboBox1) = box;
+  }
+}
+
+void TForm1::CreateFactorRows() {
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  for (int i = 0; i < kRows; ++i) {
+    const FactorRow& row = FactorRows()[i];
+    const int n = i + 1;
+    const int top = kRowTops[i];
+
+    QWidget* caption = nullptr;
+    if (row.captionSecondLine.isEmpty()) {
+      QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), row.caption, Panel2);
+      label->setGeometry(6, top + 6, 152, 26);
+      label->setFont(ControlFont(16));
+      caption = label;
+    } else {
+      auto* panel = new QWidget(Panel2);
+      panel->setObjectName(QStringLiteral("CaptionPanel%1").arg(n));
+      panel->setGeometry(6, top - 6, 152, 48);
+      for (const auto& [text, y] :
+           {std::pair{row.caption, 0}, std::pair{row.captionSecondLine, 22}}) {
+        QLabel* label = PlainLabel(QString(), text, panel);
+        label->setFont(ControlFont(16));
+        label->setGeometry(0, y, 152, 26);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      }
+      caption = panel;
+    }
+    platform::SetHint(caption, row.captionHint);
+
+    auto* edit = new TMaskEdit(
+        n == 1 ? TMaskEdit::Accepts::AnyCharacter : TMaskEdit::Accepts::LetterOrDigit, Panel2);
+    edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
+    edit->setGeometry(QRect(QPoint(kEditLeft, top), kEditSize));
+    QFont editFont = ControlFont(24);
+    edit->setFont(editFont);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setReadOnly(n == 1);
+    if (n == kRows) edit->SetText(QStringLiteral("1"));
+    maskEdits_[i] = edit;
+
+    auto* spin = new TSpinButton(Panel2);
+    spin->setObjectName(QStringLiteral("SpinButton%1").arg(n));
+    spin->setGeometry(QRect(QPoint(kSpinLeft, top), kSpinSize));
+
+    QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), row.range, Panel2);
+    range->setFont(ControlFont(16));
+    range->setGeometry(kRangeLeft, top + 6, 30, 26);
+    platform::SetHint(range, row.rangeHint);
+
+    const auto recompute = [this, edit, row, n] { Recompute(edit, row.maximum, n); };
+    connect(edit, &QLineEdit::textChanged, this, recompute);
+    connect(edit, &TMaskEdit::Exit, this, recompute);
+    connect(spin, &TSpinButton::UpClick, this, [this, edit, row] { SpinUp(edit, row.maximum); });
+    connect(spin, &TSpinButton::DownClick, this, [this, edit] { SpinDown(edit); });
+  }
+}
+
+void TForm1::CreateResultArea() {
+  Panel4 = new QFrame(this);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  Panel4->installEventFilter(this);
+
+  PieFlytt1 = new TPieFlytt(Panel4);
+  PieFlytt1->setObjectName(QStringLiteral("PieFlytt1"));
+  PieFlytt1->setGeometry(-46, 142, 291, 293);
+  // The chart samples the colour depth when its colours are set; a given depth stands in.
+  if (display_) TPieFlytt::SetFixedBitsPerPixel(display_->bitsPerPixel);
+  ApplyChartFormSettings(*PieFlytt1);
+
+  auto* bevel = new QFrame(Panel4);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bevel->setGeometry(-1, -23, 214, 214);
+  platform::SetHint(bevel, QStringLiteral(" ป้อนข้อมูล, กดปุ่มบันทึกด้านบน"));
+
+  Panel12 = new QFrame(Panel4);
+  Panel12->setObjectName(QStringLiteral("Panel12"));
+  Panel12->setGeometry(6, 2, 205, 183);
+  noteLabels_ = CreateNoteLabels(Panel12);
+
+  Panel6 = CreateLegend(Panel4, BitsPerPixel());
+  Panel6->move(8, 342);
+  Panel7 = CreatePlaceholder(Panel4);
+  Panel7->move(251, 212);
+}
+
+// The legend took its colours for the screen's colour depth when it was created.
+void TForm1::FormCreate() {
+  model::SetCountryArea(1);
+  model::SetRiskGroup(1);
+  note_ = PatientNote();
+  ShowFirstItemUnselected(ComboBox1);
+  ShowFirstItemUnselected(ComboBox2);
+  Recompute(maskEdits_[9], 3, 10);
+  CreationLayout();
+  platform::InstallHints(*qApp);
+}
+
+void TForm1::CreationLayout() {
+  const int p4w = Panel4->width();
+  const int p4h = Panel4->height();
+  const int p6w = Panel6->width();
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+  const int side = platform::RoundHalfEven((p4w - p6w) * 0.75 * 1.25);
+  PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2 + 8,
+                         platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
+  Panel7->move(p6w + platform::RoundHalfEven((p4w - p6w + 5) / 2.0) -
+                   platform::RoundHalfEven(Panel7->width() / 2.0),
+               platform::RoundHalfEven(p4h / 2.0 - Panel7->height() / 2.0) + 1);
+  panel2Width_ = kPanel2CreationWidth;
+  DockPanels();
+}
+
+void TForm1::ResizeLayout() {
+  if (panel2Width_ != kPanel2ResizeWidth) {
+    panel2Width_ = kPanel2ResizeWidth;
+    DockPanels();
+  }
+  const int p4w = Panel4->width();
+  const int p4h = Panel4->height();
+  const int p6w = Panel6->width();
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+
+  const int t = p4w - p6w + 5;
+  int side = platform::RoundHalfEven(t * 0.75 * 1.25);
+  const int cap = ScreenWidth() > 800 ? 525 : 400;
+  side = std::clamp(side, 0, cap);
+  PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2,
+                         platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
+  Panel7->move(
+      p6w + platform::RoundHalfEven(t / 2.0) - platform::RoundHalfEven(Panel7->width() / 2.0),
+      platform::RoundHalfEven(p4h / 2.0 - Panel7->height() / 2.0) + 1);
+}
+
+void TForm1::DockPanels() {
+  const int w = width();
+  const int h = height();
+  const int below = std::max(0, h - kToolbarHeight);
+  Panel3->setGeometry(0, 0, w, kToolbarHeight);
+  Panel5->move(std::max(0, w - Panel5->width() - 2), 2);
+  Panel2->setGeometry(w - panel2Width_, kToolbarHeight, panel2Width_, below);
+  Panel4->setGeometry(0, kToolbarHeight, std::max(0, w - panel2Width_), below);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the main window ends the program, even while the splash window still shows.
+  QCoreApplication::quit();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  DockPanels();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel4 && event->type() == QEvent::Resize) ResizeLayout();
+  return QWidget::eventFilter(watched, event);
+}
+
+int TForm1::BitsPerPixel() const {
+  return display_ ? display_->bitsPerPixel : screen()->depth();
+}
+
+int TForm1::ScreenWidth() const {
+  return display_ ? display_->screenWidth : screen()->geometry().width();
+}
+
+void TForm1::PaintPie(std::uint8_t missingCount) {
+  const bool shown = missingCount < 4 && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+  if (shown) PieFlytt1->SetData(ResultChartLines());
+  PieFlytt1->setVisible(shown);
+  Panel7->setVisible(!shown);
+  SpeedButton7->setEnabled(shown);
+  SpeedButton5->setEnabled(shown);
+}
+
+void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
+  const QString text = edit->Text();
+  if (text != kBlank) {
+    const std::optional<int> value = FieldNumber(text);
+    if (!value || *value < 0 || *value > maximum) {
+      platform::MessageBox::Stop(
+          this, value ? QStringLiteral("ค่าของช่วงตัวเลข") : QStringLiteral("ค่าที่ไม่ใช่ตัวเลข"));
+      edit->setFocus();
+      return;
+    }
+  }
+  PaintPie(model::EnterFactor(row, text.toStdString()));
+}
+
+void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
+  edit->setFocus();
+  const QString text = edit->Text();
+  if (text == kBlank) {
+    edit->SetText(QStringLiteral("0"));
+  } else if (const std::optional<int> value = FieldNumber(text); !value) {
+    edit->SetText(kBlank);
+  } else if (*value < maximum) {
+    edit->SetText(QString::number(*value + 1));
+  }
+}
+
+void TForm1::SpinDown(TMaskEdit* edit) {
+  edit->setFocus();
+  const std::optional<int> value = FieldNumber(edit->Text());
+  edit->SetText(value && *value > 0 ? QString::number(*value - 1) : kBlank);
+}
+
+void TForm1::ComboBox2Change() {
+  model::SetCountryArea(static_cast<std::uint8_t>(ItemPosition(ComboBox2) + 1));
+  Recompute(maskEdits_[0], 3, 1);
+}
+
+void TForm1::ComboBox1Change() {
+  model::SetRiskGroup(static_cast<std::uint8_t>(ItemPosition(ComboBox1) + 1));
+  Recompute(maskEdits_[0], 3, 1);
+}
+
+std::array<QString, TForm1::kRows> TForm1::FactorTexts() const {
+  std::array<QString, kRows> texts;
+  for (int i = 0; i < kRows; ++i) texts[i] = maskEdits_[i]->Text();
+  return texts;
+}
+
+void TForm1::SpeedButton1Click() {
+  close();
+}
+
+void TForm1::SpeedButton4Click() {
+  note_.CommentLines.clear();
+  ShowEmptyNoteLabels(noteLabels_);
+  note_ = PatientNote();
+  for (int i = 0; i < kRows - 1; ++i) maskEdits_[i]->SetText(kBlank);
+  maskEdits_[kRows - 1]->SetText(QStringLiteral("1"));
+  ShowFirstItemUnselected(ComboBox1);
+  model::SetRiskGroup(1);
+  PatientIdent->ResetPageIndicator();
+}
+
+void TForm1::SpeedButton2Click() {
+  AboutBox->exec();
+}
+void TForm1::SpeedButton3Click() {
+  HelpBox1->exec();
+}
+void TForm1::SpeedButton8Click() {
+  RunNotesCommand(*PatientIdent, note_, noteLabels_);
+}
+
+bool TForm1::BuildAdviceText() {
+  return advice::BuildAdviceText(FactorTexts(), model::GetChance(),
+                                 {Dlg0020, Dlg2040, Dlg4060, Dlg6080, Dlg80100},
+                                 Advice->MemoAdvice(), this);
+}
+
+void TForm1::SpeedButton5Click() {
+  if (BuildAdviceText()) Advice->exec();
+}
+
+void TForm1::SpeedButton7Click() {}

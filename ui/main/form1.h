@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "ui/notes/notes_command.h"
+#include "ui/notes/patient_note.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QToolButton;
+class TMaskEdit;
+class TPieFlytt;
+class TSpinButton;
+
+// What the main window reads of its screen; tests give both explicitly.
+struct DisplayFacts {
+  int bitsPerPixel;
+  int screenWidth;
+};
+
+// The main window: toolbar, the ten factor rows, the settings and the result area.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRows = 10;
+
+  explicit TForm1(std::optional<DisplayFacts> display = std::nullopt);
+
+  // Shows the result while fewer than four factors are missing and both settings are chosen.
+  void PaintPie(std::uint8_t missingCount);
+
+  // Checks one factor field and, when its text is accepted, updates the model and the display.
+  void Recompute(TMaskEdit* edit, int maximum, std::uint8_t row);
+  void SpinUp(TMaskEdit* edit, int maximum);
+  void SpinDown(TMaskEdit* edit);
+
+  // The ten factor texts in row order, " " for a factor not entered.
+  std::array<QString, kRows> FactorTexts() const;
+
+  const PatientNote& Note() const { return note_; }
+
+  void SpeedButton1Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void ComboBox1Change();
+  void ComboBox2Change();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateToolbar();
+  void CreateFactorRows();
+  void CreateResultArea();
+  void FormCreate();
+  void CreationLayout();
+  void ResizeLayout();
+  void DockPanels();
+  int BitsPerPixel() const;
+  int ScreenWidth() const;
+  bool BuildAdviceText();
+
+  std::optional<DisplayFacts> display_;
+  int panel2Width_ = 253;
+  PatientNote note_;
+
+  QFrame* Panel3 = nullptr;
+  QFrame* Panel5 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QFrame* Panel6 = nullptr;
+  QFrame* Panel7 = nullptr;
+  QFrame* Panel12 = nullptr;
+  TPieFlytt* PieFlytt1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QComboBox* ComboBox2 = nullptr;
+  std::array<TMaskEdit*, kRows> maskEdits_{};
+  NoteLabels noteLabels_{};
+  QToolButton* SpeedButton5 = nullptr;
+  QToolButton* SpeedButton7 = nullptr;
+};

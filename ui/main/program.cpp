@@ -1,0 +1,83 @@
+#include "ui/main/program.h"
+
+#include <QApplication>
+
+#include "model/assessment.h"
+#include "print/print_dlg.h"
+#include "ui/advice/tadvice.h"
+#include "ui/advice/tdlg0020.h"
+#include "ui/advice/tdlg2040.h"
+#include "ui/advice/tdlg4060.h"
+#include "ui/advice/tdlg6080.h"
+#include "ui/advice/tdlg80100.h"
+#include "ui/main/about_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/help_box.h"
+#include "ui/main/splash_form.h"
+#include "ui/notes/patient_ident.h"
+
+TSplashForm* SplashForm = nullptr;
+TForm1* Form1 = nullptr;
+TAboutBox* AboutBox = nullptr;
+THelpBox1* HelpBox1 = nullptr;
+TPatientIdent* PatientIdent = nullptr;
+advice::TDlg0020* Dlg0020 = nullptr;
+advice::TAdvice* Advice = nullptr;
+advice::TDlg2040* Dlg2040 = nullptr;
+advice::TDlg4060* Dlg4060 = nullptr;
+advice::TDlg6080* Dlg6080 = nullptr;
+advice::TDlg80100* Dlg80100 = nullptr;
+TPrintDlg* PrintDlg = nullptr;
+
+void CreateProgramWindows() {
+  model::InitAssessment();
+
+  SplashForm = new TSplashForm;
+  SplashForm->show();
+  SplashForm->repaint();
+
+  Form1 = new TForm1;
+  AboutBox = new TAboutBox(Form1);
+  HelpBox1 = new THelpBox1(Form1);
+  PatientIdent = new TPatientIdent(Form1);
+  Dlg0020 = new advice::TDlg0020;
+  Advice = new advice::TAdvice(Form1);
+  Dlg2040 = new advice::TDlg2040;
+  Dlg4060 = new advice::TDlg4060;
+  Dlg6080 = new advice::TDlg6080;
+  Dlg80100 = new advice::TDlg80100;
+  PrintDlg = new TPrintDlg(Form1);
+}
+
+void DestroyProgramWindows() {
+  // The dialogs are children of the main window and go with it; the page sets are not widgets.
+  delete Form1;
+  delete SplashForm;
+  delete Dlg0020;
+  delete Dlg2040;
+  delete Dlg4060;
+  delete Dlg6080;
+  delete Dlg80100;
+  Form1 = nullptr;
+  SplashForm = nullptr;
+  AboutBox = nullptr;
+  HelpBox1 = nullptr;
+  PatientIdent = nullptr;
+  Dlg0020 = nullptr;
+  Advice = nullptr;
+  Dlg2040 = nullptr;
+  Dlg4060 = nullptr;
+  Dlg6080 = nullptr;
+  Dlg80100 = nullptr;
+  PrintDlg = nullptr;
+}
+
+int RunOrvalin(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orvalin"));
+  CreateProgramWindows();
+  Form1->show();
+  const int exitCode = QApplication::exec();
+  DestroyProgramWindows();
+  return exitCode;
+}
