@@ -1,0 +1,420 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <functional>
+
+#include "platform/message_box.h"
+#include "print/print_command.h"
+#include "print/print_dlg.h"
+#include "recording_printer.h"
+
+using platform::MessageBox;
+
+namespace {
+
+print::PrintSources Sources(int* adviceBuilds, bool adviceConverts = true) {
+  print::PrintSources sources;
+  sources.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "7"};
+  sources.CountryText = " ค่ามาตรฐาน";
+  sources.GroupText = " กลุ่มเสี่ยงต่ำ";
+  sources.Percentages = {45.5, 4.5, 5.5, 24.5, 20};
+  QStringList comments(30);
+  comments[0] = "ควรตรวจซ้ำใน 6 เดือน";
+  sources.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", comments};
+  sources.BuildAdviceText = [adviceBuilds, adviceConverts] {
+    ++*adviceBuilds;
+    return adviceConverts;
+  };
+  sources.AdviceLines = [] { return QStringList{"คำแนะนำที่ 1", " ", "คำแนะนำที่ 2"}; };
+  return sources;
+}
+
+template <typename Control>
+Control* Find(TPrintDlg& dialog, const char* name) {
+  Control* control = dialog.findChild<Control*>(name);
+  if (!control) qFatal("no control %s", name);
+  return control;
+}
+
+// Once the dialog runs modally and is active, `act` drives it. A failed check closes the
+// dialog, so the command returns instead of waiting for a person.
+void WhenOpen(TPrintDlg& dialog, std::function<void()> act) {
+  QTimer::singleShot(0, &dialog, [&dialog, act] {
+    [&] {
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), &dialog);
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      act();
+    }();
+    if (QTest::currentTestFailed() && dialog.isVisible()) dialog.reject();
+  });
+}
+
+void Click(QAbstractButton* button) {
+  // On the indicator side, where a check box or radio button takes the click.
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void SetChoice(TPrintDlg& dialog, bool result, bool advice, bool colour) {
+  auto* checkBox1 = Find<QCheckBox>(dialog, "CheckBox1");
+  auto* checkBox2 = Find<QCheckBox>(dialog, "CheckBox2");
+  if (checkBox1->isChecked() != result) Click(checkBox1);
+  if (checkBox2->isChecked() != advice) Click(checkBox2);
+  Click(Find<QRadioButton>(dialog, colour ? "RadioButton2" : "RadioButton1"));
+}
+
+void PressOk(TPrintDlg& dialog) {
+  QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+}
+
+// Counts how often the dialog is shown.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
+  int shows = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+bool CursorIsNormal() {
+  return QApplication::overrideCursor() == nullptr;
+}
+
+}  // namespace
+
+class PrintCommandTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void dialogControls_data();
+  void dialogControls();
+  void dialogWindow();
+  void dialogOpensWithOkFocused();
+  void choicesDecideTheDocuments_data();
+  void choicesDecideTheDocuments();
+  void dialogKeepsTheLastChoice();
+  void cancelPrintsNothing_data();
+  void cancelPrintsNothing();
+  void adviceThatDoesNotConvertEndsBeforeTheDialog();
+  void noDefaultPrinterEndsBeforeAnythingIsShown();
+  void printerFailureEndsTheDocument_data();
+  void printerFailureEndsTheDocument();
+  void percentTextsRoundTiesToEven_data();
+  void percentTextsRoundTiesToEven();
+};
+
+void PrintCommandTest::initTestCase() {
+  MessageBox::AnswerAutomatically();
+}
+
+void PrintCommandTest::init() {
+  MessageBox::ClearRecorded();
+}
+
+void PrintCommandTest::dialogControls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("className");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<bool>("checked");
+
+  QTest::newRow("GroupBox1") << "GroupBox1"
+                             << "QGroupBox"
+                             << "เลือกแบบการพิมพ์" << QRect(14, 13, 356, 140) << false;
+  QTest::newRow("CheckBox1") << "CheckBox1"
+                             << "QCheckBox"
+                             << " โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น" << QRect(17, 24, 330, 27)
+                             << true;
+  QTest::newRow("CheckBox2") << "CheckBox2"
+                             << "QCheckBox"
+                             << " การแปลผลและมาตรการที่แนะนำ" << QRect(17, 52, 325, 29) << true;
+  QTest::newRow("RadioButton1") << "RadioButton1"
+                                << "QRadioButton"
+                                << " ขาว-ดำ" << QRect(149, 108, 78, 17) << true;
+  QTest::newRow("RadioButton2") << "RadioButton2"
+                                << "QRadioButton"
+                                << " สี" << QRect(276, 106, 53, 25) << false;
+  QTest::newRow("OKBtn") << "OKBtn"
+                         << "QPushButton"
+                         << "ตกลง" << QRect(87, 171, 95, 32) << false;
+  QTest::newRow("CancelBtn") << "CancelBtn"
+                             << "QPushButton"
+                             << "ยกเลิก" << QRect(205, 171, 95, 32) << false;
+}
+
+void PrintCommandTest::dialogControls() {
+  QFETCH(QString, name);
+  QFETCH(QString, className);
+  QFETCH(QString, caption);
+  QFETCH(QRect, geometry);
+  QFETCH(bool, checked);
+  TPrintDlg dialog;
+  QWidget* control = dialog.findChild<QWidget*>(name);
+  QVERIFY(control);
+  QCOMPARE(QString(control->metaObject()->className()), className);
+  QCOMPARE(control->geometry(), geometry);
+  QCOMPARE(control->font().pixelSize(), 16);
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->isChecked(), checked);
+  } else {
+    QCOMPARE(qobject_cast<QGroupBox*>(control)->title(), caption);
+  }
+}
+
+void PrintCommandTest::dialogWindow() {
+  TPrintDlg dialog;
+  QCOMPARE(dialog.objectName(), QString("PrintDlg"));
+  QCOMPARE(dialog.windowTitle(), QString("พิมพ์"));
+  QCOMPARE(dialog.size(), QSize(385, 218));
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+  QCOMPARE(dialog.font().pixelSize(), 11);
+  QVERIFY(Find<QPushButton>(dialog, "OKBtn")->isDefault());
+  QVERIFY(!Find<QPushButton>(dialog, "OKBtn")->icon().isNull());
+  QVERIFY(!Find<QPushButton>(dialog, "CancelBtn")->icon().isNull());
+  // The check boxes' state is what the command reads.
+  QVERIFY(dialog.PrintsResult());
+  QVERIFY(dialog.PrintsAdvice());
+  QCOMPARE(dialog.Mode(), print::ColourMode::BlackAndWhite);
+}
+
+void PrintCommandTest::dialogOpensWithOkFocused() {
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  int builds = 0;
+  for (int opening = 0; opening < 2; ++opening) {
+    WhenOpen(dialog, [&dialog] {
+      QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(dialog, "OKBtn"));
+      // Move the focus away; the next opening starts on OK again.
+      Find<QCheckBox>(dialog, "CheckBox2")->setFocus();
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  }
+  QCOMPARE(builds, 2);
+  QVERIFY(printer.Documents().isEmpty());
+}
+
+void PrintCommandTest::choicesDecideTheDocuments_data() {
+  QTest::addColumn<bool>("result");
+  QTest::addColumn<bool>("advice");
+  QTest::addColumn<bool>("colour");
+  QTest::addColumn<QStringList>("documents");
+
+  const QStringList both = {"Orvalin", "Orvalin - advice"};
+  QTest::newRow("both, black and white") << true << true << false << both;
+  QTest::newRow("both, colour") << true << true << true << both;
+  QTest::newRow("result only") << true << false << false << QStringList{"Orvalin"};
+  QTest::newRow("advice only") << false << true << true << QStringList{"Orvalin - advice"};
+  QTest::newRow("neither") << false << false << false << QStringList{};
+}
+
+void PrintCommandTest::choicesDecideTheDocuments() {
+  QFETCH(bool, result);
+  QFETCH(bool, advice);
+  QFETCH(bool, colour);
+  QFETCH(QStringList, documents);
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  int builds = 0;
+  WhenOpen(dialog, [&] {
+    SetChoice(dialog, result, advice, colour);
+    PressOk(dialog);
+  });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+
+  QCOMPARE(builds, 1);
+  QStringList printed;
+  for (const RecordedDocument& document : printer.Documents()) {
+    printed.append(document.name);
+    QVERIFY(document.ended);
+    for (const DrawCall& call : document.calls) QVERIFY(call.busyCursor);
+  }
+  QCOMPARE(printed, documents);
+  QVERIFY(CursorIsNormal());
+  QVERIFY(MessageBox::Recorded().isEmpty());
+
+  if (result) {
+    const RecordedDocument& page = printer.Documents()[0];
+    // The 30 comment lines take a continuation page.
+    QCOMPARE(page.pages, 2);
+    const DrawCall chance = page.OfKind(DrawCall::Pie).value(0);
+    QCOMPARE(chance.brush, colour ? RecordedBrush::SolidOf(QColor(100, 169, 50))
+                                  : RecordedBrush::SolidOf(Qt::white));
+    // A factor not entered prints its blank; a refused digit prints as it stands.
+    QCOMPARE(page.TextCall(" ").left, 4537);
+    QCOMPARE(page.TextCall("7").top, 3055);
+  }
+  if (advice) {
+    const RecordedDocument& page = printer.Documents().last();
+    QCOMPARE(page.pages, 1);
+    QCOMPARE(page.Texts().last().text, QString("คำแนะนำที่ 2"));
+    QCOMPARE(page.Texts().first().text, QString("สมชาย"));
+  }
+}
+
+void PrintCommandTest::dialogKeepsTheLastChoice() {
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  int builds = 0;
+  WhenOpen(dialog, [&] {
+    SetChoice(dialog, true, false, true);
+    PressOk(dialog);
+  });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+
+  WhenOpen(dialog, [&] {
+    QVERIFY(Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    QVERIFY(!Find<QCheckBox>(dialog, "CheckBox2")->isChecked());
+    QVERIFY(!Find<QRadioButton>(dialog, "RadioButton1")->isChecked());
+    QVERIFY(Find<QRadioButton>(dialog, "RadioButton2")->isChecked());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+
+  QCOMPARE(printer.Documents().size(), 2);
+  for (const RecordedDocument& document : printer.Documents()) {
+    QCOMPARE(document.name, QString("Orvalin"));
+    QCOMPARE(document.OfKind(DrawCall::Pie).value(0).brush,
+             RecordedBrush::SolidOf(QColor(100, 169, 50)));
+  }
+}
+
+void PrintCommandTest::cancelPrintsNothing_data() {
+  QTest::addColumn<bool>("escape");
+  QTest::newRow("Cancel button") << false;
+  QTest::newRow("Esc key") << true;
+}
+
+void PrintCommandTest::cancelPrintsNothing() {
+  QFETCH(bool, escape);
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  int builds = 0;
+  WhenOpen(dialog, [&] {
+    if (escape) {
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+    }
+  });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  QVERIFY(!dialog.isVisible());
+  // The advice text is rebuilt whatever the user chooses.
+  QCOMPARE(builds, 1);
+  QVERIFY(printer.Documents().isEmpty());
+  QVERIFY(MessageBox::Recorded().isEmpty());
+  QVERIFY(CursorIsNormal());
+}
+
+void PrintCommandTest::adviceThatDoesNotConvertEndsBeforeTheDialog() {
+  TPrintDlg dialog;
+  const ShowCounter counter(&dialog);
+  RecordingPrinter printer;
+  int builds = 0;
+  print::RunPrintCommand(nullptr, Sources(&builds, false), dialog, printer);
+  QCOMPARE(builds, 1);
+  QCOMPARE(counter.shows, 0);
+  QVERIFY(printer.Documents().isEmpty());
+}
+
+void PrintCommandTest::noDefaultPrinterEndsBeforeAnythingIsShown() {
+  TPrintDlg dialog;
+  const ShowCounter counter(&dialog);
+  RecordingPrinter printer;
+  printer.FailPageSize();
+  int builds = 0;
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  QCOMPARE(counter.shows, 0);
+  QCOMPARE(builds, 0);
+  QVERIFY(printer.Documents().isEmpty());
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, QString("No default printer is installed."));
+  QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+}
+
+void PrintCommandTest::printerFailureEndsTheDocument_data() {
+  QTest::addColumn<bool>("inAdvice");
+  QTest::addColumn<bool>("atLastOperation");
+
+  QTest::newRow("first drawing of the result") << false << false;
+  QTest::newRow("last comment line of the result") << false << true;
+  QTest::newRow("first drawing of the advice") << true << false;
+  QTest::newRow("last advice line") << true << true;
+}
+
+void PrintCommandTest::printerFailureEndsTheDocument() {
+  QFETCH(bool, inAdvice);
+  QFETCH(bool, atLastOperation);
+  int builds = 0;
+
+  // Count the operations of an undisturbed run to place the failure.
+  RecordingPrinter dryRun;
+  print::ResultPrintData data;
+  {
+    TPrintDlg dialog;
+    WhenOpen(dialog, [&dialog] { PressOk(dialog); });
+    print::RunPrintCommand(nullptr, Sources(&builds), dialog, dryRun);
+  }
+  const int total = dryRun.Operations();
+  RecordingPrinter countResult;
+  {
+    TPrintDlg dialog;
+    WhenOpen(dialog, [&dialog] {
+      SetChoice(dialog, true, false, false);
+      PressOk(dialog);
+    });
+    print::RunPrintCommand(nullptr, Sources(&builds), dialog, countResult);
+  }
+  const int resultOperations = countResult.Operations();
+  // Operation 1 of each document is its beginning.
+  const int failAt = inAdvice ? (atLastOperation ? total : resultOperations + 2)
+                              : (atLastOperation ? resultOperations : 2);
+
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  printer.FailAtOperation(failAt);
+  WhenOpen(dialog, [&dialog] { PressOk(dialog); });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+
+  QCOMPARE(printer.Documents().size(), inAdvice ? 2 : 1);
+  for (const RecordedDocument& document : printer.Documents()) QVERIFY(document.ended);
+  // What was drawn before the failure is kept.
+  const RecordedDocument& failed = printer.Documents().last();
+  const RecordedDocument& undisturbed = dryRun.Documents()[inAdvice ? 1 : 0];
+  QCOMPARE(failed.calls.size() < undisturbed.calls.size(), true);
+  QCOMPARE(failed.pages, undisturbed.pages == 2 && atLastOperation ? 2 : 1);
+  if (inAdvice) QCOMPARE(printer.Documents()[0].calls.size(), dryRun.Documents()[0].calls.size());
+
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, QString("The printer ran out of memory."));
+  QVERIFY(CursorIsNormal());
+}
+
+void PrintCommandTest::percentTextsRoundTiesToEven_data() {
+  QTest::addColumn<double>("percentage");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("4.5") << 4.5 << "4";
+  QTest::newRow("5.5") << 5.5 << "6";
+  QTest::newRow("45.5") << 45.5 << "46";
+  QTest::newRow("99.8555") << 99.8555 << "100";
+  QTest::newRow("0.0361") << 0.0361 << "0";
+  QTest::newRow("7.49") << 7.49 << "7";
+}
+
+void PrintCommandTest::percentTextsRoundTiesToEven() {
+  QFETCH(double, percentage);
+  QFETCH(QString, text);
+  QCOMPARE(print::PercentText(percentage), text);
+}
+
+QTEST_MAIN(PrintCommandTest)
+#include "print_command_test.moc"
