@@ -1,0 +1,291 @@
+#include "ui/pie/pie_flytt.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/colour.h"
+#include "platform/pie.h"
+#include "platform/rounding.h"
+#include "platform/text.h"
+
+using platform::RoundHalfEven;
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// The direction points lie this far from the centre; only their direction matters.
+constexpr int kDirectionRadius = 1000;
+// The pie keeps a tenth of the width free on every side; the first wedge moves out by half.
+constexpr double kInsetShare = 0.1;
+// A zero item's end point equals its start; below this sweep that means "nothing to draw"
+// rather than "a whole turn".
+constexpr double kEmptyWedgeSweep = 0.15;
+// Wedges this thin or thinner carry no label.
+constexpr double kLabelledSweep = 0.13;
+constexpr double kLabelRadiusShare = 0.75;
+constexpr int kColourCount = 6;
+
+int screenBitsPerPixel = 0;
+std::optional<int> fixedBitsPerPixel;
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+QPoint DirectionPoint(int cx, int cy, double angle) {
+  return {cx + RoundHalfEven(kDirectionRadius * std::cos(angle)),
+          cy - RoundHalfEven(kDirectionRadius * std::sin(angle))};
+}
+
+}  // namespace
+
+QString TrimSpaces(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first);
+}
+
+std::optional<double> ParseNumber(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  const auto skipSign = [&] {
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+  };
+  const auto skipDigits = [&] {
+    const qsizetype start = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    return i - start;
+  };
+
+  skipSign();
+  qsizetype mantissaDigits = skipDigits();
+  if (i < n && text[i] == u'.') {
+    ++i;
+    mantissaDigits += skipDigits();
+  }
+  if (mantissaDigits == 0) return std::nullopt;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    skipSign();
+    if (skipDigits() == 0) return std::nullopt;
+  }
+  if (i != n) return std::nullopt;
+
+  // Only ASCII is left; from_chars reads it in the C locale but refuses a leading "+".
+  std::string ascii = text.toString().toStdString();
+  if (ascii.front() == '+') ascii.erase(0, 1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc() || end != ascii.data() + ascii.size()) return std::nullopt;
+  return value;
+}
+
+QString ChartLabel(const QString& storedText) {
+  const qsizetype blank = storedText.indexOf(u' ');
+  return blank < 0 ? QString() : TrimSpaces(storedText.mid(blank));
+}
+
+double AngleOf(double y, double x) {
+  constexpr double pi = std::numbers::pi;
+  if (x == 0) return y >= 0 ? pi / 2 : -pi / 2;
+  if (y == 0) return x > 0 ? 0 : pi;
+  const double t = std::atan(std::abs(y / x));
+  if (x > 0) return y > 0 ? t : -t;
+  return y > 0 ? pi - t : -(pi - t);
+}
+
+TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
+  resize(65, 65);
+}
+
+void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects) {
+  dataList_.clear();
+  if (listBox_) listBox_->clear();
+  total_ = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString s = TrimSpaces(lines[i]);
+    const qsizetype blank = s.indexOf(u' ');
+    const std::optional<double> value = ParseNumber(blank < 0 ? s : s.left(blank));
+    if (!value) continue;
+    total_ += *value;
+    dataList_.append({s, i < objects.size() ? objects[i] : nullptr, *value});
+  }
+  if (listBox_) {
+    for (const Entry& entry : dataList_) {
+      auto* item = new QListWidgetItem(entry.text, listBox_);
+      item->setData(Qt::UserRole, QVariant::fromValue(entry.obj.data()));
+    }
+  }
+  update();
+}
+
+int TPieFlytt::ScreenBitsPerPixel() {
+  return screenBitsPerPixel;
+}
+
+void TPieFlytt::SetFixedBitsPerPixel(std::optional<int> bitsPerPixel) {
+  fixedBitsPerPixel = bitsPerPixel;
+}
+
+void TPieFlytt::SetColour(int index, std::uint32_t colour) {
+  colours_[index] = colour;
+  if (index == 2) {
+    const QScreen* display = screen();
+    screenBitsPerPixel = fixedBitsPerPixel.value_or(display ? display->depth() : 0);
+  }
+  update();
+}
+
+QList<TPieFlytt::Wedge> TPieFlytt::Wedges() const {
+  const int cx = width() / 2;
+  const int cy = height() / 2;
+  QList<Wedge> wedges;
+  double startAngle = 0;
+  QPoint prev(cx + kDirectionRadius, cy);
+  for (const Entry& entry : dataList_) {
+    const double endAngle = startAngle + kTwoPi * entry.value / total_;
+    const QPoint end = DirectionPoint(cx, cy, endAngle);
+    wedges.append({startAngle, endAngle, prev, end});
+    startAngle = endAngle;
+    prev = end;
+  }
+  return wedges;
+}
+
+int TPieFlytt::Inset() const {
+  return RoundHalfEven(width() * kInsetShare);
+}
+
+void TPieFlytt::paintEvent(QPaintEvent*) {
+  if (total_ <= 0) return;
+  QPainter painter(this);
+  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+
+  const QList<Wedge> wedges = Wedges();
+  int colourIndex = 0;
+  for (const Wedge& wedge : wedges) DrawSector(painter, wedge, colourIndex);
+
+  // The labels go on top of all wedges, in the control's font, always black.
+  painter.setFont(font());
+  for (qsizetype i = 0; i < wedges.size(); ++i) {
+    DrawLabel(painter, wedges[i], ChartLabel(dataList_[i].text), colourIndex);
+  }
+}
+
+void TPieFlytt::DrawSector(QPainter& painter, const Wedge& wedge, int& colourIndex) {
+  // The depth decides four of the colours whatever the properties say.
+  const PieFlyttPalette& palette =
+      screenBitsPerPixel >= kRichPaletteBitsPerPixel ? kRichPalette : kPurePalette;
+  colours_[0] = palette.colour1;
+  colours_[2] = palette.colour3;
+  colours_[3] = palette.colour4;
+  colours_[4] = palette.colour5;
+
+  painter.setBrush(platform::FromBgr(colours_[colourIndex]));
+  colourIndex = (colourIndex + 1) % kColourCount;
+
+  const double sweep = wedge.endAngle - wedge.startAngle;
+  if (wedge.end == wedge.prev && sweep <= kEmptyWedgeSweep) return;
+
+  const int inset = Inset();
+  if (colourIndex != 1) {
+    platform::DrawPie(painter, inset, inset, width() - inset, height() - inset, wedge.prev,
+                      wedge.end);
+    return;
+  }
+  // The first wedge moves out along the middle of the first value read as a percentage,
+  // whatever the total.
+  const double first = dataList_.front().value;
+  const double mid = first / 100 * std::numbers::pi;
+  const double offset = width() * kInsetShare / 2;
+  const QPoint shift(RoundHalfEven(std::cos(mid) * offset), -RoundHalfEven(std::sin(mid) * offset));
+  // A negative value runs clockwise; swapping the rays draws it over its own angle.
+  const QPoint from = (first >= 0 ? wedge.prev : wedge.end) + shift;
+  const QPoint to = (first >= 0 ? wedge.end : wedge.prev) + shift;
+  platform::DrawPie(painter, inset + shift.x(), inset + shift.y(), width() - inset + shift.x(),
+                    height() - inset + shift.y(), from, to);
+}
+
+void TPieFlytt::DrawLabel(QPainter& painter, const Wedge& wedge, const QString& label,
+                          int colourIndex) {
+  if (wedge.endAngle - wedge.startAngle <= kLabelledSweep || label.isEmpty()) return;
+  painter.save();
+  painter.setBackgroundMode(Qt::TransparentMode);
+
+  const int cx = width() / 2;
+  const int cy = height() / 2;
+  const int m = std::min(width(), height());
+  // A multiple of six items fills the whole colour cycle and gets the wider ring.
+  const int radius = colourIndex == 0 ? m / 2 : RoundHalfEven(m * kLabelRadiusShare) / 2;
+  const QFontMetrics metrics(painter.font());
+  const int w2 = metrics.horizontalAdvance(label) / 2;
+  const int h2 = metrics.height() / 2;
+  const double mid = (wedge.startAngle + wedge.endAngle) / 2;
+  const auto placed = [&](int r) {
+    return QPoint(cx + RoundHalfEven(std::cos(mid) * r), cy - RoundHalfEven(std::sin(mid) * r));
+  };
+
+  // Move the label's box inwards by as much as its farthest corner sticks out beyond the ring.
+  const QPoint first = placed(radius);
+  int farthest = 0;
+  for (const int dx : {-w2, w2}) {
+    for (const int dy : {-h2, h2}) {
+      farthest =
+          std::max(farthest, RoundHalfEven(std::hypot(first.x() + dx - cx, first.y() + dy - cy)));
+    }
+  }
+  const QPoint centre = placed(2 * radius - farthest);
+  platform::DrawTextTopLeft(painter, centre - QPoint(w2, h2), label);
+  painter.restore();
+}
+
+void TPieFlytt::mousePressEvent(QMouseEvent* event) {
+  const QPoint position = event->position().toPoint();
+  pressX_ = position.x();
+  pressY_ = position.y();
+}
+
+void TPieFlytt::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  emit Click();
+  if (!isSignalConnected(QMetaMethod::fromSignal(&TPieFlytt::DblClick))) return;
+  const Entry* hit = HitEntry();
+  if (!hit) return;
+  clickedObject_ = hit->obj;
+  emit DblClick();
+}
+
+const TPieFlytt::Entry* TPieFlytt::HitEntry() const {
+  if (dataList_.isEmpty()) return nullptr;
+  // The press counts as inside the chart when it lies inside the unmoved ellipse the wedges
+  // are drawn on, and its direction is taken from the pie centre with y pointing up, as the
+  // drawing measures its angles. A press on the pulled-out part of the first wedge beyond that
+  // ellipse counts as outside.
+  const int inset = Inset();
+  const double rx = (width() - 2 * inset) / 2.0;
+  const double ry = (height() - 2 * inset) / 2.0;
+  const double x = pressX_ - width() / 2;
+  const double y = height() / 2 - pressY_;
+  if (rx <= 0 || ry <= 0 || !(std::hypot(x / rx, y / ry) < 1.0)) return nullptr;
+
+  double angle = AngleOf(y, x);
+  if (angle < 0) angle += kTwoPi;
+  double start = 0;
+  for (const Entry& entry : dataList_) {
+    const double end = start + kTwoPi * entry.value / total_;
+    if (start < angle && angle < end) return &entry;
+    start = end;
+  }
+  return nullptr;
+}
