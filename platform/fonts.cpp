@@ -9,7 +9,7 @@ namespace {
 
 QStringList StandIns(const QString& family) {
   if (family == u"AngsanaUPC") return {"Angsana New", "Kinnari", "Norasi", "Garuda"};
-  if (family == u"MS Sans Serif") return {"Tahoma", "Loma", "Garuda", "Waree"};
+  if (family == u"MS Sans Serif") return {"Tahoma", "Laksaman", "Sawasdee", "Loma", "Garuda"};
   if (family == u"Times New Roman") return {"Liberation Serif", "DejaVu Serif", "Norasi"};
   return {};
 }

@@ -127,6 +127,9 @@ QFont ControlFont(int pixelSize) {
   return platform::PixelFont(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 
+// Factor captions share their column with the field at x 161, so they are set a little smaller.
+QFont CaptionFont() { return ControlFont(15); }
+
 // The digits the factor fields accept as numbers are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
   if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
@@ -211,16 +214,17 @@ void TForm1::CreateToolbar() {
     const char* label;
     int left;
     int labelLeft;
+    int width;
     QString caption;
     QString hint;
     void (TForm1::*change)();
   };
   const Setting settings[] = {
-      {"ComboBox2", "Label21", 144, 6, QStringLiteral("ประเทศ/จังหวัด"),
+      {"ComboBox2", "Label21", 144, 6, 132, QStringLiteral("ประเทศ/จังหวัด"),
        QStringLiteral("ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
                       "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง"),
        &TForm1::ComboBox2Change},
-      {"ComboBox1", "Label22", 318, 282, QStringLiteral("กลุ่ม"),
+      {"ComboBox1", "Label22", 318, 280, 150, QStringLiteral("กลุ่ม"),
        QStringLiteral("ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
                       "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
                       "\"ความเสี่ยงสูง\""),
@@ -238,7 +242,7 @@ void TForm1::CreateToolbar() {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setFont(ControlFont(16));
     box->addItems(SettingItems());
-    box->setGeometry(s.left, 6, 150, 28);
+    box->setGeometry(s.left, 6, s.width, 28);
     connect(box, &QComboBox::activated, this, s.change);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, s.change);
     (s.left == 144 ? ComboBox2 : ComboBox1) = box;
@@ -259,7 +263,7 @@ void TForm1::CreateFactorRows() {
     if (row.captionSecondLine.isEmpty()) {
       QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), row.caption, Panel2);
       label->setGeometry(6, top + 6, 152, 26);
-      label->setFont(ControlFont(16));
+      label->setFont(CaptionFont());
       caption = label;
     } else {
       auto* panel = new QWidget(Panel2);
@@ -268,7 +272,7 @@ void TForm1::CreateFactorRows() {
       for (const auto& [text, y] :
            {std::pair{row.caption, 0}, std::pair{row.captionSecondLine, 22}}) {
         QLabel* label = PlainLabel(QString(), text, panel);
-        label->setFont(ControlFont(16));
+        label->setFont(CaptionFont());
         label->setGeometry(0, y, 152, 26);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
       }
