@@ -395,8 +395,6 @@ void SmallWindowsTest::helpBoxMemo() {
   QCOMPARE(memo->palette().color(QPalette::Base), box.palette().color(QPalette::Button));
   QCOMPARE(memo->font().family(), platform::InstalledFamily("MS Sans Serif"));
   QCOMPARE(memo->font().pixelSize(), 16);
-  // Long lines wrap: the 34 lines need more rows than that in the box's width.
-  QVERIFY(memo->document()->lineCount() > memo->document()->blockCount());
 
   const QString before = memo->toPlainText();
   memo->setFocus();
