@@ -1,0 +1,225 @@
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "platform/fonts.h"
+#include "platform/print_painter_canvas.h"
+
+using platform::Hatch;
+using platform::PainterCanvas;
+
+Q_DECLARE_METATYPE(platform::Hatch)
+
+namespace {
+
+const QColor kUnderneath(255, 0, 0);
+
+// A device of `millimetres` square at the given resolution, painted red so that what the
+// canvas leaves untouched is visible.
+QImage Device(int dpiX, int dpiY, int millimetres) {
+  constexpr double kMetresPerInch = 0.0254;
+  QImage image(qRound(millimetres * dpiX / 25.4), qRound(millimetres * dpiY / 25.4),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpiX / kMetresPerInch));
+  image.setDotsPerMeterY(qRound(dpiY / kMetresPerInch));
+  image.fill(kUnderneath);
+  return image;
+}
+
+struct Run {
+  int start;
+  int length;
+};
+
+// The black runs along one row or column, and whether every other pixel shows the red below.
+QList<Run> BlackRuns(const QImage& image, bool alongColumn, int at, int from, int to,
+                     bool* onlyRedBetween) {
+  QList<Run> runs;
+  *onlyRedBetween = true;
+  for (int i = from; i < to; ++i) {
+    const QColor pixel = alongColumn ? image.pixelColor(at, i) : image.pixelColor(i, at);
+    if (pixel == Qt::black) {
+      if (!runs.isEmpty() && runs.last().start + runs.last().length == i) {
+        ++runs.last().length;
+      } else {
+        runs.append({i, 1});
+      }
+    } else if (pixel != kUnderneath) {
+      *onlyRedBetween = false;
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+class PainterCanvasTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fontPointsFollowTheVerticalResolution_data();
+  void fontPointsFollowTheVerticalResolution();
+  void hatchLinesAreAMillimetreApart_data();
+  void hatchLinesAreAMillimetreApart();
+  void solidAndClearBrushes();
+  void pieFillsTheSliceOnly();
+  void textIsPlacedByItsTopLeftWithoutBackground();
+};
+
+void PainterCanvasTest::fontPointsFollowTheVerticalResolution_data() {
+  QTest::addColumn<int>("dpiX");
+  QTest::addColumn<int>("dpiY");
+  QTest::addColumn<int>("points");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<int>("pixels");
+
+  QTest::newRow("12 pt at 1200 dpi") << 1200 << 1200 << 12 << false << 200;
+  QTest::newRow("14 pt at 600 dpi, rounded up") << 600 << 600 << 14 << true << 117;
+  QTest::newRow("10 pt at 300 dpi") << 300 << 300 << 10 << false << 42;
+  QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << 220;
+}
+
+void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
+  QFETCH(int, dpiX);
+  QFETCH(int, dpiY);
+  QFETCH(int, points);
+  QFETCH(bool, bold);
+  QFETCH(int, pixels);
+  QImage image = Device(dpiX, dpiY, 5);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  canvas.SetFont("AngsanaUPC", points, bold);
+  QCOMPARE(painter.font().pixelSize(), pixels);
+  QCOMPARE(painter.font().bold(), bold);
+  QCOMPARE(painter.font().family(), platform::InstalledFamily("AngsanaUPC"));
+}
+
+void PainterCanvasTest::hatchLinesAreAMillimetreApart_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<Hatch>("hatch");
+  QTest::addColumn<bool>("horizontalLines");
+  QTest::addColumn<bool>("verticalLines");
+
+  for (const int dpi : {300, 600, 1200}) {
+    QTest::addRow("horizontal, %d dpi", dpi) << dpi << Hatch::Horizontal << true << false;
+    QTest::addRow("cross, %d dpi", dpi) << dpi << Hatch::Cross << true << true;
+    QTest::addRow("diagonal cross, %d dpi", dpi) << dpi << Hatch::DiagonalCross << true << true;
+  }
+}
+
+void PainterCanvasTest::hatchLinesAreAMillimetreApart() {
+  QFETCH(int, dpi);
+  QFETCH(Hatch, hatch);
+  QFETCH(bool, horizontalLines);
+  QFETCH(bool, verticalLines);
+  constexpr int kMillimetres = 20;
+  QImage image = Device(dpi, dpi, kMillimetres);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.SetHatchBrush(hatch);
+    canvas.Rectangle(0, 0, image.width(), image.height());
+  }
+  const double pixelsPerMm = dpi / 25.4;
+  const int inner = qRound(pixelsPerMm);  // keep clear of the outline
+  // A vertical scan crosses the lines that run horizontally, and the other way round. The
+  // diagonals cross both scans twice per period.
+  for (const bool alongColumn : {true, false}) {
+    const bool expectLines = alongColumn ? horizontalLines : verticalLines;
+    // Between two vertical lines, so a scan down a column meets no vertical line.
+    const int at = image.width() / 2 + qRound(pixelsPerMm / 2);
+    bool onlyRed = false;
+    const QList<Run> runs =
+        BlackRuns(image, alongColumn, at, inner, image.height() - inner, &onlyRed);
+    QVERIFY2(onlyRed, "the gaps show what lies below");
+    if (!expectLines && hatch == Hatch::Horizontal) {
+      QCOMPARE(runs.size(), 0);
+      continue;
+    }
+    // A diagonal cross meets a scan twice per period, except where its two lines cross on it.
+    const qsizetype lines = kMillimetres - 2;
+    if (hatch == Hatch::DiagonalCross) {
+      QVERIFY2(runs.size() >= lines && runs.size() <= 2 * lines + 2,
+               qPrintable(QString::number(runs.size())));
+    } else {
+      QVERIFY2(std::abs(runs.size() - lines) <= 1, qPrintable(QString::number(runs.size())));
+    }
+    for (qsizetype i = 1; i < runs.size(); ++i) {
+      // Lines stay thin against the white between them, at any resolution.
+      QVERIFY(runs[i].length <= qRound(0.3 * pixelsPerMm) + 1);
+      if (hatch != Hatch::DiagonalCross) {
+        QVERIFY(std::abs(runs[i].start - runs[i - 1].start - pixelsPerMm) <= 1.0);
+      }
+    }
+  }
+}
+
+void PainterCanvasTest::solidAndClearBrushes() {
+  QImage image = Device(300, 300, 10);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    // The canvas starts with a solid white brush and a black pen.
+    canvas.Rectangle(10, 10, 50, 50);
+    canvas.SetSolidBrush(QColor(100, 169, 50));
+    canvas.SetPen(3);
+    canvas.Rectangle(60, 10, 100, 50);
+    canvas.SetClearBrush();
+    canvas.Rectangle(10, 60, 50, 100);
+    canvas.Line(60, 80, 100, 80);
+  }
+  QCOMPARE(image.pixelColor(30, 30), QColor(Qt::white));
+  QCOMPARE(image.pixelColor(10, 30), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(80, 30), QColor(100, 169, 50));
+  QCOMPARE(image.pixelColor(61, 30), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(30, 80), kUnderneath);
+  QCOMPARE(image.pixelColor(80, 79), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(80, 83), kUnderneath);
+}
+
+void PainterCanvasTest::pieFillsTheSliceOnly() {
+  QImage image = Device(300, 300, 10);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.SetSolidBrush(Qt::blue);
+    // A quarter from 3 o'clock to 12 o'clock of the circle around (50, 50).
+    canvas.Pie(10, 10, 91, 91, {90, 50}, {50, 10});
+  }
+  QCOMPARE(image.pixelColor(65, 35), QColor(Qt::blue));
+  QCOMPARE(image.pixelColor(35, 65), kUnderneath);
+  QCOMPARE(image.pixelColor(35, 35), kUnderneath);
+  QCOMPARE(image.pixelColor(65, 65), kUnderneath);
+}
+
+void PainterCanvasTest::textIsPlacedByItsTopLeftWithoutBackground() {
+  QImage image = Device(300, 300, 30);
+  const QPoint topLeft(40, 60);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.SetFont("AngsanaUPC", 20, false);
+    canvas.TextOut(topLeft, "ฟันผุ Orvalin");
+  }
+  QRect ink;
+  int other = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == kUnderneath) continue;
+      // Antialiased edges mix black with the red below; no white background appears.
+      if (pixel.green() != pixel.blue() || pixel.green() > pixel.red()) ++other;
+      ink |= QRect(x, y, 1, 1);
+    }
+  }
+  QCOMPARE(other, 0);
+  QVERIFY(!ink.isEmpty());
+  QVERIFY(ink.left() >= topLeft.x() - 2);
+  QVERIFY(ink.left() <= topLeft.x() + 20);
+  QVERIFY(ink.top() >= topLeft.y());
+  // 20 points at 300 dpi are 83 pixels: the ink stays within about one line cell.
+  QVERIFY(ink.bottom() < topLeft.y() + 2 * 83);
+}
+
+QTEST_MAIN(PainterCanvasTest)
+#include "painter_canvas_test.moc"

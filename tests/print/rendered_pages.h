@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "print/result_print_data.h"
+
+// Reading printed PDF files back with poppler's tools, and checking what they show.
+
+// The number of pages pdfinfo reports, or -1 when it cannot read the file.
+int PdfPageCount(const QString& pdf);
+// One page rasterised by pdftoppm; a null image when that fails.
+QImage RasterisePage(const QString& pdf, int page, int dpi);
+
+// The sample assessment's advice lines.
+QStringList SampleAdviceLines();
+
+// Checks the result page of SampleData() as rasterised: `printable` is the printable area as a
+// fraction of the page (0..1 on both axes). In colour the sectors show their colours; in black
+// and white the hatched legend boxes show black lines with white between them.
+void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode);
