@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
 
@@ -45,6 +46,16 @@ QFont PointFont(const QString& family, qreal pointSize, bool bold) {
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
+}
+
+QFont CondensedToFit(const QFont& font, const QString& text, int width) {
+  QString ink = text;
+  while (ink.endsWith(u' ')) ink.chop(1);
+  const int inkWidth = QFontMetrics(font).horizontalAdvance(ink);
+  if (inkWidth <= width || inkWidth == 0) return font;
+  QFont condensed = font;
+  condensed.setStretch(std::max(1, 100 * width / inkWidth));
+  return condensed;
 }
 
 }  // namespace platform

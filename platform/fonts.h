@@ -13,4 +13,9 @@ QString InstalledFamily(const QString& family);
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 QFont PointFont(const QString& family, qreal pointSize, bool bold = false);
 
+// A stand-in can run wider than the font a place was made for: `font` condensed just enough
+// for `text` (its trailing blanks not counted) to keep within `width`, in its own family and
+// size. Unchanged when the text fits.
+QFont CondensedToFit(const QFont& font, const QString& text, int width);
+
 }  // namespace platform

@@ -49,23 +49,6 @@ const Line kLines[] = {
     {"Label14", {16, 449}, "กรุณาติดต่อผู้ดูแลโปรแกรมในหน่วยงานของท่าน", Face::Sans},
 };
 
-// The width of the text without its trailing blanks, which may reach into the next label.
-int InkWidth(const QLabel* label) {
-  QString text = label->text();
-  while (text.endsWith(u' ')) text.chop(1);
-  return label->fontMetrics().horizontalAdvance(text);
-}
-
-// A stand-in for the program's font can run wider than the font these places were made for;
-// such a line is condensed just enough to keep to its room, in its own family and size.
-void KeepToRoom(QLabel* label, int room) {
-  const int ink = InkWidth(label);
-  if (ink <= room) return;
-  QFont font = label->font();
-  font.setStretch(100 * room / ink);
-  label->setFont(font);
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
@@ -95,7 +78,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     label->setTextFormat(Qt::PlainText);
     if (line.face == Face::Serif) label->setFont(platform::PixelFont("Times New Roman", 17));
     label->move(line.place);
-    KeepToRoom(label, line.right - kGap - line.place.x());
+    // Trailing blanks may reach into the next label; the ink must keep to its room.
+    label->setFont(
+        platform::CondensedToFit(label->font(), label->text(), line.right - kGap - line.place.x()));
     label->adjustSize();
     if (line.width > 0) label->resize(line.width, label->height());
   }

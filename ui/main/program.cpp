@@ -77,6 +77,8 @@ int RunOrvalin(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
   CreateProgramWindows();
   Form1->show();
+  // Without a window manager to keep it on top, the splash window is raised over the main one.
+  if (SplashForm->isVisible()) SplashForm->raise();
   const int exitCode = QApplication::exec();
   DestroyProgramWindows();
   return exitCode;
