@@ -1,0 +1,202 @@
+#include "ui/pie/legend.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/fonts.h"
+#include "platform/hints.h"
+#include "ui/pie/pie_flytt.h"
+#include "ui/pie/result_display.h"
+#include "ui/pie/swatch.h"
+
+namespace {
+
+constexpr int kFormOutline = 1;
+// The light blue swatch is drawn with the thinnest outline below 16 bits.
+constexpr int kThinnestOutline = 0;
+
+struct Caption {
+  const char* name = nullptr;
+  int x = 0;
+  int y = 0;
+  const char* text = nullptr;
+};
+
+struct LegendRow {
+  const char* panel;
+  int y;
+  int height;
+  const char* swatch;
+  int swatchY;
+  // The form's fill and outline colour, which is what a display below 16 bits shows.
+  std::uint32_t pureColour;
+  // From 16 bits the outline takes this colour and covers the whole swatch.
+  std::optional<std::uint32_t> richOutline;
+  // Outline width below 16 bits.
+  int pureOutline;
+  std::array<Caption, 2> captions;
+  const char* hint;
+};
+
+// Chance first, then the chart's wedges read clockwise from 3 o'clock.
+const std::array<LegendRow, 5> kLegendRows{{
+    {.panel = "Panel1",
+     .y = 6,
+     .height = 51,
+     .swatch = "Shape1",
+     .swatchY = 15,
+     .pureColour = kPurePalette.colour1,
+     .richOutline = kRichPalette.colour1,
+     .pureOutline = kFormOutline,
+     .captions = {{{"Label23", 36, 6, "โอกาสเลี่ยง"}, {"Label38", 36, 26, "การเกิดฟันผุใหม่ "}}},
+     .hint = "พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด "
+             "สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ุได้น้อย = "
+             "มีความเสี่ยงต่อโรคฟันผุสูง"},
+    {.panel = "Panel8",
+     .y = 70,
+     .height = 29,
+     .swatch = "Shape2",
+     .swatchY = 2,
+     .pureColour = kPurePalette.colour5,
+     .richOutline = kRichPalette.colour5,
+     .pureOutline = kFormOutline,
+     .captions = {{{"Label24", 35, 2, "อาหาร"}}},
+     .hint = "พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง\"อาหาร\"  เป็นผลรวมของ@การประเมินข้อมูล: "
+             "จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+    {.panel = "Panel9",
+     .y = 105,
+     .height = 28,
+     .swatch = "Shape3",
+     .swatchY = 2,
+     .pureColour = kPurePalette.colour4,
+     .richOutline = kRichPalette.colour4,
+     .pureOutline = kFormOutline,
+     .captions = {{{"Label25", 35, 3, "แบคทีเรีย"}}},
+     .hint = "พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง\"แบคทีเรีย\"  "
+             "เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS "
+             "STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น"},
+    {.panel = "Panel10",
+     .y = 134,
+     .height = 47,
+     .swatch = "Shape4",
+     .swatchY = 10,
+     .pureColour = kPurePalette.colour3,
+     .richOutline = kRichPalette.colour3,
+     .pureOutline = kThinnestOutline,
+     .captions = {{{"Label26", 36, 3, "ความไวต่อ"}, {"Label39", 36, 22, "การเกิดโรคฟันผุ"}}},
+     .hint = "พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง\"ความไวต่อการเกิดโรคฟันผุ\"@เป็นผลรวมของ การประเมินข้อมูล: "
+             "จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ "
+             "ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+    {.panel = "Panel11",
+     .y = 181,
+     .height = 33,
+     .swatch = "Shape5",
+     .swatchY = 2,
+     .pureColour = kSurroundingsColour,
+     .richOutline = std::nullopt,
+     .pureOutline = kFormOutline,
+     .captions = {{{"Label27", 35, 2, "สภาวะแวดล้อม"}}},
+     .hint = "พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง\"สภาวะแวดล้อม\"@เป็นผลรวมของ การประเมินข้อมูล:จาก "
+             "ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+}};
+
+constexpr int kLegendWidth = 207;
+constexpr int kLegendHeight = 217;
+constexpr int kRowX = 6;
+constexpr int kRowWidth = 195;
+constexpr int kSwatchX = 3;
+constexpr int kSwatchSide = 21;
+constexpr int kCaptionPixelSize = 16;
+// Twelve pixels inside each edge cover the 21-pixel square.
+constexpr int kCoveringOutline = 12;
+
+struct PlaceholderLine {
+  const char* name;
+  int x;
+  int y;
+  int width;
+  const char* text;
+};
+
+const std::array<PlaceholderLine, 5> kPlaceholderLines{{
+    {"Label28", 23, 0, 149, " Orvalinจะปรากฏ"},
+    {"Label29", 69, 29, 56, "บริเวณนี้"},
+    {"Label30", 19, 58, 156, " เมื่อท่านได้บันทึกข้อมูล"},
+    {"Label31", 35, 88, 129, "อย่างน้อย 7 ค่าลงใน"},
+    {"Label32", 19, 115, 156, "กล่องข้อมูลทางด้านขวา"},
+}};
+
+constexpr int kPlaceholderWidth = 200;
+constexpr int kPlaceholderHeight = 151;
+constexpr int kPlaceholderPixelSize = 24;
+
+// A plain-text label in black, never read as markup.
+QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QFont& font) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+  return label;
+}
+
+void ColourSwatch(Swatch& swatch, const LegendRow& row, int bitsPerPixel) {
+  swatch.SetFill(row.pureColour);
+  if (bitsPerPixel >= kRichPaletteBitsPerPixel) {
+    swatch.SetPen(row.richOutline.value_or(row.pureColour),
+                  row.richOutline ? kCoveringOutline : kFormOutline);
+  } else {
+    swatch.SetPen(row.pureColour, row.pureOutline);
+  }
+}
+
+}  // namespace
+
+QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
+  auto* legend = new QFrame(parent);
+  legend->setObjectName("Panel6");
+  legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  legend->resize(kLegendWidth, kLegendHeight);
+
+  const QFont font = platform::PixelFont("MS Sans Serif", kCaptionPixelSize);
+  for (const LegendRow& row : kLegendRows) {
+    auto* panel = new QFrame(legend);
+    panel->setObjectName(row.panel);
+    panel->setGeometry(kRowX, row.y, kRowWidth, row.height);
+    platform::SetHint(panel, QString::fromUtf8(row.hint));
+
+    auto* swatch = new Swatch(panel);
+    swatch->setObjectName(row.swatch);
+    swatch->setGeometry(kSwatchX, row.swatchY, kSwatchSide, kSwatchSide);
+    ColourSwatch(*swatch, row, bitsPerPixel);
+
+    for (const Caption& caption : row.captions) {
+      if (!caption.name) continue;
+      QLabel* label = BlackLabel(panel, caption.name, caption.text, font);
+      label->move(caption.x, caption.y);
+      label->adjustSize();
+    }
+  }
+  return legend;
+}
+
+QFrame* CreatePlaceholder(QWidget* parent) {
+  auto* placeholder = new QFrame(parent);
+  placeholder->setObjectName("Panel7");
+  placeholder->setFrameStyle(QFrame::NoFrame);
+  placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
+
+  const QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
+  for (const PlaceholderLine& line : kPlaceholderLines) {
+    QLabel* label = BlackLabel(placeholder, line.name, line.text, font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
+  }
+  return placeholder;
+}
