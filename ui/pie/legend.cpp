@@ -194,7 +194,9 @@ QFrame* CreatePlaceholder(QWidget* parent) {
 
   const QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
   for (const PlaceholderLine& line : kPlaceholderLines) {
-    QLabel* label = BlackLabel(placeholder, line.name, line.text, font);
+    const QString text = QString::fromUtf8(line.text);
+    QLabel* label = BlackLabel(placeholder, line.name, line.text,
+                               platform::CondensedToFit(font, text, line.width));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
   }

@@ -286,6 +286,8 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   QVERIFY(line->alignment() & Qt::AlignHCenter);
   QCOMPARE(line->font().pixelSize(), 24);
   QCOMPARE(line->font().family(), platform::InstalledFamily("AngsanaUPC"));
+  // A wider stand-in font is condensed rather than cut off at the line's edges.
+  QVERIFY(QFontMetrics(line->font()).horizontalAdvance(caption.trimmed()) <= width);
   QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
