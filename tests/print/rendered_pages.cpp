@@ -78,6 +78,8 @@ QImage RasterisePage(const QString& pdf, int page, int dpi) {
   QTemporaryDir folder;
   const QString prefix = folder.filePath("page");
   QProcess raster;
+  // Poppler warns about every odd glyph a spooler's PDF may hold.
+  raster.setStandardErrorFile(QProcess::nullDevice());
   raster.start("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
                             QString::number(page), "-singlefile", pdf, prefix});
   if (!raster.waitForFinished(60000) || raster.exitCode() != 0) return {};
