@@ -139,6 +139,16 @@ class PrintSpoolerTest : public QObject {
 
 void PrintSpoolerTest::initTestCase() {
   platform::MessageBox::AnswerAutomatically();
+  if (!SchedulerRunning()) {
+    // Without a spooler there is no default printer: the size query says so.
+    platform::DefaultPrinter none;
+    try {
+      none.PageSize();
+      QFAIL("a page size without a printer");
+    } catch (const platform::PrintError& error) {
+      QCOMPARE(QString(error.what()), QString("No default printer is installed."));
+    }
+  }
   const QString problem = spooler.Start();
   if (problem.isEmpty()) return;
   if (qEnvironmentVariable("CI") == "true") QFAIL(qPrintable(problem));
