@@ -56,7 +56,7 @@ QPoint RadialPoint(const PageScale& scale, double x, double y, double radius, do
 
 // A pie primitive reads a slice from its two rounded radial points only. For a sliver those
 // can fall on one pixel, which means a whole ellipse to the primitive, or swap their order,
-// which means almost the whole ellipse; such a slice is not drawn at all. The test uses the
+// which means almost the whole ellipse; such a slice is not drawn at all. The check uses the
 // primitive's own centre (right and bottom exclusive), doubled to stay in whole numbers.
 bool SliverLost(int left, int top, int right, int bottom, QPoint first, QPoint second,
                 double sweep) {
