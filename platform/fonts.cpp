@@ -8,43 +8,62 @@
 namespace platform {
 namespace {
 
-QStringList StandIns(const QString& family) {
-  if (family == u"AngsanaUPC") return {"Angsana New", "Kinnari", "Norasi", "Garuda"};
-  if (family == u"MS Sans Serif") return {"Tahoma", "Laksaman", "Sawasdee", "Loma", "Garuda"};
-  if (family == u"Times New Roman") return {"Liberation Serif", "DejaVu Serif", "Norasi"};
+struct StandIn {
+  QString family;
+  // Angsana is a condensed face; a stand-in of normal width is narrowed to take its room.
+  int stretch = QFont::Unstretched;
+};
+
+QList<StandIn> StandIns(const QString& family) {
+  constexpr int kAngsanaWidth = 75;
+  if (family == u"AngsanaUPC") {
+    return {{"Angsana New"}, {"Kinnari", kAngsanaWidth}, {"Norasi", kAngsanaWidth},
+            {"Garuda", kAngsanaWidth}};
+  }
+  if (family == u"MS Sans Serif") {
+    return {{"Tahoma"}, {"Laksaman"}, {"Sawasdee"}, {"Loma"}, {"Garuda"}};
+  }
+  if (family == u"Times New Roman") return {{"Liberation Serif"}, {"DejaVu Serif"}, {"Norasi"}};
   return {};
 }
 
-}  // namespace
-
-QString InstalledFamily(const QString& family) {
-  static QHash<QString, QString> resolved;
+const StandIn& Resolve(const QString& family) {
+  static QHash<QString, StandIn> resolved;
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
-  QString chosen = family;
+  StandIn chosen{family};
   if (!QFontDatabase::hasFamily(family)) {
-    for (const QString& standIn : StandIns(family)) {
-      if (QFontDatabase::hasFamily(standIn)) {
+    for (const StandIn& standIn : StandIns(family)) {
+      if (QFontDatabase::hasFamily(standIn.family)) {
         chosen = standIn;
         break;
       }
     }
   }
-  resolved.insert(family, chosen);
-  return chosen;
+  return *resolved.insert(family, chosen);
 }
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold) {
-  QFont font(InstalledFamily(family));
-  font.setPixelSize(pixelSize);
+QFont FontOf(const QString& family, bool bold) {
+  const StandIn& standIn = Resolve(family);
+  QFont font(standIn.family);
+  font.setStretch(standIn.stretch);
   font.setBold(bold);
   return font;
 }
 
+}  // namespace
+
+QString InstalledFamily(const QString& family) { return Resolve(family).family; }
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold) {
+  QFont font = FontOf(family, bold);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
 QFont PointFont(const QString& family, qreal pointSize, bool bold) {
-  QFont font(InstalledFamily(family));
+  QFont font = FontOf(family, bold);
   font.setPointSizeF(pointSize);
-  font.setBold(bold);
   return font;
 }
 
@@ -54,7 +73,8 @@ QFont CondensedToFit(const QFont& font, const QString& text, int width) {
   const int inkWidth = QFontMetrics(font).horizontalAdvance(ink);
   if (inkWidth <= width || inkWidth == 0) return font;
   QFont condensed = font;
-  condensed.setStretch(std::max(1, 100 * width / inkWidth));
+  const int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+  condensed.setStretch(std::max(1, stretch * width / inkWidth));
   return condensed;
 }
 

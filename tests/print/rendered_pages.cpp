@@ -93,15 +93,22 @@ QStringList SampleAdviceLines() {
   return lines;
 }
 
-void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode) {
+void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode,
+                     const std::array<double, print::kSectors>& percentages) {
   QVERIFY(!page.isNull());
   const int half = qMax(2, page.width() / 400);
-  // Sector interiors in page units (sample: Chance 50, Surroundings 10, Susceptibility 15,
-  // Bacteria 20, Diet 5 per cent): halfway out along each sector's bisector.
-  const QPoint chance = PixelAt(page, printable, 6939, 4368 - 755);
-  const QPoint bacteria =
-      PixelAt(page, printable, 6939 + 755 * std::cos(2 * std::numbers::pi * 0.85),
-              4670 - 755 * std::sin(2 * std::numbers::pi * 0.85));
+  // Sector interiors in page units, halfway out along each sector's bisector: Chance from its
+  // pulled-out centre, Bacteria (after Chance, Surroundings and Susceptibility) from the centre.
+  const auto [chancePct, dietPct, bacteriaPct, susceptibilityPct, surroundingsPct] = percentages;
+  (void)dietPct;
+  const double chanceMid = std::numbers::pi * chancePct / 100;
+  const QPoint chance = PixelAt(page, printable, 6939 + (302 + 755) * std::cos(chanceMid),
+                                4670 - (302 + 755) * std::sin(chanceMid));
+  const double bacteriaMid =
+      2 * std::numbers::pi *
+      (chancePct + surroundingsPct + susceptibilityPct + bacteriaPct / 2) / 100;
+  const QPoint bacteria = PixelAt(page, printable, 6939 + 755 * std::cos(bacteriaMid),
+                                  4670 - 755 * std::sin(bacteriaMid));
   if (mode == print::ColourMode::Colour) {
     QVERIFY2(ShareNear(page, chance, half, QColor(100, 169, 50)) > 0.9, "Chance is green");
     QVERIFY2(ShareNear(page, bacteria, half, QColor(255, 102, 102)) > 0.9, "Bacteria is red");

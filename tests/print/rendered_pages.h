@@ -17,7 +17,10 @@ QImage RasterisePage(const QString& pdf, int page, int dpi);
 // The sample assessment's advice lines.
 QStringList SampleAdviceLines();
 
-// Checks the result page of SampleData() as rasterised: `printable` is the printable area as a
-// fraction of the page (0..1 on both axes). In colour the sectors show their colours; in black
-// and white the hatched legend boxes show black lines with white between them.
-void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode);
+// Checks a rasterised result page printed with these percentages (Chance, Diet, Bacteria,
+// Susceptibility, Surroundings): `printable` is the printable area as a fraction of the page
+// (0..1 on both axes). In colour the Chance and Bacteria sectors show their colours, in black
+// and white Chance is white and Bacteria black, and the hatched legend boxes show black lines
+// with white between them.
+void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode,
+                     const std::array<double, print::kSectors>& percentages);

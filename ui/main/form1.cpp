@@ -10,10 +10,14 @@
 #include <QToolButton>
 
 #include "model/assessment.h"
+#include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
+#include "platform/print_default_printer.h"
 #include "platform/rounding.h"
+#include "print/print_command.h"
+#include "print/print_dlg.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
@@ -128,7 +132,9 @@ QFont ControlFont(int pixelSize) {
 }
 
 // Factor captions share their column with the field at x 161, so they are set a little smaller.
-QFont CaptionFont() { return ControlFont(15); }
+QFont CaptionFont() {
+  return ControlFont(15);
+}
 
 // The digits the factor fields accept as numbers are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
@@ -160,6 +166,11 @@ TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
   CreateResultArea();
   DockPanels();
   FormCreate();
+}
+
+TForm1::~TForm1() {
+  // Controls going away move the focus and emit signals; none may reach a half-destroyed window.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 void TForm1::CreateToolbar() {
@@ -511,4 +522,19 @@ void TForm1::SpeedButton5Click() {
   if (BuildAdviceText()) Advice->exec();
 }
 
-void TForm1::SpeedButton7Click() {}
+void TForm1::SpeedButton7Click() {
+  const print::PrintedNote note{note_.GivenName, note_.Surname,  note_.IdCode,
+                                note_.ExamDate,  note_.Examiner, note_.CommentLines};
+  const print::PrintSources sources{
+      FactorTexts(),
+      ComboBox2->currentText(),
+      ComboBox1->currentText(),
+      {model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
+       model::GetSurroundings()},
+      note,
+      [this] { return BuildAdviceText(); },
+      [] { return platform::DisplayedLines(Advice->MemoAdvice()); },
+  };
+  platform::DefaultPrinter printer;
+  print::RunPrintCommand(this, sources, *PrintDlg, printer);
+}

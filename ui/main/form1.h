@@ -30,6 +30,7 @@ class TForm1 : public QWidget {
   static constexpr int kRows = 10;
 
   explicit TForm1(std::optional<DisplayFacts> display = std::nullopt);
+  ~TForm1() override;
 
   // Shows the result while fewer than four factors are missing and both settings are chosen.
   void PaintPie(std::uint8_t missingCount);

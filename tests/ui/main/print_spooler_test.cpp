@@ -5,17 +5,23 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "model/assessment.h"
 #include "platform/message_box.h"
 #include "platform/print_default_printer.h"
-#include "print/print_command.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
-#include "sample_data.h"
+#include "ui/main/form1.h"
+#include "ui/main/mask_edit.h"
+#include "ui/main/program.h"
+#include "ui/notes/patient_ident.h"
 
 Q_DECLARE_METATYPE(print::ColourMode)
 
@@ -122,8 +128,8 @@ QRectF PrintableFraction() {
 
 }  // namespace
 
-// Prints both documents of the sample assessment through the real printer service to a
-// cups-pdf queue and reads the PDF files back. Outside CI it skips when CUPS is unavailable.
+// Prints both documents of an assessment typed into the program, with the program's own print
+// button, through the real printer service to a cups-pdf queue, and reads the PDF files back. Outside CI it skips when CUPS is unavailable.
 class PrintSpoolerTest : public QObject {
   Q_OBJECT
 
@@ -169,28 +175,39 @@ void PrintSpoolerTest::printsBothDocuments() {
   QFETCH(print::ColourMode, mode);
   const QStringList before = PdfFiles();
 
-  const print::ResultPrintData sample = SampleData();
-  print::PrintSources sources;
-  sources.ScoreTexts = sample.ScoreTexts;
-  sources.CountryText = sample.CountryText;
-  sources.GroupText = sample.GroupText;
-  sources.Percentages = sample.Percentages;
-  sources.Note = sample.Note;
-  sources.Note.CommentLines = QStringList(30);
-  sources.Note.CommentLines[0] = "ควรตรวจซ้ำใน 6 เดือน";
-  sources.BuildAdviceText = [] { return true; };
-  sources.AdviceLines = [] { return SampleAdviceLines(); };
-
-  TPrintDlg dialog;
-  QTimer::singleShot(0, &dialog, [&dialog, mode] {
-    const char* radio = mode == print::ColourMode::Colour ? "RadioButton2" : "RadioButton1";
-    dialog.findChild<QRadioButton*>(radio)->setChecked(true);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  // An assessment typed into the main window, with a note of 30 comment lines.
+  model::InitAssessment();
+  CreateProgramWindows();
+  const auto cleanup = qScopeGuard([] { DestroyProgramWindows(); });
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  const char* scores[] = {"2", "1", "2", "2", "2", "2", "2", "1", "1"};
+  for (int row = 1; row <= 9; ++row) {
+    Form1->findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))->SetText(scores[row - 1]);
+  }
+  QTimer::singleShot(0, PatientIdent, [] {
+    QStringList comments(30, "-");
+    comments[0] = "ควรตรวจซ้ำใน 6 เดือน";
+    PatientIdent->findChild<QPlainTextEdit*>("SMemo1")->setPlainText(comments.join('\n'));
+    QTest::mouseClick(PatientIdent->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
   });
-  platform::DefaultPrinter printer;
+  QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  QCOMPARE(Form1->Note().CommentLines.size(), 30);
+
+  // The print button, with the options dialog answered as a person would.
+  QTimer::singleShot(0, PrintDlg, [mode] {
+    const char* radio = mode == print::ColourMode::Colour ? "RadioButton2" : "RadioButton1";
+    PrintDlg->findChild<QRadioButton*>(radio)->setChecked(true);
+    QTest::mouseClick(PrintDlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
   platform::MessageBox::ClearRecorded();
-  print::RunPrintCommand(nullptr, sources, dialog, printer);
+  auto* printButton = Form1->findChild<QToolButton*>("SpeedButton7");
+  QVERIFY(printButton->isEnabled());
+  QTest::mouseClick(printButton, Qt::LeftButton);
   QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  const std::array<double, print::kSectors> percentages{
+      model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
+      model::GetSurroundings()};
 
   // The spooler works on its own time; this waits for it, it does not measure it.
   QStringList added;
@@ -219,7 +236,7 @@ void PrintSpoolerTest::printsBothDocuments() {
 
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
-  CheckResultPage(RasterisePage(result, 1, 300), PrintableFraction(), mode);
+  CheckResultPage(RasterisePage(result, 1, 300), PrintableFraction(), mode, percentages);
 }
 
 QTEST_MAIN(PrintSpoolerTest)
