@@ -1,0 +1,165 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "model/assessment.h"
+#include "platform/message_box.h"
+#include "print/print_dlg.h"
+#include "ui/advice/tadvice.h"
+#include "ui/main/about_box.h"
+#include "ui/main/form1.h"
+#include "ui/main/help_box.h"
+#include "ui/main/mask_edit.h"
+#include "ui/main/program.h"
+#include "ui/main/splash_form.h"
+#include "ui/notes/patient_ident.h"
+
+// The program as start-up creates it, driven through the main window's toolbar.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  static T* Find(QWidget* window, const QString& name) {
+    T* widget = window->findChild<T*>(name);
+    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
+    return widget;
+  }
+  static TMaskEdit* Edit(int row) {
+    return Find<TMaskEdit>(Form1, QStringLiteral("MaskEdit%1").arg(row));
+  }
+  static void Click(const char* button) {
+    QTest::mouseClick(Find<QToolButton>(Form1, QString::fromLatin1(button)), Qt::LeftButton);
+  }
+  static void EnterAssessment() {
+    const char* scores[] = {"2", "1", "2", "3", "1", "2", "0", "3", "1"};
+    for (int row = 1; row <= 9; ++row) Edit(row)->SetText(QString::fromLatin1(scores[row - 1]));
+  }
+  // Answers the next modal dialog `window` with `button` as soon as it runs.
+  static void AnswerNext(QWidget* window, const char* button, std::function<void()> before = {}) {
+    QTimer::singleShot(0, window, [window, button, before] {
+      if (before) before();
+      QTest::mouseClick(Find<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+    });
+  }
+
+ private slots:
+  void initTestCase() { platform::MessageBox::AnswerAutomatically(); }
+
+  void init() {
+    CreateProgramWindows();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+  void cleanup() { DestroyProgramWindows(); }
+
+  void CreatesEveryWindowHiddenButTheMainOne() {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{AboutBox, HelpBox1, PatientIdent, Advice, PrintDlg}) {
+      QVERIFY(window != nullptr);
+      QVERIFY(!window->isVisible());
+    }
+    QVERIFY(Dlg0020 && Dlg2040 && Dlg4060 && Dlg6080 && Dlg80100);
+    QVERIFY(SplashForm->isVisible());
+  }
+
+  void InterpretationShowsTheAdviceForTheResult() {
+    EnterAssessment();
+    bool shown = false;
+    AnswerNext(Advice, "OKBtn", [&shown] { shown = Advice->isVisible(); });
+    Click("SpeedButton5");
+    QVERIFY(shown);
+    const QStringList lines = Advice->MemoAdvice().toPlainText().split(u'\n');
+    QVERIFY(lines.front().startsWith(
+        QStringLiteral("  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุ")));
+    // Saliva secretion 3 with fluoride program 0: the heading of very low secretion.
+    QCOMPARE(lines.size() > 10, true);
+    QCOMPARE(lines[1].startsWith(QStringLiteral("  ซึ่งควร")), true);
+
+    // A letter the factor entry refused stays in its field: the conversion error, no dialog.
+    const QString before = Advice->MemoAdvice().toPlainText();
+    Edit(3)->SetText(QStringLiteral("x"));
+    platform::MessageBox::ClearRecorded();
+    Click("SpeedButton5");
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QCOMPARE(platform::MessageBox::Recorded().front().text,
+             QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(Advice->MemoAdvice().toPlainText(), before);
+  }
+
+  void NewEmptiesTheAssessmentAndTheNoteButKeepsTheCountry() {
+    EnterAssessment();
+    auto* country = Find<QComboBox>(Form1, QStringLiteral("ComboBox2"));
+    auto* group = Find<QComboBox>(Form1, QStringLiteral("ComboBox1"));
+    for (QComboBox* box : {country, group}) {
+      box->setFocus();
+      for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Down);
+    }
+    QCOMPARE(model::GetCountryArea(), 3);
+    QCOMPARE(model::GetRiskGroup(), 3);
+
+    // A long comment and a name, stored through the notes dialog.
+    AnswerNext(PatientIdent, "OKBtn", [] {
+      Find<QLineEdit>(PatientIdent, QStringLiteral("Edit1"))->setText(QStringLiteral("สมศรี"));
+      Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))
+          ->setPlainText(QStringList(90, QStringLiteral("ข้อคิดเห็น")).join(u'\n'));
+      QTest::keyClick(Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1")), Qt::Key_End,
+                      Qt::ControlModifier);
+    });
+    Click("SpeedButton8");
+    QCOMPARE(Form1->Note().CommentLines.size(), 90);
+    QCOMPARE(Find<QLabel>(Form1, QStringLiteral("Label33"))->text(), QStringLiteral("สมศรี"));
+    QCOMPARE(Find<QLabel>(PatientIdent, QStringLiteral("Label6"))->text(),
+             QStringLiteral("หน้า 3/3"));
+
+    Click("SpeedButton4");
+    for (int row = 1; row <= 9; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral(" "));
+    QCOMPARE(Edit(10)->Text(), QStringLiteral("1"));
+    QCOMPARE(group->currentText(), QStringLiteral(" ค่ามาตรฐาน"));
+    QCOMPARE(model::GetRiskGroup(), 1);
+    QCOMPARE(country->currentText(), QStringLiteral(" ความเสี่ยงสูง"));
+    QCOMPARE(model::GetCountryArea(), 3);
+    QVERIFY(!Find<QWidget>(Form1, QStringLiteral("PieFlytt1"))->isVisible());
+    QVERIFY(!Find<QToolButton>(Form1, QStringLiteral("SpeedButton5"))->isEnabled());
+    QCOMPARE(Form1->Note(), PatientNote());
+    QCOMPARE(Find<QLabel>(Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
+    QCOMPARE(Find<QLabel>(PatientIdent, QStringLiteral("Label6"))->text(),
+             QStringLiteral("หน้า 1/1"));
+
+    // The notes dialog opens on the emptied note.
+    QString comments = QStringLiteral("unchanged");
+    AnswerNext(PatientIdent, "Cancel", [&comments] {
+      comments = Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))->toPlainText();
+    });
+    Click("SpeedButton8");
+    QCOMPARE(comments, QString());
+  }
+
+  void AboutAndHelpOpenModallyAndCloseWithOk() {
+    const std::pair<const char*, QDialog*> commands[] = {{"SpeedButton2", AboutBox},
+                                                         {"SpeedButton3", HelpBox1}};
+    for (const auto& command : commands) {
+      QDialog* window = command.second;
+      bool modal = false;
+      AnswerNext(window, "OKButton",
+                 [window, &modal] { modal = QApplication::activeModalWidget() == window; });
+      Click(command.first);
+      QVERIFY(modal);
+      QVERIFY(!window->isVisible());
+    }
+  }
+
+  void ExitClosesTheMainWindow() {
+    Click("SpeedButton1");
+    QVERIFY(!Form1->isVisible());
+  }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "program_test.moc"
