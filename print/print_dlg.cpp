@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 #include "print/print_fonts.h"
 
 namespace {
@@ -71,6 +72,6 @@ print::ColourMode TPrintDlg::Mode() const {
 
 void TPrintDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  move(screen()->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(*this);
   OKBtn->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 namespace advice {
 namespace {
@@ -44,9 +45,7 @@ TAdvice::TAdvice(QWidget* parent)
 
 void TAdvice::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* shown = screen()) {
-    move(shown->availableGeometry().center() - rect().center());
-  }
+  platform::CentreOnScreen(*this);
   okBtn->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 #include "ui/main/program_picture.h"
 
 namespace {
@@ -94,8 +95,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  platform::CentreOnScreen(*this);
   okButton->setFocus();
 }

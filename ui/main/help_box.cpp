@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 namespace {
 
@@ -90,8 +91,6 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
 
 void THelpBox1::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  platform::CentreOnScreen(*this);
   okButton->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/window_place.h"
 #include "ui/main/program_picture.h"
 
 TSplashForm::TSplashForm(QWidget* parent)
@@ -42,7 +43,5 @@ void TSplashForm::Timer1Timer() {
 
 void TSplashForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen()->availableGeometry().center());
-  move(frame.topLeft());
+  platform::CentreOnScreen(*this);
 }

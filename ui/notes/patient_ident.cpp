@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 #include "ui/notes/code_point_limit.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/smemo.h"
@@ -203,11 +204,7 @@ void TPatientIdent::ResetPageIndicator() {
 
 void TPatientIdent::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* shown = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(shown->geometry().center());
-    move(frame.topLeft());
-  }
+  platform::CentreOnScreen(*this);
   edits_.front()->setFocus();
 }
 
