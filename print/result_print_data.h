@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+#include "ui/notes/patient_note.h"
+
 namespace print {
 
 // The five sectors in the order of the model's getters.
@@ -27,16 +29,6 @@ struct PageScale {
   int Sy(double units) const;
 };
 
-// The patient's identification and comments as printed.
-struct PrintedNote {
-  QString GivenName;
-  QString Surname;
-  QString IdCode;
-  QString ExamDate;
-  QString Examiner;
-  QStringList CommentLines;
-};
-
 // Everything the result document shows.
 struct ResultPrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
@@ -45,7 +37,7 @@ struct ResultPrintData {
   QString GroupText;
   // The percentages rounded ties to even, in plain decimal ("7", "45", "100").
   std::array<QString, kSectors> PercentTexts;
-  PrintedNote Note;
+  PatientNote Note;
   std::array<double, kSectors> Percentages{};
   PageScale Scale;
 };

@@ -523,15 +523,13 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton7Click() {
-  const print::PrintedNote note{note_.GivenName, note_.Surname,  note_.IdCode,
-                                note_.ExamDate,  note_.Examiner, note_.CommentLines};
   const print::PrintSources sources{
       FactorTexts(),
       ComboBox2->currentText(),
       ComboBox1->currentText(),
       {model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
        model::GetSurroundings()},
-      note,
+      note_,
       [this] { return BuildAdviceText(); },
       [] { return platform::DisplayedLines(Advice->MemoAdvice()); },
   };
