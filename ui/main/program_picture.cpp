@@ -9,6 +9,7 @@
 
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "ui/main/drawn_icon.h"
 
 namespace {
 
@@ -118,12 +119,8 @@ QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {
 }
 
 QIcon ProgramIcon() {
-  static const QIcon icon = [] {
-    QIcon built;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-      built.addPixmap(ProgramPicture(QSize(side, side), 1.0));
-    }
-    return built;
-  }();
+  static const QIcon icon = DrawnIcon(
+      [](QSize pixels, QIcon::Mode) { return ProgramPicture(pixels, 1.0); },
+      {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}, {QIcon::Normal});
   return icon;
 }

@@ -20,5 +20,5 @@ QPixmap TitlePicture(qreal devicePixelRatio);
 // text would not be legible.
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio);
 
-// The window icon: ProgramPicture at the usual icon sizes, drawn on the first call and kept.
+// The window icon: ProgramPicture at the usual icon sizes, each drawn when first asked for.
 QIcon ProgramIcon();

@@ -8,6 +8,8 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
+#include "ui/main/drawn_icon.h"
+
 namespace {
 
 // The pictures are designed on a 32 × 32 grid.
@@ -219,14 +221,12 @@ void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
   }
 }
 
-QPixmap Picture(ToolbarCommand command, bool enabled, int side, int devicePixelRatio) {
-  QImage image(side * devicePixelRatio, side * devicePixelRatio,
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(devicePixelRatio);
+QPixmap Picture(ToolbarCommand command, bool enabled, QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(qreal(side) / kDesignSide, qreal(side) / kDesignSide);
+  painter.scale(qreal(pixels.width()) / kDesignSide, qreal(pixels.height()) / kDesignSide);
   Paint(command, painter, Ink(enabled));
   painter.end();
   return QPixmap::fromImage(image);
@@ -235,12 +235,13 @@ QPixmap Picture(ToolbarCommand command, bool enabled, int side, int devicePixelR
 }  // namespace
 
 QIcon ToolbarIcon(ToolbarCommand command) {
-  QIcon icon;
+  QList<QSize> sizes;
   for (const int side : {24, kDesignSide}) {
-    for (const int ratio : {1, 2, 3}) {
-      icon.addPixmap(Picture(command, true, side, ratio), QIcon::Normal);
-      icon.addPixmap(Picture(command, false, side, ratio), QIcon::Disabled);
-    }
+    for (const int ratio : {1, 2, 3}) sizes.append(QSize(side, side) * ratio);
   }
-  return icon;
+  return DrawnIcon(
+      [command](QSize pixels, QIcon::Mode mode) {
+        return Picture(command, mode == QIcon::Normal, pixels);
+      },
+      sizes, {QIcon::Normal, QIcon::Disabled});
 }

@@ -7,7 +7,8 @@
 // SpeedButton7.
 enum class ToolbarCommand { Exit, New, About, Help, Notes, Advice, Print };
 
-// The button picture for `command` with a Normal and a greyed Disabled look, drawn at 32 × 32
-// and at 24 × 24, each for device pixel ratios 1, 2 and 3 so that it stays crisp on dense
-// screens. The drawing keeps three pixels clear at the 32 × 32 edges.
+// The button picture for `command` with a Normal and a greyed Disabled look, offered at 32 × 32
+// and at 24 × 24 for device pixel ratios 1, 2 and 3, and drawn at the pixel size it is shown at
+// so that it stays crisp on dense screens. The drawing keeps three pixels clear at the 32 × 32
+// edges.
 QIcon ToolbarIcon(ToolbarCommand command);
