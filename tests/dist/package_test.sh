@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, unpacks it into a scratch root and checks that
+# each file is where the desktop looks for it and that the package names what it needs to run.
+#   package_test.sh <cpack> <build directory> <expected version>
+set -euo pipefail
+
+cpack=$1
+build=$2
+version=$3
+
+if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; then
+  echo "SKIP: dpkg-deb and dpkg-shlibdeps (dpkg-dev) are needed to build a Debian package"
+  exit 77
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! (cd "$build" && "$cpack" -G DEB -B "$scratch/out") >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log" >&2
+  echo "FAIL: cpack -G DEB" >&2
+  exit 1
+fi
+shopt -s nullglob
+debs=("$scratch"/out/orvalin_*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+  echo "FAIL: expected one orvalin_*.deb, found ${#debs[@]}" >&2
+  exit 1
+fi
+deb=${debs[0]}
+root=$scratch/root
+dpkg -x "$deb" "$root"
+
+app_id=org.orvalin.Orvalin
+desktop=usr/share/applications/$app_id.desktop
+metainfo=usr/share/metainfo/$app_id.metainfo.xml
+icon_sizes=(16 32 48 64 128 256)
+
+# Exactly these files and nothing else (no libraries, headers or build tools).
+expected=(usr/bin/orvalin "$desktop" "$metainfo")
+for side in "${icon_sizes[@]}"; do
+  expected+=("usr/share/icons/hicolor/${side}x${side}/apps/orvalin.png")
+done
+if ! diff <(printf '%s\n' "${expected[@]}" | sort) \
+  <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$scratch/files.diff"; then
+  fail "the package's files differ from the expected list (< expected, > packaged):"
+  cat "$scratch/files.diff" >&2
+fi
+
+# The program: a stripped executable that finds its libraries and carries no build-tree path.
+program=$root/usr/bin/orvalin
+if [ -x "$program" ]; then
+  description=$(file -b "$program")
+  [[ $description == ELF*executable* ]] || fail "usr/bin/orvalin is not an executable: $description"
+  [[ $description == *", stripped"* ]] || fail "usr/bin/orvalin is not stripped"
+  missing=$(ldd "$program" | grep 'not found' || true)
+  [ -z "$missing" ] || fail "usr/bin/orvalin lacks libraries: $missing"
+  if readelf -d "$program" | grep -Eq 'R(UN)?PATH'; then
+    fail "usr/bin/orvalin keeps a library search path: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+  fi
+else
+  fail "usr/bin/orvalin is missing or not executable"
+fi
+
+# The menu entry starts the installed program and shows the installed icon.
+if [ -f "$root/$desktop" ]; then
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/$desktop" || fail "desktop-file-validate rejects $desktop"
+  else
+    echo "note: desktop-file-validate not found (package desktop-file-utils); not run"
+  fi
+  for line in "Type=Application" "Name=Orvalin" "Exec=orvalin" "Icon=orvalin" \
+    "Categories=Education;MedicalSoftware;" "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ"; do
+    grep -Fxq -- "$line" "$root/$desktop" || fail "$desktop lacks the line $line"
+  done
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/$desktop")
+  [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
+  icon_name=$(sed -n 's/^Icon=//p' "$root/$desktop")
+else
+  fail "$desktop is missing"
+  icon_name=orvalin
+fi
+
+# The icons: the program's picture as PNGs of their folder's size, on a transparent ground.
+for side in "${icon_sizes[@]}"; do
+  png=$root/usr/share/icons/hicolor/${side}x${side}/apps/$icon_name.png
+  if [ ! -f "$png" ]; then
+    fail "no ${side}x${side} icon named $icon_name"
+    continue
+  fi
+  description=$(file -b "$png")
+  [[ $description == "PNG image data, $side x $side, 8-bit/color RGBA"* ]] ||
+    fail "${side}x${side} icon: $description"
+  if command -v convert >/dev/null; then
+    corner=$(convert "$png" -format '%[fx:p{0,0}.a]' info:)
+    [ "$corner" = 0 ] || fail "${side}x${side} icon: corner alpha $corner, not transparent"
+    colours=$(convert "$png" -format '%k' info:)
+    [ "$colours" -ge 6 ] || fail "${side}x${side} icon: only $colours colours, not the picture"
+  fi
+done
+
+# The software-centre entry names the same application and its menu entry.
+if [ -f "$root/$metainfo" ]; then
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --strict "$root/$metainfo" ||
+      fail "appstreamcli rejects $metainfo"
+  else
+    echo "note: appstreamcli not found (package appstream); not run"
+  fi
+  grep -Fq "<id>$app_id</id>" "$root/$metainfo" || fail "$metainfo does not carry the id $app_id"
+  grep -Fq "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo" ||
+    fail "$metainfo does not launch $app_id.desktop"
+else
+  fail "$metainfo is missing"
+fi
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = orvalin ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture is $(field Architecture)"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+[ -n "$(field Section)" ] || fail "no Section"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long text"
+mapfile -t depends < <(field Depends | tr ',' '\n' | sed 's/([^)]*)//; s/[[:space:]]//g')
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-thai-tlwg; do
+  printf '%s\n' "${depends[@]}" | grep -Fxq "$package" || fail "Depends lacks $package: $(field Depends)"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package $(basename "$deb") checked"
