@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QStringList>
 #include <QToolTip>
 #include <QVariant>
@@ -52,7 +53,12 @@ void InstallHints(QApplication& application) {
   palette.setColor(QPalette::ToolTipBase, kHintColour);
   palette.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(palette);
-  application.installEventFilter(new HintFilter(&application));
+  // One filter serves every window; installing again keeps that one.
+  static QPointer<HintFilter> filter;
+  if (filter == nullptr) {
+    filter = new HintFilter(&application);
+    application.installEventFilter(filter);
+  }
 }
 
 }  // namespace platform
