@@ -24,6 +24,15 @@ Control* Place(Control* control, const char* name, QRect geometry) {
   return control;
 }
 
+// A stand-in font may run wider than the designed width of a check box; its caption is condensed
+// just enough to show whole beside the box.
+void KeepCaptionInside(QCheckBox* box) {
+  const QStyle* style = box->style();
+  const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+  box->setFont(platform::CondensedToFit(box->font(), box->text(), box->width() - indicator));
+}
+
 }  // namespace
 
 TPrintDlg::TPrintDlg(QWidget* parent)
@@ -45,6 +54,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   // Siblings, so exactly one of the two is selected.
   RadioButton1 = Place(new QRadioButton(" ขาว-ดำ", GroupBox1), "RadioButton1", {149, 108, 78, 17});
   RadioButton2 = Place(new QRadioButton(" สี", GroupBox1), "RadioButton2", {276, 106, 53, 25});
+  KeepCaptionInside(CheckBox1);
+  KeepCaptionInside(CheckBox2);
   CheckBox1->setChecked(true);
   CheckBox2->setChecked(true);
   RadioButton1->setChecked(true);

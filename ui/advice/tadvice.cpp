@@ -33,6 +33,7 @@ TAdvice::TAdvice(QWidget* parent)
   memoAdvice->setReadOnly(true);
   memoAdvice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memoAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memoAdvice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette memoPalette = memoAdvice->palette();
   memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
   memoAdvice->setPalette(memoPalette);
