@@ -60,11 +60,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   CheckBox2->setChecked(true);
   RadioButton1->setChecked(true);
 
-  OKBtn = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "ตกลง", this),
-                "OKBtn", {87, 171, 95, 32});
-  CancelBtn =
-      Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "ยกเลิก", this),
-            "CancelBtn", {205, 171, 95, 32});
+  OKBtn = Place(new QPushButton("ตกลง", this), "OKBtn", {87, 171, 95, 32});
+  CancelBtn = Place(new QPushButton("ยกเลิก", this), "CancelBtn", {205, 171, 95, 32});
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,6 +79,12 @@ print::ColourMode TPrintDlg::Mode() const {
 }
 
 void TPrintDlg::showEvent(QShowEvent* event) {
+  // The style's icons are costly to look up and the dialog is created at start-up, long before
+  // it is first shown.
+  if (OKBtn->icon().isNull()) {
+    OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  }
   QDialog::showEvent(event);
   platform::CentreOnScreen(*this);
   OKBtn->setFocus();

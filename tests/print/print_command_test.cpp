@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QtTest>
 #include <functional>
 
@@ -178,8 +179,16 @@ void PrintCommandTest::dialogWindow() {
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QCOMPARE(dialog.font().pixelSize(), 11);
   QVERIFY(Find<QPushButton>(dialog, "OKBtn")->isDefault());
-  QVERIFY(!Find<QPushButton>(dialog, "OKBtn")->icon().isNull());
-  QVERIFY(!Find<QPushButton>(dialog, "CancelBtn")->icon().isNull());
+  // The buttons show the style's OK and Cancel icons once the dialog is on screen.
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  for (const auto& [name, icon] : {std::pair{"OKBtn", QStyle::SP_DialogOkButton},
+                                   std::pair{"CancelBtn", QStyle::SP_DialogCancelButton}}) {
+    const QIcon shown = Find<QPushButton>(dialog, name)->icon();
+    QVERIFY2(!shown.isNull(), name);
+    QCOMPARE(shown.pixmap(16).toImage(), dialog.style()->standardIcon(icon).pixmap(16).toImage());
+  }
+  dialog.hide();
   // The check boxes' state is what the command reads.
   QVERIFY(dialog.PrintsResult());
   QVERIFY(dialog.PrintsAdvice());
