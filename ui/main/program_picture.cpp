@@ -28,8 +28,6 @@ constexpr std::array<Wedge, 5> kWedges{{
     {0xFF6666, 18},
 }};
 
-constexpr QSize kTitlePictureSize{619, 592};
-
 // Distances as fractions of the pie's radius.
 constexpr qreal kPullOut = 0.09;
 constexpr qreal kShadowOffset = 0.06;
@@ -79,12 +77,9 @@ void PaintPie(QPainter& painter, const QRectF& box) {
 
 }  // namespace
 
-QPixmap TitlePicture(qreal devicePixelRatio) {
+void PaintTitlePicture(QPainter& painter) {
   const QSize size = kTitlePictureSize;
-  QImage image(size * devicePixelRatio, QImage::Format_RGB32);
-  image.setDevicePixelRatio(devicePixelRatio);
-
-  QPainter painter(&image);
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   QLinearGradient ground(0, 0, 0, size.height());
@@ -104,8 +99,7 @@ QPixmap TitlePicture(qreal devicePixelRatio) {
   painter.setPen(ink.lighter(170));
   painter.setFont(platform::PixelFont("Times New Roman", 19));
   painter.drawText(QRectF(0, 545, size.width(), 30), Qt::AlignHCenter | Qt::AlignTop, kVersion);
-  painter.end();
-  return QPixmap::fromImage(image);
+  painter.restore();
 }
 
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {

@@ -11,10 +11,13 @@ inline constexpr char kProgramName[] = "Orvalin";
 inline constexpr char kEdition[] = "รูปแบบ อินเทอเน็ต";
 inline constexpr char kVersion[] = "2.02  70402th";
 
+class QPainter;
+
 // The title picture of the splash window: the pie with the program's name, edition and
-// version below it, opaque (24-bit colour), 619 × 592 logical pixels drawn at
-// `devicePixelRatio`.
-QPixmap TitlePicture(qreal devicePixelRatio);
+// version below it, opaque, kTitlePictureSize logical pixels with its top-left corner at the
+// painter's origin.
+inline constexpr QSize kTitlePictureSize{619, 592};
+void PaintTitlePicture(QPainter& painter);
 
 // The pie alone on a transparent ground, centred in `size` logical pixels: at small sizes
 // text would not be legible.

@@ -1,8 +1,11 @@
 #include "ui/main/splash_form.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/window_place.h"
@@ -22,12 +25,13 @@ TSplashForm::TSplashForm(QWidget* parent)
   panel->setLineWidth(2);
   panel->setGeometry(rect());
 
-  // The bevel covers the picture's outermost pixels, which are plain ground.
-  auto* image1 = new QLabel(panel);
+  // The bevel covers the picture's outermost pixels, which are plain ground. The picture is
+  // painted straight onto the window whenever it shows, so no copy of it stays in memory.
+  image1 = new QLabel(panel);
   image1->setObjectName("Image1");
   image1->setAlignment(Qt::AlignCenter);
   image1->setGeometry(panel->contentsRect());
-  image1->setPixmap(TitlePicture(devicePixelRatioF()));
+  image1->installEventFilter(this);
 
   timer1 = new QTimer(this);
   timer1->setObjectName("Timer1");
@@ -39,6 +43,17 @@ TSplashForm::TSplashForm(QWidget* parent)
 void TSplashForm::Timer1Timer() {
   timer1->stop();
   hide();
+}
+
+bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != image1 || event->type() != QEvent::Paint)
+    return QWidget::eventFilter(watched, event);
+  QPainter painter(image1);
+  const QRect place = QStyle::alignedRect(layoutDirection(), image1->alignment(), kTitlePictureSize,
+                                          image1->rect());
+  painter.translate(place.topLeft());
+  PaintTitlePicture(painter);
+  return true;
 }
 
 void TSplashForm::showEvent(QShowEvent* event) {

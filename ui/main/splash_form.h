@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTimer;
 
 // The title window shown while the program starts. It takes no input and hides itself on the
@@ -17,8 +18,10 @@ class TSplashForm : public QWidget {
   void Timer1Timer();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLabel* image1;
   QTimer* timer1;
 };

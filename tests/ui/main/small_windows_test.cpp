@@ -37,6 +37,29 @@ int CountPixels(const QImage& image, const std::function<bool(QColor)>& wanted) 
   return count;
 }
 
+// The title picture alone, drawn into an image of its own size.
+QImage TitleImage() {
+  QImage image(kTitlePictureSize, QImage::Format_RGB32);
+  QPainter painter(&image);
+  PaintTitlePicture(painter);
+  return image;
+}
+
+// The mean position of the pixels of `colour`.
+QPointF Centroid(const QImage& image, QColor colour) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  QPointF sum;
+  int count = 0;
+  for (int y = 0; y < rgb.height(); ++y) {
+    for (int x = 0; x < rgb.width(); ++x) {
+      if (rgb.pixel(x, y) != colour.rgb()) continue;
+      sum += QPointF(x, y);
+      ++count;
+    }
+  }
+  return count > 0 ? sum / count : QPointF(-1, -1);
+}
+
 int CountColour(const QImage& image, QColor colour) {
   return CountPixels(image, [&](QColor c) { return c.alpha() == 255 && c.rgb() == colour.rgb(); });
 }
@@ -418,12 +441,22 @@ void SmallWindowsTest::splashWindow() {
   QCOMPARE(panel->geometry(), splash.rect());
   QCOMPARE(panel->frameWidth(), 2);
   QCOMPARE(panel->frameShadow(), QFrame::Raised);
-  const auto* image = splash.findChild<QLabel*>("Image1");
+  auto* image = splash.findChild<QLabel*>("Image1");
   QVERIFY(image);
   QCOMPARE(image->geometry(), panel->contentsRect());
-  QCOMPARE(image->pixmap().deviceIndependentSize().toSize(), QSize(619, 592));
-  QVERIFY(!image->pixmap().hasAlphaChannel());
-
+  // The label shows the title picture, opaque, centred: one column is cut off at either side
+  // and the top row.
+  const QImage shown = image->grab().toImage();
+  QCOMPARE(CountPixels(shown, [](QColor c) { return c.alpha() < 255; }), 0);
+  for (const std::uint32_t bgr : kSectorColours) {
+    QVERIFY2(CountColour(shown, platform::FromBgr(bgr)) > 5000,
+             qPrintable(QString::number(bgr, 16)));
+  }
+  const QColor chance = platform::FromBgr(kSectorColours[0]);
+  // Antialiased edges may round differently on a window; a shift of a whole pixel may not.
+  const QPointF offset = Centroid(TitleImage(), chance) - Centroid(shown, chance);
+  QVERIFY2(QLineF(offset, QPointF(1, 1)).length() < 0.25,
+           qPrintable(QString("%1, %2").arg(offset.x()).arg(offset.y())));
   splash.show();
   QVERIFY(QTest::qWaitForWindowExposed(&splash));
   QCOMPARE(splash.frameGeometry().center(), splash.screen()->availableGeometry().center());
@@ -570,11 +603,15 @@ void SmallWindowsTest::titlePicture_data() {
 void SmallWindowsTest::titlePicture() {
   QFETCH(qreal, ratio);
 
-  const QPixmap picture = TitlePicture(ratio);
-  QCOMPARE(picture.size(), QSize(619, 592) * ratio);
-  QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(619, 592));
-  QVERIFY(!picture.hasAlphaChannel());
-  const QImage image = picture.toImage();
+  QCOMPARE(kTitlePictureSize, QSize(619, 592));
+  // Painted over a transparent ground, every pixel of the picture comes out opaque.
+  QImage image(kTitlePictureSize * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PaintTitlePicture(painter);
+  painter.end();
+  QCOMPARE(CountPixels(image, [](QColor c) { return c.alpha() < 255; }), 0);
   for (const std::uint32_t bgr : kSectorColours) {
     QVERIFY2(CountColour(image, platform::FromBgr(bgr)) > 5000 * ratio * ratio,
              qPrintable(QString::number(bgr, 16)));
