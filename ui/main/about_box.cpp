@@ -66,12 +66,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   panel->setMidLineWidth(0);
   panel->setGeometry(14, 13, 437, 508);
 
-  // The picture is drawn at 90 × 79 and shown stretched to the label's 93 × 81.
-  auto* programIcon = new QLabel(panel);
+  // The picture is drawn at 90 × 79 when the box is first shown, not at start-up, and shown
+  // stretched to the label's 93 × 81.
+  programIcon = new QLabel(panel);
   programIcon->setObjectName("ProgramIcon");
   programIcon->setGeometry(16, 14, 93, 81);
   programIcon->setScaledContents(true);
-  programIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
 
   for (const Line& line : kLines) {
     auto* label = new QLabel(QString::fromUtf8(line.text), panel);
@@ -94,6 +94,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  if (programIcon->pixmap().isNull()) {
+    programIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
+  }
   QDialog::showEvent(event);
   platform::CentreOnScreen(*this);
   okButton->setFocus();

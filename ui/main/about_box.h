@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 // The about window: the program's picture, name, edition and version, what the program is
@@ -16,5 +17,6 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLabel* programIcon;
   QPushButton* okButton;
 };

@@ -229,6 +229,9 @@ void SmallWindowsTest::aboutBoxPicture() {
   QVERIFY(icon);
   QCOMPARE(icon->geometry(), QRect(16, 14, 93, 81));
   QVERIFY(icon->hasScaledContents());
+  // The picture is drawn once the box is on screen.
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
   const QPixmap picture = icon->pixmap();
   QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(90, 79));
   const QImage image = picture.toImage();
@@ -628,6 +631,8 @@ void SmallWindowsTest::picturesForReview() {
   TAboutBox about;
   THelpBox1 help;
   TSplashForm splash;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
   QVERIFY(about.grab().save(dir + "/about_box.png"));
   QVERIFY(help.grab().save(dir + "/help_box.png"));
   QVERIFY(splash.grab().save(dir + "/splash.png"));
