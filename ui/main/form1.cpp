@@ -249,9 +249,10 @@ void TForm1::CreateToolbar() {
 
     auto* box = new QComboBox(Panel5);
     box->setObjectName(QString::fromLatin1(s.box));
+    // The font first: the edit field the box creates next is laid out once, in that font.
+    box->setFont(ControlFont(16));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->setFont(ControlFont(16));
     box->addItems(SettingItems());
     box->setGeometry(s.left, 6, s.width, 28);
     connect(box, &QComboBox::activated, this, s.change);
