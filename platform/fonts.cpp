@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace platform {
@@ -17,7 +18,9 @@ struct StandIn {
 QList<StandIn> StandIns(const QString& family) {
   constexpr int kAngsanaWidth = 75;
   if (family == u"AngsanaUPC") {
-    return {{"Angsana New"}, {"Kinnari", kAngsanaWidth}, {"Norasi", kAngsanaWidth},
+    return {{"Angsana New"},
+            {"Kinnari", kAngsanaWidth},
+            {"Norasi", kAngsanaWidth},
             {"Garuda", kAngsanaWidth}};
   }
   if (family == u"MS Sans Serif") {
@@ -27,14 +30,30 @@ QList<StandIn> StandIns(const QString& family) {
   return {};
 }
 
+// The installed families by their own names. An alias that fontconfig would map to some other
+// face does not count: the stand-ins are chosen for their Thai glyphs. One listing is also much
+// cheaper than asking for each name.
+bool IsInstalled(const QString& family) {
+  static const QSet<QString> installed = [] {
+    QSet<QString> names;
+    for (QString name : QFontDatabase::families()) {
+      // A family offered by several foundries is listed as "Family [Foundry]".
+      if (const qsizetype foundry = name.indexOf(u" ["); foundry > 0) name.truncate(foundry);
+      names.insert(name);
+    }
+    return names;
+  }();
+  return installed.contains(family);
+}
+
 const StandIn& Resolve(const QString& family) {
   static QHash<QString, StandIn> resolved;
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
   StandIn chosen{family};
-  if (!QFontDatabase::hasFamily(family)) {
+  if (!IsInstalled(family)) {
     for (const StandIn& standIn : StandIns(family)) {
-      if (QFontDatabase::hasFamily(standIn.family)) {
+      if (IsInstalled(standIn.family)) {
         chosen = standIn;
         break;
       }
@@ -53,7 +72,9 @@ QFont FontOf(const QString& family, bool bold) {
 
 }  // namespace
 
-QString InstalledFamily(const QString& family) { return Resolve(family).family; }
+QString InstalledFamily(const QString& family) {
+  return Resolve(family).family;
+}
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
   QFont font = FontOf(family, bold);
