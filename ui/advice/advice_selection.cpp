@@ -7,19 +7,6 @@
 namespace advice {
 namespace {
 
-enum Row {
-  CariesExperience,
-  RelatedDiseases,
-  DietContents,
-  DietFrequency,
-  PlaqueAmount,
-  MutansStreptococci,
-  FluorideProgram,
-  SalivaSecretion,
-  SalivaBufferCapacity,
-  ClinicalJudgement,
-};
-
 constexpr int notEntered = 9;
 
 // The rule columns: A for the two highest-risk sets, B for the middle one, C for the two

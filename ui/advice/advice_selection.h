@@ -11,6 +11,20 @@ namespace advice {
 // factor was not entered.
 using FactorScores = std::array<std::int16_t, 10>;
 
+// Positions in FactorScores.
+enum Row {
+  CariesExperience,
+  RelatedDiseases,
+  DietContents,
+  DietFrequency,
+  PlaqueAmount,
+  MutansStreptococci,
+  FluorideProgram,
+  SalivaSecretion,
+  SalivaBufferCapacity,
+  ClinicalJudgement,
+};
+
 // The page keys the advice text is built from, in text order, for page set 0..4 (Chance
 // bands 0-20, 20-40, 40-60, 60-80, 80-100). A score outside its row's range other than 9 is
 // read as not entered: the factor entry has refused it, so its pages ask the examiner to

@@ -14,18 +14,8 @@ using advice::FactorScores;
 using advice::PageSetForChance;
 using advice::SelectAdvicePages;
 
-enum Row {
-  CariesExperience,
-  RelatedDiseases,
-  DietContents,
-  DietFrequency,
-  PlaqueAmount,
-  MutansStreptococci,
-  FluorideProgram,
-  SalivaSecretion,
-  SalivaBufferCapacity,
-  ClinicalJudgement,
-};
+using advice::Row;
+using enum advice::Row;
 
 // An ordinary complete assessment; each case changes only the rows it is about.
 FactorScores Base() {
