@@ -1,5 +1,7 @@
 // Start-up time and peak memory of the program, from process start to the main window's first
 // paint, against a bare Qt program with one main window and one label, measured the same way.
+// The targets are set against the label in Thai, as any Thai program shows: the first Thai text
+// laid out makes Qt load its Thai word-break dictionary. The English label is reported too.
 //
 //   startup_bench [runs]   runs per variant (default 21), alternating, offscreen
 //
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,8 @@
 namespace {
 
 constexpr char kChildMode[] = "--child";
-constexpr char kBaseline[] = "baseline";
+constexpr char kThaiBaseline[] = "thai-baseline";
+constexpr char kEnglishBaseline[] = "english-baseline";
 constexpr char kProgram[] = "program";
 constexpr int kDefaultRuns = 21;
 
@@ -86,10 +90,10 @@ void InstallWatcher() {
   application->installEventFilter(new FirstPaintWatcher(application));
 }
 
-int RunBaseline(int argc, char* argv[]) {
+int RunBaseline(int argc, char* argv[], const char* text) {
   QApplication application(argc, argv);
   QMainWindow window;
-  window.setCentralWidget(new QLabel(QStringLiteral("Orvalin")));
+  window.setCentralWidget(new QLabel(QString::fromUtf8(text)));
   baselineWindow = &window;
   window.show();
   return QApplication::exec();
@@ -106,7 +110,7 @@ int RunChild(const std::string& variant, int fd, char* program) {
     RunOrvalin(argc, argv);
   } else {
     mainWindow = BaselineMainWindow;
-    RunBaseline(argc, argv);
+    RunBaseline(argc, argv, variant == kThaiBaseline ? "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ" : "Orvalin");
   }
   // Reaching here means the main window closed without ever being painted.
   return 4;
@@ -179,24 +183,31 @@ Summary Summarise(const std::vector<Sample>& samples) {
 }
 
 int RunParent(int runs) {
-  // One unrecorded pair first, so that neither variant pays alone for cold file caches.
-  RunOnce(kBaseline);
-  RunOnce(kProgram);
-  std::vector<Sample> baseline;
-  std::vector<Sample> program;
+  const char* const variants[] = {kThaiBaseline, kEnglishBaseline, kProgram};
+  // One unrecorded round first, so that no variant pays alone for cold file caches.
+  for (const char* variant : variants) RunOnce(variant);
+  std::vector<Sample> samples[std::size(variants)];
   for (int i = 0; i < runs; ++i) {
-    baseline.push_back(RunOnce(kBaseline));
-    program.push_back(RunOnce(kProgram));
+    for (std::size_t v = 0; v < std::size(variants); ++v)
+      samples[v].push_back(RunOnce(variants[v]));
   }
-  const Summary b = Summarise(baseline);
-  const Summary p = Summarise(program);
+  const Summary thai = Summarise(samples[0]);
+  const Summary english = Summarise(samples[1]);
+  const Summary program = Summarise(samples[2]);
   std::printf("Start-up to the main window's first paint, medians of %d runs each (offscreen)\n",
               runs);
-  std::printf("%-28s %10s %14s\n", "", "time (ms)", "peak RSS (MiB)");
-  std::printf("%-28s %10.1f %14.1f\n", "bare QMainWindow + QLabel", b.milliseconds, b.peakMib);
-  std::printf("%-28s %10.1f %14.1f\n", "Orvalin", p.milliseconds, p.peakMib);
-  std::printf("start-up ratio %.2f, peak memory ratio %.2f (targets at most 1.30)\n",
-              p.milliseconds / b.milliseconds, p.peakMib / b.peakMib);
+  std::printf("%-34s %10s %14s\n", "", "time (ms)", "peak RSS (MiB)");
+  std::printf("%-34s %10.1f %14.1f\n", "bare QMainWindow + Thai QLabel", thai.milliseconds,
+              thai.peakMib);
+  std::printf("%-34s %10.1f %14.1f\n", "bare QMainWindow + English QLabel", english.milliseconds,
+              english.peakMib);
+  std::printf("%-34s %10.1f %14.1f\n", "Orvalin", program.milliseconds, program.peakMib);
+  std::printf(
+      "against the Thai label: start-up ratio %.2f, peak memory ratio %.2f"
+      " (targets at most 1.30)\n",
+      program.milliseconds / thai.milliseconds, program.peakMib / thai.peakMib);
+  std::printf("against the English label: start-up ratio %.2f, peak memory ratio %.2f\n",
+              program.milliseconds / english.milliseconds, program.peakMib / english.peakMib);
   return 0;
 }
 
