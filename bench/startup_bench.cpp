@@ -28,6 +28,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/main/form1.h"
@@ -182,32 +183,50 @@ Summary Summarise(const std::vector<Sample>& samples) {
   return {Median(times), static_cast<double>(Median(peaks)) / 1024.0};
 }
 
+// The machine's speed drifts over seconds, so each run of the program is set against the
+// baseline run just before it, and the ratios' median is reported.
+Summary MedianRatio(const std::vector<Sample>& program, const std::vector<Sample>& baseline) {
+  std::vector<double> times;
+  std::vector<double> peaks;
+  for (std::size_t i = 0; i < program.size(); ++i) {
+    times.push_back(program[i].milliseconds / baseline[i].milliseconds);
+    peaks.push_back(static_cast<double>(program[i].peakKib) / baseline[i].peakKib);
+  }
+  return {Median(times), Median(peaks)};
+}
+
 int RunParent(int runs) {
   const char* const variants[] = {kThaiBaseline, kEnglishBaseline, kProgram};
   // One unrecorded round first, so that no variant pays alone for cold file caches.
   for (const char* variant : variants) RunOnce(variant);
   std::vector<Sample> samples[std::size(variants)];
   for (int i = 0; i < runs; ++i) {
-    for (std::size_t v = 0; v < std::size(variants); ++v)
+    for (std::size_t v = 0; v < std::size(variants); ++v) {
       samples[v].push_back(RunOnce(variants[v]));
+    }
   }
-  const Summary thai = Summarise(samples[0]);
-  const Summary english = Summarise(samples[1]);
-  const Summary program = Summarise(samples[2]);
+  const std::vector<Sample>& thai = samples[0];
+  const std::vector<Sample>& english = samples[1];
+  const std::vector<Sample>& program = samples[2];
   std::printf("Start-up to the main window's first paint, medians of %d runs each (offscreen)\n",
               runs);
   std::printf("%-34s %10s %14s\n", "", "time (ms)", "peak RSS (MiB)");
-  std::printf("%-34s %10.1f %14.1f\n", "bare QMainWindow + Thai QLabel", thai.milliseconds,
-              thai.peakMib);
-  std::printf("%-34s %10.1f %14.1f\n", "bare QMainWindow + English QLabel", english.milliseconds,
-              english.peakMib);
-  std::printf("%-34s %10.1f %14.1f\n", "Orvalin", program.milliseconds, program.peakMib);
+  const std::pair<const char*, const std::vector<Sample>*> rows[] = {
+      {"bare QMainWindow + Thai QLabel", &thai},
+      {"bare QMainWindow + English QLabel", &english},
+      {"Orvalin", &program}};
+  for (const auto& [name, row] : rows) {
+    const Summary summary = Summarise(*row);
+    std::printf("%-34s %10.1f %14.1f\n", name, summary.milliseconds, summary.peakMib);
+  }
+  const Summary againstThai = MedianRatio(program, thai);
+  const Summary againstEnglish = MedianRatio(program, english);
   std::printf(
       "against the Thai label: start-up ratio %.2f, peak memory ratio %.2f"
       " (targets at most 1.30)\n",
-      program.milliseconds / thai.milliseconds, program.peakMib / thai.peakMib);
+      againstThai.milliseconds, againstThai.peakMib);
   std::printf("against the English label: start-up ratio %.2f, peak memory ratio %.2f\n",
-              program.milliseconds / english.milliseconds, program.peakMib / english.peakMib);
+              againstEnglish.milliseconds, againstEnglish.peakMib);
   return 0;
 }
 

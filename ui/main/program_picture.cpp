@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 #include <array>
 
 #include "platform/colour.h"
@@ -100,6 +101,17 @@ void PaintTitlePicture(QPainter& painter) {
   painter.setFont(platform::PixelFont("Times New Roman", 19));
   painter.drawText(QRectF(0, 545, size.width(), 30), Qt::AlignHCenter | Qt::AlignTop, kVersion);
   painter.restore();
+}
+
+QImage StoredTitlePicture() {
+  const QResource stored(QStringLiteral(":/pictures/title_picture.rgb32"));
+  constexpr qsizetype bytesPerLine = kTitlePictureSize.width() * sizeof(QRgb);
+  if (stored.compressionAlgorithm() != QResource::NoCompression ||
+      stored.size() != bytesPerLine * kTitlePictureSize.height()) {
+    return {};
+  }
+  return QImage(stored.data(), kTitlePictureSize.width(), kTitlePictureSize.height(), bytesPerLine,
+                QImage::Format_RGB32);
 }
 
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {

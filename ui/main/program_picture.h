@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -18,6 +19,11 @@ class QPainter;
 // painter's origin.
 inline constexpr QSize kTitlePictureSize{619, 592};
 void PaintTitlePicture(QPainter& painter);
+
+// The title picture as PaintTitlePicture drew it at build time, one pixel per logical pixel.
+// The image reads the pixels where they are stored in the program; it is null if the stored
+// pixels do not make a picture of that size.
+QImage StoredTitlePicture();
 
 // The pie alone on a transparent ground, centred in `size` logical pixels: at small sizes
 // text would not be legible.

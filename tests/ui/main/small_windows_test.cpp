@@ -115,6 +115,7 @@ class SmallWindowsTest : public QObject {
   void programIcon();
   void titlePicture_data();
   void titlePicture();
+  void storedTitlePictureIsTheDrawnOne();
   void picturesForReview();
 };
 
@@ -622,6 +623,14 @@ void SmallWindowsTest::titlePicture() {
   // The name and edition are written in dark ink in the lower part.
   const QImage lower = image.copy(0, int(400 * ratio), image.width(), int(192 * ratio));
   QVERIFY(CountPixels(lower, [](QColor c) { return c.lightness() < 90; }) > 500 * ratio * ratio);
+}
+
+// The splash window shows the picture stored at build time; it must be what the code draws.
+void SmallWindowsTest::storedTitlePictureIsTheDrawnOne() {
+  const QImage stored = StoredTitlePicture();
+  QVERIFY(!stored.isNull());
+  QCOMPARE(stored.size(), kTitlePictureSize);
+  QCOMPARE(stored, TitleImage());
 }
 
 // Writes what the user sees, for review by eye; the toolbar sheet shows each button enabled
