@@ -79,11 +79,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     label->setTextFormat(Qt::PlainText);
     if (line.face == Face::Serif) label->setFont(platform::PixelFont("Times New Roman", 17));
     label->move(line.place);
-    // Trailing blanks may reach into the next label; the ink must keep to its room.
-    label->setFont(
-        platform::CondensedToFit(label->font(), label->text(), line.right - kGap - line.place.x()));
-    label->adjustSize();
-    if (line.width > 0) label->resize(line.width, label->height());
+    lines.append(label);
   }
 
   okButton = new QPushButton("ตกลง", this);
@@ -93,9 +89,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TAboutBox::FitLines() {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QLabel* label = lines[i];
+    const Line& line = kLines[i];
+    // Trailing blanks may reach into the next label; the ink must keep to its room.
+    label->setFont(
+        platform::CondensedToFit(label->font(), label->text(), line.right - kGap - line.place.x()));
+    label->adjustSize();
+    if (line.width > 0) label->resize(line.width, label->height());
+  }
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
+  // Drawing the picture and measuring the texts, which loads their fonts, wait for the first
+  // showing: start-up need not pay for them.
   if (programIcon->pixmap().isNull()) {
     programIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
+    FitLines();
   }
   QDialog::showEvent(event);
   platform::CentreOnScreen(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,9 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void FitLines();
+
   QLabel* programIcon;
+  QList<QLabel*> lines;
   QPushButton* okButton;
 };

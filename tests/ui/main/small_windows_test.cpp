@@ -177,6 +177,8 @@ void SmallWindowsTest::aboutBoxCreditLinesStayInTheirBands() {
                              "Label23",     "Label5",      "Label1",  "Label2",  "Label6",
                              "Label7",      "Label8",      "Label9",  "Label10"};
   TAboutBox box;
+  // The lines are measured when the box first shows.
+  box.show();
   const auto* panel = box.findChild<QFrame*>("Panel1");
   QVERIFY(panel);
   int upper = 0;
@@ -203,6 +205,7 @@ void SmallWindowsTest::aboutBoxCreditLinesStayInTheirBands() {
 // whatever the width of the installed stand-in font.
 void SmallWindowsTest::aboutBoxLinesDoNotOverlap() {
   TAboutBox box;
+  box.show();
   const QList<QLabel*> labels = box.findChildren<QLabel*>();
   const auto ink = [](const QLabel* label) {
     QString text = label->text();
