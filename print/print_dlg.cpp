@@ -40,7 +40,6 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   setObjectName("PrintDlg");
   setWindowTitle("พิมพ์");
   setFixedSize(385, 218);
-  setFont(platform::PixelFont(print::kMsSansSerif, kDialogFontPixels));
   QPalette black = palette();
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     black.setColor(role, Qt::black);
@@ -65,6 +64,10 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The form's font comes last: every control has its own, and a group box measures its title
+  // in the font it has when it is made, which would load this one at start-up for nothing.
+  setFont(platform::PixelFont(print::kMsSansSerif, kDialogFontPixels));
 }
 
 bool TPrintDlg::PrintsResult() const {

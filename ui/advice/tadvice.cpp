@@ -25,11 +25,13 @@ TAdvice::TAdvice(QWidget* parent)
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "));
   setFixedSize(clientSize);
+  // The memo's font before the form's, which only the button shows: the memo lays out its text
+  // in whatever font it has, and only the first showing needs the form's font loaded.
+  memoAdvice->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels));
   setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels, true));
 
   memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice->setGeometry(memoGeometry);
-  memoAdvice->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels));
   memoAdvice->setReadOnly(true);
   memoAdvice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memoAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -123,7 +123,6 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   setWindowTitle(" หมายเหตุ");
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientSize);
-  setFont(platform::PixelFont(kFontFamily, kFormFontPixels, true));
 
   for (const BevelLine& bevel : kBevels) {
     auto* frame = new QFrame(this);
@@ -172,6 +171,10 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   cancel->setFocusPolicy(Qt::ClickFocus);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The form's font, which the buttons show, comes last: an edit field lays out its text in the
+  // font it has when it is made, and only the first showing needs this font loaded.
+  setFont(platform::PixelFont(kFontFamily, kFormFontPixels, true));
 }
 
 void TPatientIdent::LoadNote(const PatientNote& note) {
