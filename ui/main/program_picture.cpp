@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QResource>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
 
 #include "platform/colour.h"
@@ -28,6 +30,10 @@ constexpr std::array<Wedge, 5> kWedges{{
     {0x6666FF, 14},
     {0xFF6666, 18},
 }};
+
+// A stored run: its length in the top byte, its colour below.
+constexpr QRgb kRunColour = 0xffffff;
+constexpr int kLongestRun = 255;
 
 // Distances as fractions of the pie's radius.
 constexpr qreal kPullOut = 0.09;
@@ -103,15 +109,56 @@ void PaintTitlePicture(QPainter& painter) {
   painter.restore();
 }
 
-QImage StoredTitlePicture() {
-  const QResource stored(QStringLiteral(":/pictures/title_picture.rgb32"));
-  constexpr qsizetype bytesPerLine = kTitlePictureSize.width() * sizeof(QRgb);
-  if (stored.compressionAlgorithm() != QResource::NoCompression ||
-      stored.size() != bytesPerLine * kTitlePictureSize.height()) {
-    return {};
+QByteArray TitlePictureRuns(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  QByteArray runs;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width();) {
+      const QRgb colour = pixels[x] & kRunColour;
+      int length = 1;
+      while (x + length < rgb.width() && length < kLongestRun &&
+             (pixels[x + length] & kRunColour) == colour) {
+        ++length;
+      }
+      const quint32 run = qToLittleEndian(quint32(length) << 24 | colour);
+      runs.append(reinterpret_cast<const char*>(&run), sizeof run);
+      x += length;
+    }
   }
-  return QImage(stored.data(), kTitlePictureSize.width(), kTitlePictureSize.height(), bytesPerLine,
-                QImage::Format_RGB32);
+  return runs;
+}
+
+bool PaintTitlePictureRuns(QPainter& painter, QByteArrayView runs) {
+  // Rows are gathered into bands, so a few small copies paint the picture.
+  constexpr int kBandRows = 16;
+  const int width = kTitlePictureSize.width();
+  const int height = kTitlePictureSize.height();
+  QImage band(width, kBandRows, QImage::Format_RGB32);
+  qsizetype next = 0;
+  for (int y = 0; y < height; ++y) {
+    auto* pixels = reinterpret_cast<QRgb*>(band.scanLine(y % kBandRows));
+    for (int x = 0; x < width;) {
+      if (runs.size() - next < qsizetype(sizeof(quint32))) return false;
+      const quint32 run = qFromLittleEndian<quint32>(runs.data() + next);
+      next += sizeof run;
+      const int length = int(run >> 24);
+      if (length == 0 || length > width - x) return false;
+      std::fill_n(pixels + x, length, QRgb(0xff000000 | (run & kRunColour)));
+      x += length;
+    }
+    const int rowsInBand = y % kBandRows + 1;
+    if (rowsInBand == kBandRows || y == height - 1) {
+      painter.drawImage(QPoint(0, y + 1 - rowsInBand), band, QRect(0, 0, width, rowsInBand));
+    }
+  }
+  return next == runs.size();
+}
+
+bool PaintStoredTitlePicture(QPainter& painter) {
+  // Stored uncompressed, the runs are read where they lie in the program.
+  const QResource stored(QStringLiteral(":/pictures/title_picture.runs"));
+  return PaintTitlePictureRuns(painter, stored.uncompressedData());
 }
 
 QPixmap ProgramPicture(QSize size, qreal devicePixelRatio) {

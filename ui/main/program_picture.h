@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -20,10 +22,19 @@ class QPainter;
 inline constexpr QSize kTitlePictureSize{619, 592};
 void PaintTitlePicture(QPainter& painter);
 
-// The title picture as PaintTitlePicture drew it at build time, one pixel per logical pixel.
-// The image reads the pixels where they are stored in the program; it is null if the stored
-// pixels do not make a picture of that size.
-QImage StoredTitlePicture();
+// The title picture is drawn at build time and stored as runs of equal pixels, row by row and
+// never across a row's end: each run is one little-endian 32-bit word with its length (1 to 255)
+// in the top byte and its colour as 0xRRGGBB below. The picture is mostly plain ground, so the
+// runs take about a twentieth of its pixels' room, and start-up only copies them to the screen.
+QByteArray TitlePictureRuns(const QImage& picture);
+
+// Paints a title picture of kTitlePictureSize from its runs, one pixel per logical pixel, with
+// its top-left corner at the painter's origin. Returns false if the runs do not make exactly
+// such a picture; it may then have painted part of it.
+bool PaintTitlePictureRuns(QPainter& painter, QByteArrayView runs);
+
+// The same, from the runs stored in the program at build time.
+bool PaintStoredTitlePicture(QPainter& painter);
 
 // The pie alone on a transparent ground, centred in `size` logical pixels: at small sizes
 // text would not be legible.

@@ -1,5 +1,5 @@
-// Draws the splash window's title picture once, at build time, and writes its pixels as they
-// lie in a QImage of Format_RGB32, so that start-up only has to copy them to the screen.
+// Draws the splash window's title picture once, at build time, and writes it as runs of equal
+// pixels (TitlePictureRuns), so that start-up only has to copy them to the screen.
 //
 //   render_title_picture <file>
 
@@ -22,11 +22,9 @@ int main(int argc, char* argv[]) {
   PaintTitlePicture(painter);
   painter.end();
 
+  const QByteArray runs = TitlePictureRuns(picture);
   QSaveFile file(QString::fromLocal8Bit(argv[1]));
-  const qsizetype size = picture.sizeInBytes();
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(reinterpret_cast<const char*>(picture.constBits()), size) != size ||
-      !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(runs) != runs.size() || !file.commit()) {
     std::fprintf(stderr, "render_title_picture: cannot write %s\n", argv[1]);
     return 1;
   }

@@ -26,7 +26,7 @@ TSplashForm::TSplashForm(QWidget* parent)
   panel->setGeometry(rect());
 
   // The bevel covers the picture's outermost pixels, which are plain ground. The picture is
-  // painted onto the window from where it is stored whenever it shows; no copy stays in memory.
+  // painted whenever the window shows; no copy of it stays in memory.
   image1 = new QLabel(panel);
   image1->setObjectName("Image1");
   image1->setAlignment(Qt::AlignCenter);
@@ -51,12 +51,9 @@ bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   QPainter painter(image1);
   const QRect place = QStyle::alignedRect(layoutDirection(), image1->alignment(), kTitlePictureSize,
                                           image1->rect());
+  painter.translate(place.topLeft());
   // The stored picture is exact at one device pixel per pixel; other ratios draw it afresh.
-  const QImage stored = image1->devicePixelRatioF() == 1.0 ? StoredTitlePicture() : QImage();
-  if (!stored.isNull()) {
-    painter.drawImage(place.topLeft(), stored);
-  } else {
-    painter.translate(place.topLeft());
+  if (image1->devicePixelRatioF() != 1.0 || !PaintStoredTitlePicture(painter)) {
     PaintTitlePicture(painter);
   }
   return true;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QtEndian>
 #include <functional>
 #include <memory>
 
@@ -116,6 +117,8 @@ class SmallWindowsTest : public QObject {
   void titlePicture_data();
   void titlePicture();
   void storedTitlePictureIsTheDrawnOne();
+  void damagedTitlePictureRuns_data();
+  void damagedTitlePictureRuns();
   void picturesForReview();
 };
 
@@ -630,10 +633,37 @@ void SmallWindowsTest::titlePicture() {
 
 // The splash window shows the picture stored at build time; it must be what the code draws.
 void SmallWindowsTest::storedTitlePictureIsTheDrawnOne() {
-  const QImage stored = StoredTitlePicture();
-  QVERIFY(!stored.isNull());
-  QCOMPARE(stored.size(), kTitlePictureSize);
-  QCOMPARE(stored, TitleImage());
+  QImage shown(kTitlePictureSize, QImage::Format_RGB32);
+  shown.fill(Qt::black);
+  QPainter painter(&shown);
+  QVERIFY(PaintStoredTitlePicture(painter));
+  painter.end();
+  QCOMPARE(shown, TitleImage());
+}
+
+void SmallWindowsTest::damagedTitlePictureRuns_data() {
+  QTest::addColumn<QByteArray>("runs");
+
+  const QByteArray whole = TitlePictureRuns(TitleImage());
+  const auto word = [](quint32 value) {
+    const quint32 stored = qToLittleEndian(value);
+    return QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored);
+  };
+  QTest::newRow("empty") << QByteArray();
+  QTest::newRow("last run missing") << whole.first(whole.size() - 4);
+  QTest::newRow("half a run at the end") << whole + QByteArray(2, '\x01');
+  QTest::newRow("one run too many") << whole + word(1u << 24);
+  QTest::newRow("run of length 0") << word(0) + whole;
+  QTest::newRow("run past the row's end") << word(255u << 24) + word(255u << 24) + word(255u << 24);
+}
+
+// Damaged runs are refused without reading past their end.
+void SmallWindowsTest::damagedTitlePictureRuns() {
+  QFETCH(QByteArray, runs);
+
+  QImage image(kTitlePictureSize, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QVERIFY(!PaintTitlePictureRuns(painter, runs));
 }
 
 // Writes what the user sees, for review by eye; the toolbar sheet shows each button enabled
