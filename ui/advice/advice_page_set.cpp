@@ -34,11 +34,15 @@ QString ReadCatalogue(const QString& catalogueName) {
 
 }  // namespace
 
-AdvicePageSet::AdvicePageSet(const QString& catalogueName)
-    : pages(Parse(ReadCatalogue(catalogueName))) {}
+AdvicePageSet::AdvicePageSet(const QString& catalogueName) : catalogueName(catalogueName) {}
+
+const QList<AdvicePage>& AdvicePageSet::Pages() const {
+  if (!pages) pages = Parse(ReadCatalogue(catalogueName));
+  return *pages;
+}
 
 const AdvicePage* AdvicePageSet::Page(const QString& key) const {
-  for (const AdvicePage& page : pages) {
+  for (const AdvicePage& page : Pages()) {
     if (page.key == key) return &page;
   }
   return nullptr;

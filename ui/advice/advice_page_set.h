@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,14 @@ struct AdvicePage {
 
 // The pages of one Chance band, read from the catalogue text compiled into the program
 // (":/advice/catalogue/<name>.txt"). There a page starts with its key line, "[4.2]", and
-// every following line up to the next key line is one line of the page, verbatim.
+// every following line up to the next key line is one line of the page, verbatim. The text is
+// read when its pages are first asked for, not when the set is made at start-up.
 class AdvicePageSet {
  public:
   explicit AdvicePageSet(const QString& catalogueName);
 
   // The pages in the order of the catalogue text.
-  const QList<AdvicePage>& Pages() const { return pages; }
+  const QList<AdvicePage>& Pages() const;
   // The page with this key, or nullptr.
   const AdvicePage* Page(const QString& key) const;
 
@@ -38,7 +40,8 @@ class AdvicePageSet {
   void AppendPages(const std::vector<std::string>& keys, QPlainTextEdit& target) const;
 
  private:
-  QList<AdvicePage> pages;
+  QString catalogueName;
+  mutable std::optional<QList<AdvicePage>> pages;
 };
 
 }  // namespace advice
