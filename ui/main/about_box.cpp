@@ -1,12 +1,12 @@
 #include "ui/main/about_box.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 #include "platform/fonts.h"
 #include "platform/window_place.h"
+#include "ui/main/groove_panel.h"
 #include "ui/main/program_picture.h"
 
 namespace {
@@ -59,12 +59,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setFixedSize(468, 589);
   setFont(platform::PixelFont("MS Sans Serif", 16));
 
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  panel->setLineWidth(1);
-  panel->setMidLineWidth(0);
-  panel->setGeometry(14, 13, 437, 508);
+  QFrame* panel = CreateGroovePanel(this, {14, 13, 437, 508});
 
   // The picture is drawn at 90 × 79 when the box is first shown, not at start-up, and shown
   // stretched to the label's 93 × 81.

@@ -1,6 +1,5 @@
 #include "ui/main/help_box.h"
 
-#include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -9,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/window_place.h"
+#include "ui/main/groove_panel.h"
 
 namespace {
 
@@ -59,12 +59,7 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   setFixedSize(444, 397);
   setFont(platform::PixelFont("MS Sans Serif", 16));
 
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  panel->setLineWidth(1);
-  panel->setMidLineWidth(0);
-  panel->setGeometry(16, 14, 411, 319);
+  QFrame* panel = CreateGroovePanel(this, {16, 14, 411, 319});
 
   QStringList lines;
   for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
