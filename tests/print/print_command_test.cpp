@@ -10,6 +10,7 @@
 #include "print/print_command.h"
 #include "print/print_dlg.h"
 #include "recording_printer.h"
+#include "tests/event_count.h"
 
 using platform::MessageBox;
 
@@ -69,19 +70,6 @@ void SetChoice(TPrintDlg& dialog, bool result, bool advice, bool colour) {
 void PressOk(TPrintDlg& dialog) {
   QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
 }
-
-// Counts how often the dialog is shown.
-class ShowCounter : public QObject {
- public:
-  explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
-  int shows = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) ++shows;
-    return false;
-  }
-};
 
 bool CursorIsNormal() {
   return QApplication::overrideCursor() == nullptr;
@@ -326,23 +314,23 @@ void PrintCommandTest::cancelPrintsNothing() {
 
 void PrintCommandTest::adviceThatDoesNotConvertEndsBeforeTheDialog() {
   TPrintDlg dialog;
-  const ShowCounter counter(&dialog);
+  const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
   int builds = 0;
   print::RunPrintCommand(nullptr, Sources(&builds, false), dialog, printer);
   QCOMPARE(builds, 1);
-  QCOMPARE(counter.shows, 0);
+  QCOMPARE(shows.count, 0);
   QVERIFY(printer.Documents().isEmpty());
 }
 
 void PrintCommandTest::noDefaultPrinterEndsBeforeAnythingIsShown() {
   TPrintDlg dialog;
-  const ShowCounter counter(&dialog);
+  const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
   printer.FailPageSize();
   int builds = 0;
   print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
-  QCOMPARE(counter.shows, 0);
+  QCOMPARE(shows.count, 0);
   QCOMPARE(builds, 0);
   QVERIFY(printer.Documents().isEmpty());
   QCOMPARE(MessageBox::Recorded().size(), 1);

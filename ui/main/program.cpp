@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "platform/text_warm_up.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
 #include "ui/advice/tdlg0020.h"
@@ -33,8 +34,8 @@ void CreateProgramWindows() {
   model::InitAssessment();
 
   SplashForm = new TSplashForm;
-  SplashForm->show();
-  SplashForm->repaint();
+  SplashForm->ShowAtOnce();
+  platform::FinishTextWarmUp();
 
   Form1 = new TForm1;
   AboutBox = new TAboutBox(Form1);
@@ -73,6 +74,7 @@ void DestroyProgramWindows() {
 }
 
 int RunOrvalin(int argc, char* argv[]) {
+  platform::StartTextWarmUp();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
   CreateProgramWindows();

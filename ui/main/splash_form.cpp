@@ -40,6 +40,12 @@ TSplashForm::TSplashForm(QWidget* parent)
   timer1->start();
 }
 
+void TSplashForm::ShowAtOnce() {
+  show();
+  // Qt paints a splash window while showing it when the window system exposes it at once.
+  if (!picturePainted) repaint();
+}
+
 void TSplashForm::Timer1Timer() {
   timer1->stop();
   hide();
@@ -56,6 +62,7 @@ bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   if (image1->devicePixelRatioF() != 1.0 || !PaintStoredTitlePicture(painter)) {
     PaintTitlePicture(painter);
   }
+  picturePainted = true;
   return true;
 }
 

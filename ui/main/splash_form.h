@@ -14,6 +14,9 @@ class TSplashForm : public QWidget {
  public:
   explicit TSplashForm(QWidget* parent = nullptr);
 
+  // Shows the window with its picture painted, before the event loop runs.
+  void ShowAtOnce();
+
  public slots:
   void Timer1Timer();
 
@@ -24,4 +27,5 @@ class TSplashForm : public QWidget {
  private:
   QLabel* image1;
   QTimer* timer1;
+  bool picturePainted = false;
 };

@@ -17,6 +17,7 @@
 
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "tests/event_count.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/program_picture.h"
@@ -107,6 +108,7 @@ class SmallWindowsTest : public QObject {
   void helpBoxLines();
   void helpBoxMemo();
   void splashWindow();
+  void splashShowsPaintedAtOnce();
   void splashHidesOnFirstTickForGood();
   void splashIgnoresInput_data();
   void splashIgnoresInput();
@@ -470,6 +472,15 @@ void SmallWindowsTest::splashWindow() {
   splash.show();
   QVERIFY(QTest::qWaitForWindowExposed(&splash));
   QCOMPARE(splash.frameGeometry().center(), splash.screen()->availableGeometry().center());
+}
+
+// Start-up shows the splash window with its picture before any event loop runs, painted once.
+void SmallWindowsTest::splashShowsPaintedAtOnce() {
+  TSplashForm splash;
+  const EventCount paints(splash.findChild<QLabel*>("Image1"), QEvent::Paint);
+  splash.ShowAtOnce();
+  QVERIFY(splash.isVisible());
+  QCOMPARE(paints.count, 1);
 }
 
 // The timer runs from creation, before any event loop, so a loop that starts late finds the
