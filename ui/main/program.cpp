@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "model/assessment.h"
-#include "platform/text_warm_up.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
 #include "ui/advice/tdlg0020.h"
@@ -35,7 +34,6 @@ void CreateProgramWindows() {
 
   SplashForm = new TSplashForm;
   SplashForm->ShowAtOnce();
-  platform::FinishTextWarmUp();
 
   Form1 = new TForm1;
   AboutBox = new TAboutBox(Form1);
@@ -74,7 +72,6 @@ void DestroyProgramWindows() {
 }
 
 int RunOrvalin(int argc, char* argv[]) {
-  platform::StartTextWarmUp();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
   CreateProgramWindows();
