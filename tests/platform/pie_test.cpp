@@ -5,7 +5,8 @@
 #include <QRect>
 #include <QTest>
 #include <cmath>
-#include <numbers>
+
+#include "tests/pie_pictures.h"
 
 namespace {
 
@@ -24,24 +25,7 @@ QImage Draw(QSize size, QRect box, QPoint first, QPoint second) {
   return image;
 }
 
-// Smallest rectangle holding every pixel that is not background.
-QRect Painted(const QImage& image) {
-  QRect painted;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != kBackground) painted |= QRect(x, y, 1, 1);
-    }
-  }
-  return painted;
-}
-
 // A point at `degrees` counter-clockwise from 3 o'clock and `distance` from `centre`.
-QPoint Polar(QPoint centre, double degrees, double distance) {
-  const double a = degrees * std::numbers::pi / 180.0;
-  return {centre.x() + static_cast<int>(std::lround(distance * std::cos(a))),
-          centre.y() - static_cast<int>(std::lround(distance * std::sin(a)))};
-}
-
 }  // namespace
 
 class PieTest : public QObject {
@@ -105,7 +89,7 @@ void PieTest::SameRayDrawsWholeEllipseInsideExclusiveEdges() {
   QFETCH(QPoint, second);
 
   const QImage image = Draw({70, 70}, box, first, second);
-  QCOMPARE(Painted(image), box);
+  QCOMPARE(PaintedArea(image, kBackground), box);
   QCOMPARE(image.pixelColor(box.center()), kFill);
   // A whole ellipse has no radii: the centre row is filled right up to the outline.
   for (int x = box.left() + 2; x < box.right() - 1; ++x) {
@@ -116,7 +100,7 @@ void PieTest::SameRayDrawsWholeEllipseInsideExclusiveEdges() {
 void PieTest::OutlinesArcAndBothRadii() {
   // Quarter from 3 to 12 o'clock of the circle in (0, 0, 101, 101).
   const QImage image = Draw({110, 110}, QRect(0, 0, 101, 101), {1050, 50}, {50, -950});
-  QCOMPARE(Painted(image), QRect(50, 0, 51, 51));
+  QCOMPARE(PaintedArea(image, kBackground), QRect(50, 0, 51, 51));
   for (int x = 55; x < 95; ++x) QCOMPARE(image.pixelColor(x, 50), kOutline);  // 3 o'clock radius
   for (int y = 5; y < 45; ++y) QCOMPARE(image.pixelColor(50, y), kOutline);   // 12 o'clock radius
   // Along a row the fill runs into the arc where the circle of radius 50 crosses it.

@@ -11,6 +11,7 @@
 
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "tests/pie_pictures.h"
 
 namespace {
 
@@ -36,22 +37,6 @@ std::unique_ptr<TPieFlytt> MakeChart(const QStringList& lines, int bitsPerPixel 
   chart->SetColour3(chart->Colour3());
   chart->SetData(lines);
   return chart;
-}
-
-QPoint Polar(QPoint centre, double degrees, double distance) {
-  const double a = degrees * kPi / 180.0;
-  return {centre.x() + static_cast<int>(std::lround(distance * std::cos(a))),
-          centre.y() - static_cast<int>(std::lround(distance * std::sin(a)))};
-}
-
-QRect Painted(const QImage& image) {
-  QRect painted;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixelColor(x, y) != kBackground) painted |= QRect(x, y, 1, 1);
-    }
-  }
-  return painted;
 }
 
 // Pixels that differ between two renderings.
@@ -325,7 +310,7 @@ void PieFlyttTest::SingleItemIsAWholeEllipsePulledOutByFirstValue() {
 
   auto chart = MakeChart({line});
   const QImage image = Render(*chart);
-  QCOMPARE(Painted(image), painted);
+  QCOMPARE(PaintedArea(image, kBackground), painted);
   // No radius is drawn: the whole row through the centre is filled.
   const QPoint centre = painted.center();
   for (int x = painted.left() + 2; x < painted.right() - 1; ++x) {
@@ -394,7 +379,7 @@ void PieFlyttTest::NothingIsDrawnWithoutAPositiveTotal_data() {
 void PieFlyttTest::NothingIsDrawnWithoutAPositiveTotal() {
   QFETCH(QStringList, lines);
   auto chart = MakeChart(lines);
-  QCOMPARE(Painted(Render(*chart)), QRect());
+  QCOMPARE(PaintedArea(Render(*chart), kBackground), QRect());
 }
 
 void PieFlyttTest::LabelsOnlyOnWedgesWiderThanThirteenHundredths_data() {
