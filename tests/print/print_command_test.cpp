@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
+#include "print_dlg_driver.h"
 #include "recording_printer.h"
 #include "tests/event_count.h"
 
@@ -31,44 +32,6 @@ print::PrintSources Sources(int* adviceBuilds, bool adviceConverts = true) {
   };
   sources.AdviceLines = [] { return QStringList{"คำแนะนำที่ 1", " ", "คำแนะนำที่ 2"}; };
   return sources;
-}
-
-template <typename Control>
-Control* Find(TPrintDlg& dialog, const char* name) {
-  Control* control = dialog.findChild<Control*>(name);
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
-
-// Once the dialog runs modally and is active, `act` drives it. A failed check closes the
-// dialog, so the command returns instead of waiting for a person.
-void WhenOpen(TPrintDlg& dialog, std::function<void()> act) {
-  QTimer::singleShot(0, &dialog, [&dialog, act] {
-    [&] {
-      QVERIFY(dialog.isVisible());
-      QCOMPARE(QApplication::activeModalWidget(), &dialog);
-      QVERIFY(QTest::qWaitForWindowActive(&dialog));
-      act();
-    }();
-    if (QTest::currentTestFailed() && dialog.isVisible()) dialog.reject();
-  });
-}
-
-void Click(QAbstractButton* button) {
-  // On the indicator side, where a check box or radio button takes the click.
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void SetChoice(TPrintDlg& dialog, bool result, bool advice, bool colour) {
-  auto* checkBox1 = Find<QCheckBox>(dialog, "CheckBox1");
-  auto* checkBox2 = Find<QCheckBox>(dialog, "CheckBox2");
-  if (checkBox1->isChecked() != result) Click(checkBox1);
-  if (checkBox2->isChecked() != advice) Click(checkBox2);
-  Click(Find<QRadioButton>(dialog, colour ? "RadioButton2" : "RadioButton1"));
-}
-
-void PressOk(TPrintDlg& dialog) {
-  QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
 }
 
 bool CursorIsNormal() {
