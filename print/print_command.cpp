@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
+#include "print/pdf_export.h"
 #include "print/print_dlg.h"
 #include "print/result_document.h"
 
@@ -36,7 +37,16 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
   data.Note = sources.Note;
 
   if (!sources.BuildAdviceText()) return;
-  if (dialog.exec() != QDialog::Accepted) return;
+  // Saving runs while the options stay open, so a cancelled or failed save returns to them.
+  const QMetaObject::Connection saving =
+      QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
+        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
+        if (SaveAsPdf(&dialog, data, choice, sources.AdviceLines))
+          dialog.done(TPrintDlg::SavedAsPdf);
+      });
+  const int closedWith = dialog.exec();
+  QObject::disconnect(saving);
+  if (closedWith != QDialog::Accepted) return;
 
   std::optional<QString> failure;
   {

@@ -100,6 +100,10 @@ void PrintCommandTest::dialogControls_data() {
   QTest::newRow("CancelBtn") << "CancelBtn"
                              << "QPushButton"
                              << "ยกเลิก" << QRect(205, 171, 95, 32) << false;
+  // Below OK and Cancel, so the designed places stay as they are.
+  QTest::newRow("PdfBtn") << "PdfBtn"
+                          << "QPushButton"
+                          << "บันทึกเป็น PDF…" << QRect(87, 215, 213, 32) << false;
 }
 
 void PrintCommandTest::dialogControls() {
@@ -126,7 +130,7 @@ void PrintCommandTest::dialogWindow() {
   TPrintDlg dialog;
   QCOMPARE(dialog.objectName(), QString("PrintDlg"));
   QCOMPARE(dialog.windowTitle(), QString("พิมพ์"));
-  QCOMPARE(dialog.size(), QSize(385, 218));
+  QCOMPARE(dialog.size(), QSize(385, 262));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QCOMPARE(dialog.font().pixelSize(), 11);
   QVERIFY(Find<QPushButton>(dialog, "OKBtn")->isDefault());
@@ -134,7 +138,8 @@ void PrintCommandTest::dialogWindow() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   for (const auto& [name, icon] : {std::pair{"OKBtn", QStyle::SP_DialogOkButton},
-                                   std::pair{"CancelBtn", QStyle::SP_DialogCancelButton}}) {
+                                   std::pair{"CancelBtn", QStyle::SP_DialogCancelButton},
+                                   std::pair{"PdfBtn", QStyle::SP_DialogSaveButton}}) {
     const QIcon shown = Find<QPushButton>(dialog, name)->icon();
     QVERIFY2(!shown.isNull(), name);
     QCOMPARE(shown.pixmap(16).toImage(), dialog.style()->standardIcon(icon).pixmap(16).toImage());
