@@ -22,11 +22,12 @@ QString Message(const std::exception& error) {
 void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
                      platform::Printer& printer) {
   ResultPrintData data;
+  // Saving as PDF needs no printer, so a missing one is reported only when OK asks to print.
+  std::optional<QString> noPrinter;
   try {
     data.Scale = PageScale::ForPage(printer.PageSize());
   } catch (const std::exception& error) {
-    platform::MessageBox::Error(parent, Message(error));
-    return;
+    noPrinter = Message(error);
   }
   data.ScoreTexts = sources.ScoreTexts;
   data.CountryText = sources.CountryText;
@@ -47,6 +48,10 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);
   if (closedWith != QDialog::Accepted) return;
+  if (noPrinter) {
+    platform::MessageBox::Error(parent, *noPrinter);
+    return;
+  }
 
   std::optional<QString> failure;
   {

@@ -149,6 +149,7 @@ class PdfExportTest : public QObject {
   void opensOnTheNoteInTheLastFolder();
   void savesTheChosenDocuments_data();
   void savesTheChosenDocuments();
+  void savesWithoutAPrinter();
   void paperFollowsTheLocale_data();
   void paperFollowsTheLocale();
   void pdfButtonNeedsADocument();
@@ -263,6 +264,15 @@ void PdfExportTest::savesTheChosenDocuments() {
       QVERIFY2(last.contains(word), qPrintable(word));
     QVERIFY(!last.contains("Recall in six months"));
   }
+}
+
+void PdfExportTest::savesWithoutAPrinter() {
+  FileDialog::QueueAnswer(folder.filePath("no printer.pdf"));
+  RecordingPrinter printer;
+  printer.FailPageSize();
+  QVERIFY(!RunSave(printer).optionsStayedOpen);
+  QVERIFY(MessageBox::Recorded().isEmpty());
+  QCOMPARE(PdfPageCount(folder.filePath("no printer.pdf")), 3);
 }
 
 void PdfExportTest::paperFollowsTheLocale_data() {

@@ -56,7 +56,7 @@ class PrintCommandTest : public QObject {
   void cancelPrintsNothing_data();
   void cancelPrintsNothing();
   void adviceThatDoesNotConvertEndsBeforeTheDialog();
-  void noDefaultPrinterEndsBeforeAnythingIsShown();
+  void noDefaultPrinterFailsOnlyWhenPrinting();
   void printerFailureEndsTheDocument_data();
   void printerFailureEndsTheDocument();
   void percentTextsRoundTiesToEven_data();
@@ -291,19 +291,28 @@ void PrintCommandTest::adviceThatDoesNotConvertEndsBeforeTheDialog() {
   QVERIFY(printer.Documents().isEmpty());
 }
 
-void PrintCommandTest::noDefaultPrinterEndsBeforeAnythingIsShown() {
+void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   TPrintDlg dialog;
   const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
   printer.FailPageSize();
   int builds = 0;
+  // The options open, since saving as PDF needs no printer; OK reports the missing one.
+  WhenOpen(dialog, [&dialog] { PressOk(dialog); });
   print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
-  QCOMPARE(shows.count, 0);
-  QCOMPARE(builds, 0);
+  QCOMPARE(shows.count, 1);
+  QCOMPARE(builds, 1);
   QVERIFY(printer.Documents().isEmpty());
   QCOMPARE(MessageBox::Recorded().size(), 1);
   QCOMPARE(MessageBox::Recorded()[0].text, QString("No default printer is installed."));
   QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+  QVERIFY(CursorIsNormal());
+
+  // Cancel says nothing.
+  MessageBox::ClearRecorded();
+  WhenOpen(dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  QVERIFY(MessageBox::Recorded().isEmpty());
 }
 
 void PrintCommandTest::printerFailureEndsTheDocument_data() {
