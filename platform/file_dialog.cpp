@@ -13,13 +13,13 @@
 namespace platform {
 namespace {
 
-struct Answer {
+struct QueuedAnswer {
   QString path;
   bool replaceExisting = true;
 };
 
 bool answerAutomatically = false;
-QQueue<Answer> answers;
+QQueue<QueuedAnswer> answers;
 QList<FileDialog::Shown> recorded;
 
 // Types the answer as a person would and presses Save; a confirmation box that the dialog
@@ -31,7 +31,7 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
     dialog.reject();
     return;
   }
-  const struct Answer answer = answers.dequeue();
+  const QueuedAnswer answer = answers.dequeue();
   QTimer::singleShot(0, &dialog, [&dialog, &shown, answer] {
     auto* box = dialog.findChild<QMessageBox*>();
     if (box == nullptr || !box->isVisible()) return;
