@@ -36,6 +36,8 @@
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
+const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
+const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
 constexpr QSize kDesignClientSize(811, 616);
@@ -142,6 +144,15 @@ std::optional<int> FieldNumber(const QString& text) {
   return text[0].unicode() - u'0';
 }
 
+// The message that refuses a field's text, or nothing when the text is accepted.
+std::optional<QString> Refusal(const QString& text, int maximum) {
+  if (text == kBlank) return std::nullopt;
+  const std::optional<int> value = FieldNumber(text);
+  if (!value) return kNotANumber;
+  if (*value < 0 || *value > maximum) return kOutOfRange;
+  return std::nullopt;
+}
+
 // The selected item's position, or -1 while the box shows a text that is not its selected item.
 int ItemPosition(const QComboBox* box) {
   const int index = box->currentIndex();
@@ -166,6 +177,8 @@ TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
   CreateResultArea();
   DockPanels();
   FormCreate();
+  // An examiner starts with the first factor, not with a setting box.
+  maskEdits_[0]->setFocus();
 }
 
 TForm1::~TForm1() {
@@ -315,8 +328,12 @@ void TForm1::CreateFactorRows() {
     const auto recompute = [this, edit, row, n] { Recompute(edit, row.maximum, n); };
     connect(edit, &QLineEdit::textChanged, this, recompute);
     connect(edit, &TMaskEdit::Exit, this, recompute);
-    connect(spin, &TSpinButton::UpClick, this, [this, edit, row] { SpinUp(edit, row.maximum); });
-    connect(spin, &TSpinButton::DownClick, this, [this, edit] { SpinDown(edit); });
+    const auto up = [this, edit, row] { SpinUp(edit, row.maximum); };
+    const auto down = [this, edit] { SpinDown(edit); };
+    connect(spin, &TSpinButton::UpClick, this, up);
+    connect(spin, &TSpinButton::DownClick, this, down);
+    connect(edit, &TMaskEdit::UpKey, this, up);
+    connect(edit, &TMaskEdit::DownKey, this, down);
   }
 }
 
@@ -442,20 +459,23 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
 
 void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
   const QString text = edit->Text();
-  if (text != kBlank) {
-    const std::optional<int> value = FieldNumber(text);
-    if (!value || *value < 0 || *value > maximum) {
-      platform::MessageBox::Stop(
-          this, value ? QStringLiteral("ค่าของช่วงตัวเลข") : QStringLiteral("ค่าที่ไม่ใช่ตัวเลข"));
-      edit->setFocus();
-      return;
-    }
+  if (const std::optional<QString> refusal = Refusal(text, maximum)) {
+    platform::MessageBox::Stop(this, *refusal);
+    edit->setFocus();
+    return;
   }
   PaintPie(model::EnterFactor(row, text.toStdString()));
 }
 
-void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
+// A field holding a refused text keeps the focus when it is asked to leave; the step is then
+// part of that refused attempt and changes nothing.
+bool TForm1::TakesFocus(TMaskEdit* edit) {
   edit->setFocus();
+  return window()->focusWidget() == edit;
+}
+
+void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
+  if (!TakesFocus(edit)) return;
   const QString text = edit->Text();
   if (text == kBlank) {
     edit->SetText(QStringLiteral("0"));
@@ -467,7 +487,7 @@ void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
 }
 
 void TForm1::SpinDown(TMaskEdit* edit) {
-  edit->setFocus();
+  if (!TakesFocus(edit)) return;
   const std::optional<int> value = FieldNumber(edit->Text());
   edit->SetText(value && *value > 0 ? QString::number(*value - 1) : kBlank);
 }

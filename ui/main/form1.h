@@ -71,6 +71,7 @@ class TForm1 : public QWidget {
   int BitsPerPixel() const;
   int ScreenWidth() const;
   bool BuildAdviceText();
+  bool TakesFocus(TMaskEdit* edit);
 
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
