@@ -539,11 +539,28 @@ bool TForm1::BuildAdviceText() {
                                  Advice->MemoAdvice(), this);
 }
 
+// The chart was computed from accepted texts only, so a digit the entry refused must not be
+// advised or printed. The first refused text, top to bottom, decides: a text that is not a
+// number is reported by the command's own check.
+bool TForm1::ReportsOutOfRangeField() {
+  for (int i = 0; i < kRows; ++i) {
+    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), FactorRows()[i].maximum);
+    if (!refusal) continue;
+    if (*refusal != kOutOfRange) return false;
+    platform::MessageBox::Stop(this, *refusal);
+    maskEdits_[i]->setFocus();
+    return true;
+  }
+  return false;
+}
+
 void TForm1::SpeedButton5Click() {
+  if (ReportsOutOfRangeField()) return;
   if (BuildAdviceText()) Advice->exec();
 }
 
 void TForm1::SpeedButton7Click() {
+  if (ReportsOutOfRangeField()) return;
   const print::PrintSources sources{
       FactorTexts(),
       ComboBox2->currentText(),

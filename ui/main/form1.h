@@ -72,6 +72,7 @@ class TForm1 : public QWidget {
   int ScreenWidth() const;
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
+  bool ReportsOutOfRangeField();
 
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
