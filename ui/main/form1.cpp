@@ -44,6 +44,9 @@ constexpr QSize kDesignClientSize(811, 616);
 constexpr int kToolbarHeight = 42;
 constexpr int kPanel2CreationWidth = 263;
 constexpr int kPanel2ResizeWidth = 252;
+// The setting panel's gap to the toolbar's right edge, and the legend's above Panel4's bottom.
+constexpr int kPanel5Margin = 2;
+constexpr int kLegendMargin = 7;
 
 struct FactorRow {
   QString caption;
@@ -176,6 +179,7 @@ TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
   CreateFactorRows();
   CreateResultArea();
   DockPanels();
+  setMinimumSize(MinimumClientSize());
   FormCreate();
   // An examiner starts with the first factor, not with a setting box.
   maskEdits_[0]->setFocus();
@@ -232,6 +236,8 @@ void TForm1::CreateToolbar() {
   Panel5 = new QFrame(Panel3);
   Panel5->setObjectName(QStringLiteral("Panel5"));
   Panel5->resize(480, kToolbarHeight - 4);
+  // Drawn over the toolbar, so it paints its own background as a panel does.
+  Panel5->setAutoFillBackground(true);
 
   struct Setting {
     const char* box;
@@ -378,11 +384,26 @@ void TForm1::FormCreate() {
   platform::InstallHints(*qApp);
 }
 
+// The smallest client area at which no control lies over another and every one can be reached:
+// the setting panel clears the toolbar's buttons, the factor column shows all ten rows and the
+// legend keeps below the identification summary's frame.
+QSize TForm1::MinimumClientSize() const {
+  int buttonsRight = 0;
+  for (const QToolButton* button : Panel3->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    buttonsRight = std::max(buttonsRight, button->geometry().right() + 1);
+  const int rowsBottom = Panel2->childrenRect().bottom() + 1 + Panel2->frameWidth();
+  const int summaryBottom =
+      Panel4->findChild<QFrame*>(QStringLiteral("Bevel1"))->geometry().bottom() + 1;
+  const int legendBottom = summaryBottom + Panel6->height() + kLegendMargin;
+  return {buttonsRight + Panel5->width() + kPanel5Margin,
+          kToolbarHeight + std::max(rowsBottom, legendBottom)};
+}
+
 void TForm1::CreationLayout() {
   const int p4w = Panel4->width();
   const int p4h = Panel4->height();
   const int p6w = Panel6->width();
-  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
   const int side = platform::RoundHalfEven((p4w - p6w) * 0.75 * 1.25);
   PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2 + 8,
                          platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
@@ -401,7 +422,7 @@ void TForm1::ResizeLayout() {
   const int p4w = Panel4->width();
   const int p4h = Panel4->height();
   const int p6w = Panel6->width();
-  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
 
   const int t = p4w - p6w + 5;
   int side = platform::RoundHalfEven(t * 0.75 * 1.25);
@@ -419,7 +440,7 @@ void TForm1::DockPanels() {
   const int h = height();
   const int below = std::max(0, h - kToolbarHeight);
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
-  Panel5->move(std::max(0, w - Panel5->width() - 2), 2);
+  Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
   Panel2->setGeometry(w - panel2Width_, kToolbarHeight, panel2Width_, below);
   Panel4->setGeometry(0, kToolbarHeight, std::max(0, w - panel2Width_), below);
 }

@@ -65,6 +65,7 @@ class TForm1 : public QWidget {
   void CreateFactorRows();
   void CreateResultArea();
   void FormCreate();
+  QSize MinimumClientSize() const;
   void CreationLayout();
   void ResizeLayout();
   void DockPanels();

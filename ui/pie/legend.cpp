@@ -163,6 +163,8 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
   legend->setObjectName("Panel6");
   legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   legend->resize(kLegendWidth, kLegendHeight);
+  // The chart's square can reach under the legend; a panel paints its own background.
+  legend->setAutoFillBackground(true);
 
   const QFont font = platform::PixelFont("MS Sans Serif", kCaptionPixelSize);
   for (const LegendRow& row : kLegendRows) {
@@ -191,6 +193,7 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->setObjectName("Panel7");
   placeholder->setFrameStyle(QFrame::NoFrame);
   placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
+  placeholder->setAutoFillBackground(true);
 
   const QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
   for (const PlaceholderLine& line : kPlaceholderLines) {

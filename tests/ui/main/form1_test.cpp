@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -357,9 +358,9 @@ class Form1Test : public QObject {
                              << QPoint(506, 255) << QPoint(8, 434);
     QTest::newRow("cap 400") << QSize(1252, 700) << 800 << QRect(403, 130, 400, 400)
                              << QPoint(506, 255) << QPoint(8, 434);
-    // Narrower than the legend: the side counts as zero.
-    QTest::newRow("too narrow") << QSize(400, 616) << 1280 << QRect(178, 288, 0, 0)
-                                << QPoint(80, 213) << QPoint(8, 350);
+    // The smallest window: Panel4 455 x 530, t = 253, side 237.
+    QTest::newRow("minimum size") << QSize(707, 572) << 1280 << QRect(213, 147, 237, 237)
+                                  << QPoint(233, 191) << QPoint(8, 306);
   }
 
   void Layout() {
@@ -378,6 +379,44 @@ class Form1Test : public QObject {
     QCOMPARE(Find<QWidget>(QStringLiteral("PieFlytt1"))->geometry(), chart);
     QCOMPARE(Find<QWidget>(QStringLiteral("Panel7"))->pos(), placeholder);
     QCOMPARE(Find<QWidget>(QStringLiteral("Panel6"))->pos(), legend);
+  }
+
+  // At its smallest the window still shows every control whole and uncovered, and the size
+  // is the least at which that holds: the setting panel touches the last toolbar button and
+  // the factor column ends right below row 10.
+  void SmallestWindowKeepsEveryControlClear() {
+    form->resize(300, 200);
+    QCOMPARE(form->size(), QSize(707, 572));
+    auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
+    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton7"))->geometry();
+    QCOMPARE(panel5->x(), lastButton.right() + 1);
+    auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
+    QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());
+
+    QList<QWidget*> controls;
+    for (const char* name :
+         {"SpeedButton1", "SpeedButton4", "SpeedButton2", "SpeedButton3", "SpeedButton8",
+          "SpeedButton5", "SpeedButton7", "ComboBox2", "ComboBox1"})
+      controls << Find<QWidget>(QString::fromLatin1(name));
+    for (int row = 1; row <= kRows; ++row) {
+      controls << Edit(row) << Spin(row, "Up") << Spin(row, "Down")
+               << Find<QWidget>(QStringLiteral("Range%1").arg(row));
+    }
+    for (QWidget* control : controls) {
+      const QPoint centre = control->mapTo(form.get(), control->rect().center());
+      QWidget* hit = form->childAt(centre);
+      QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));
+      QVERIFY2(form->rect().contains(control->mapTo(form.get(), control->rect().bottomRight())),
+               qPrintable(control->objectName()));
+    }
+
+    const QRect summary = Find<QWidget>(QStringLiteral("Bevel1"))->geometry();
+    const QRect legend = Find<QWidget>(QStringLiteral("Panel6"))->geometry();
+    const QRect placeholder = Find<QWidget>(QStringLiteral("Panel7"))->geometry();
+    QVERIFY(!legend.intersects(summary));
+    QVERIFY(!placeholder.intersects(summary));
+    QVERIFY(!placeholder.intersects(legend));
+    QVERIFY(Find<QWidget>(QStringLiteral("Panel4"))->rect().contains(legend));
   }
 
   void WritesAPictureOfTheWindowWithAResult() {
