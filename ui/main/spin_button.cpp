@@ -43,7 +43,7 @@ TSpinButton::TSpinButton(QWidget* parent)
 }
 
 bool TSpinButton::event(QEvent* event) {
-  // The box takes the mouse, so the press can never end on the arrow itself.
+  // A modal window takes the mouse, so the press can never end on the arrow itself.
   if (event->type() == QEvent::WindowBlocked) EndPresses();
   return QWidget::event(event);
 }
