@@ -17,11 +17,13 @@ constexpr char kHintProperty[] = "orvalinHint";
 const QColor kHintColour(255, 255, 0);
 
 // Rich text is the only way to break a tooltip into lines that Qt never re-wraps, so every
-// line is escaped and joined with explicit breaks.
+// line is escaped and joined with explicit breaks. Rich text gets no inner margin of its own:
+// without one, a line that starts with a letter would touch the tooltip's border.
 QString ToolTipText(const QString& hintText) {
   QStringList lines = hintText.split(u'@');
   for (QString& line : lines) line = line.toHtmlEscaped();
-  return "<p style=\"white-space:pre\">" + lines.join("<br/>") + "</p>";
+  return "<p style=\"white-space:pre; margin-left:3px; margin-right:3px\">" + lines.join("<br/>") +
+         "</p>";
 }
 
 class HintFilter : public QObject {
