@@ -217,7 +217,7 @@ bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPatientIdent::SMemo1KeyUp() {
-  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(int(SMemo1->Lines().size())));
+  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(SMemo1->LineCount()));
 }
 
 void TPatientIdent::ShowPage(int page, int pages) {
