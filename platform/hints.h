@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QApplication;
@@ -11,6 +12,10 @@ namespace platform {
 // the hint is shown and is not shown itself. An empty text removes the hint.
 void SetHint(QWidget* widget, const QString& hintText);
 QString Hint(const QWidget* widget);
+
+// Shows `text` as the hint of `widget` at once, on one line and with any "@" in it shown, as
+// for a text the user typed.
+void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text);
 
 // Shows the hint of the widget under the pointer as a yellow tooltip, always as plain text (a
 // hint such as "<0.5" must not be read as markup). A widget without a hint of its own passes
