@@ -19,6 +19,7 @@ class PrintCanvas {
 
   // Points are physical: the canvas converts them with the device's vertical resolution.
   virtual void SetFont(const QString& family, int points, bool bold) = 0;
+  // In pixels of a 600 dpi printer: the canvas keeps their physical width at its resolution.
   virtual void SetPen(int width) = 0;
   virtual void SetSolidBrush(QColor colour) = 0;
   virtual void SetClearBrush() = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/pie.h"
+#include "platform/rounding.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -55,11 +56,17 @@ PainterCanvas::PainterCanvas(QPainter& painter)
 void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
   // Rounded as the point-to-pixel conversion of a printer driver: half a pixel goes up.
   constexpr int kPointsPerInch = 72;
-  painter.setFont(PixelFont(family, (points * dpiY + kPointsPerInch / 2) / kPointsPerInch, bold));
+  painter.setFont(PaperFont(family, (points * dpiY + kPointsPerInch / 2) / kPointsPerInch, bold));
 }
 
 void PainterCanvas::SetPen(int width) {
-  painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(Qt::black, PenPixels(width, dpiY), Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+}
+
+int PenPixels(int width, int dpi) {
+  constexpr int kPenDpi = 600;
+  return std::max(1, RoundHalfEven(double(width) * dpi / kPenDpi));
 }
 
 void PainterCanvas::SetSolidBrush(QColor colour) {

@@ -59,6 +59,8 @@ class PainterCanvasTest : public QObject {
  private slots:
   void fontPointsFollowTheVerticalResolution_data();
   void fontPointsFollowTheVerticalResolution();
+  void penKeepsItsPhysicalWidth_data();
+  void penKeepsItsPhysicalWidth();
   void hatchLinesAreAMillimetreApart_data();
   void hatchLinesAreAMillimetreApart();
   void solidAndClearBrushes();
@@ -88,10 +90,45 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
   QImage image = Device(dpiX, dpiY, 5);
   QPainter painter(&image);
   PainterCanvas canvas(painter);
-  canvas.SetFont("AngsanaUPC", points, bold);
+  canvas.SetFont("MS Sans Serif", points, bold);
   QCOMPARE(painter.font().pixelSize(), pixels);
   QCOMPARE(painter.font().bold(), bold);
-  QCOMPARE(painter.font().family(), platform::InstalledFamily("AngsanaUPC"));
+  QCOMPARE(painter.font().family(), platform::InstalledFamily("MS Sans Serif"));
+}
+
+void PainterCanvasTest::penKeepsItsPhysicalWidth_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("pixels");
+
+  // Widths are those of a 600 dpi printer; halves go to the even neighbour, never below one.
+  const struct {
+    int dpi;
+    int width;
+    int pixels;
+  } rows[] = {{300, 6, 3}, {300, 5, 2}, {300, 2, 1}, {300, 1, 1}, {600, 6, 6},  {600, 5, 5},
+              {600, 2, 2}, {1200, 6, 12}, {1200, 5, 10}, {1200, 2, 4}, {720, 5, 6}};
+  for (const auto& row : rows) {
+    QTest::addRow("width %d at %d dpi", row.width, row.dpi) << row.dpi << row.width << row.pixels;
+  }
+}
+
+void PainterCanvasTest::penKeepsItsPhysicalWidth() {
+  QFETCH(int, dpi);
+  QFETCH(int, width);
+  QFETCH(int, pixels);
+  QImage image = Device(dpi, dpi, 5);
+  const int y = image.height() / 2;
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.SetPen(width);
+    canvas.Line(10, y, image.width() - 10, y);
+  }
+  bool onlyRed = false;
+  const QList<Run> runs = BlackRuns(image, true, image.width() / 2, 0, image.height(), &onlyRed);
+  QCOMPARE(runs.size(), 1);
+  QCOMPARE(runs[0].length, pixels);
 }
 
 void PainterCanvasTest::hatchLinesAreAMillimetreApart_data() {
@@ -162,7 +199,7 @@ void PainterCanvasTest::solidAndClearBrushes() {
     // The canvas starts with a solid white brush and a black pen.
     canvas.Rectangle(10, 10, 50, 50);
     canvas.SetSolidBrush(QColor(100, 169, 50));
-    canvas.SetPen(3);
+    canvas.SetPen(6);  // three pixels at 300 dpi
     canvas.Rectangle(60, 10, 100, 50);
     canvas.SetClearBrush();
     canvas.Rectangle(10, 60, 50, 100);
