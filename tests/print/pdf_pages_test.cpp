@@ -42,7 +42,8 @@ void PdfPagesTest::documents() {
   const QString advice = printer.FilePath("Orvalin - advice");
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
-  CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode, SampleData().Percentages);
+  CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode,
+                  SampleData().Percentages);
 }
 
 QTEST_MAIN(PdfPagesTest)
