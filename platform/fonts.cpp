@@ -106,7 +106,8 @@ const PaperStandIn& ResolvePaper(const QString& family) {
     double largest = 0;
     for (const StandIn& standIn : StandIns(family)) {
       if (!IsInstalled(standIn.family)) continue;
-      const double factor = std::min(1.0, kPaperStackEm / InkHeight(standIn.family, kTallestStacks));
+      const double factor =
+          std::min(1.0, kPaperStackEm / InkHeight(standIn.family, kTallestStacks));
       const double consonants = factor * InkHeight(standIn.family, kConsonants);
       if (consonants > largest) {
         largest = consonants;

@@ -60,8 +60,8 @@ void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
 }
 
 void PainterCanvas::SetPen(int width) {
-  painter.setPen(QPen(Qt::black, PenPixels(width, dpiY), Qt::SolidLine, Qt::RoundCap,
-                      Qt::RoundJoin));
+  painter.setPen(
+      QPen(Qt::black, PenPixels(width, dpiY), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 int PenPixels(int width, int dpi) {

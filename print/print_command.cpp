@@ -21,10 +21,18 @@ QString Message(const std::exception& error) {
 void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
                      platform::Printer& printer) {
   ResultPrintData data;
-  try {
-    data.Scale = PageScale::ForPage(printer.PageSize());
-  } catch (const std::exception& error) {
-    platform::MessageBox::Error(parent, Message(error));
+  std::optional<QString> failure;
+  {
+    // The print service may take a few seconds to answer, or not answer at all.
+    const BusyCursor busy;
+    try {
+      data.Scale = PageScale::ForPage(printer.PageSize());
+    } catch (const std::exception& error) {
+      failure = Message(error);
+    }
+  }
+  if (failure) {
+    platform::MessageBox::Error(parent, *failure);
     return;
   }
   data.ScoreTexts = sources.ScoreTexts;
@@ -38,7 +46,6 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
   if (!sources.BuildAdviceText()) return;
   if (dialog.exec() != QDialog::Accepted) return;
 
-  std::optional<QString> failure;
   {
     const BusyCursor busy;
     try {

@@ -130,7 +130,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long text"
 mapfile -t depends < <(field Depends | tr ',' '\n' | sed 's/([^)]*)//; s/[[:space:]]//g')
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-thai-tlwg; do
+# Jobs go to the spooler through libcups, pages are written by Qt GUI's own PDF writer.
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 fonts-thai-tlwg; do
   printf '%s\n' "${depends[@]}" | grep -Fxq "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 
