@@ -45,11 +45,16 @@ class Connection {
 
   // A failed request on this connection: the scheduler's silence is reported as such.
   [[noreturn]] void Failed(const std::function<QString(const QString&)>& message) const {
-    if (timedOut) Fail(SchedulerNotAnsweringMessage(LastError()));
+    if (timedOut) Fail(NotAnswering());
     Fail(message(LastError()));
   }
 
   bool TimedOut() const { return timedOut; }
+  // After a wait that gave up, libcups's last error says nothing about the wait.
+  static QString NotAnswering() {
+    return SchedulerNotAnsweringMessage(
+        QString("ไม่มีคำตอบภายใน %1 วินาที").arg(kAnswerMilliseconds / 1000));
+  }
 
  private:
   static int GiveUp(http_t*, void* data) {
@@ -71,10 +76,9 @@ DestPointer FindDestination(const Connection& connection, const char* name) {
   DestPointer dest(cupsGetNamedDest(connection.Http(), name, nullptr));
   if (dest) return dest;
   const ipp_status_t status = cupsLastError();
-  if (connection.TimedOut() || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-      status == IPP_STATUS_ERROR_INTERNAL) {
+  if (connection.TimedOut()) Fail(Connection::NotAnswering());
+  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
     Fail(SchedulerNotAnsweringMessage(LastError()));
-  }
   Fail(NoDefaultPrinterMessage());
 }
 
@@ -198,10 +202,10 @@ void Submit(const QString& printer, const QString& title, const QByteArray& pdf)
       cupsFinishDestDocument(connection.Http(), dest.get(), info.get()) == IPP_STATUS_OK;
   if (sent) return;
   // A job without its document would wait in the queue for ever.
+  if (connection.TimedOut()) Fail(Connection::NotAnswering());
   const QString reason = LastError();
-  const bool timedOut = connection.TimedOut();
-  if (!timedOut) cupsCancelDestJob(connection.Http(), dest.get(), jobId);
-  Fail(timedOut ? SchedulerNotAnsweringMessage(reason) : JobRefusedMessage(printer, reason));
+  cupsCancelDestJob(connection.Http(), dest.get(), jobId);
+  Fail(JobRefusedMessage(printer, reason));
 }
 
 }  // namespace

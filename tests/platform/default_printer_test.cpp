@@ -76,6 +76,8 @@ void DefaultPrinterTest::unreachableSchedulerIsReported() {
       const QString message = QString::fromUtf8(error.what());
       // Told apart from a missing printer, with the service's own reason after it.
       QVERIFY2(message.startsWith(notAnswering + "\nสาเหตุจากระบบการพิมพ์: "), qPrintable(message));
+      // The wait gave up: libcups's own last error would name something else.
+      if (listening) QVERIFY(message.endsWith("ไม่มีคำตอบภายใน 5 วินาที"));
       QVERIFY(message != platform::NoDefaultPrinterMessage());
     }
   }

@@ -329,7 +329,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
       << "rejecting later" << platform::PrinterRejectingMessage(kQueue, reason);
   QTest::newRow("no default printer") << "no queue" << platform::NoDefaultPrinterMessage();
   QTest::newRow("scheduler not answering")
-      << "frozen" << platform::SchedulerNotAnsweringMessage({});
+      << "frozen" << platform::SchedulerNotAnsweringMessage("ไม่มีคำตอบภายใน 5 วินาที");
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
