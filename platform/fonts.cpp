@@ -77,7 +77,8 @@ QFont FontOf(const QString& family, bool bold) {
 // size, which is much less than the full height of the faces that can stand in for it. The
 // tallest Thai stacks (upper vowel and tone mark above a tall consonant, a lower vowel below)
 // are held to this share of the em: the tightest line pitch on the pages, 0.6 of a table row
-// at 12 points, is 0.8 em on a Letter page, so a tenth of an em stays white between lines.
+// at 12 points, is 0.77 em on a Letter page inside quarter-inch margins (the print canvas
+// shrinks text on shorter pages), so some white always stays between two lines.
 constexpr double kPaperStackEm = 0.7;
 const QString kTallestStacks = QStringLiteral("ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ");
 const QString kConsonants = QStringLiteral("กขคงนมอ");

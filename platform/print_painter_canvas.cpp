@@ -43,10 +43,22 @@ QBitmap HatchTile(Hatch hatch, int dpi) {
   return QBitmap::fromImage(tile);
 }
 
+// The page layout keeps its lines apart down to this printable height, that of a portrait Letter
+// page inside quarter-inch margins. On a shorter page, a landscape one above all, the lines
+// come closer together than the text is tall, so the text shrinks with the page.
+constexpr double kShortestPageMm = 266.7;
+
+double TextScale(const QPaintDevice& device) {
+  const double heightMm = device.height() * kMillimetresPerInch / device.logicalDpiY();
+  return std::min(1.0, heightMm / kShortestPageMm);
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter(painter), dpiY(painter.device()->logicalDpiY()) {
+    : painter(painter),
+      dpiY(painter.device()->logicalDpiY()),
+      textScale(TextScale(*painter.device())) {
   SetPen(1);
   SetSolidBrush(Qt::white);
   painter.setBackgroundMode(Qt::TransparentMode);
@@ -56,7 +68,8 @@ PainterCanvas::PainterCanvas(QPainter& painter)
 void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
   // Rounded as the point-to-pixel conversion of a printer driver: half a pixel goes up.
   constexpr int kPointsPerInch = 72;
-  painter.setFont(PaperFont(family, (points * dpiY + kPointsPerInch / 2) / kPointsPerInch, bold));
+  const int pixels = (points * dpiY + kPointsPerInch / 2) / kPointsPerInch;
+  painter.setFont(PaperFont(family, pixels * textScale, bold));
 }
 
 void PainterCanvas::SetPen(int width) {

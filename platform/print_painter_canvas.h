@@ -30,6 +30,7 @@ class PainterCanvas : public PrintCanvas {
  private:
   QPainter& painter;
   int dpiY;
+  double textScale;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ const QString kTallestStacks = "ปั้น ฟื้น ญู่ ฐู ฝ�
 constexpr int kDpi = 600;
 
 // Both documents of the sample assessment, with comments long enough for a continuation page,
-// as the print canvas draws them on a portrait page of that paper and margins.
+// as the print canvas draws them on a page of that paper, orientation and margins.
 // One text as the canvas drew it; the painter may have split it into runs of one script.
 struct Line {
   int page = 0;
@@ -33,8 +33,8 @@ struct PrintedPages {
   QList<Line> texts;
   QList<Stroke> strokes;
 
-  PrintedPages(QPageSize::PageSizeId paper, double marginMm) {
-    const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait,
+  PrintedPages(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation, double marginMm) {
+    const QPageLayout layout(QPageSize(paper), orientation,
                              QMarginsF(marginMm, marginMm, marginMm, marginMm),
                              QPageLayout::Millimeter);
     const QSize printable = layout.paintRectPixels(kDpi).size();
@@ -80,17 +80,23 @@ QString Describe(const Line& line) {
 
 void AddPapers() {
   QTest::addColumn<QPageSize::PageSizeId>("paper");
+  QTest::addColumn<QPageLayout::Orientation>("orientation");
   QTest::addColumn<double>("margin");
-  QTest::newRow("A4") << QPageSize::A4 << 0.0;
-  QTest::newRow("A4 with 4.2 mm margins") << QPageSize::A4 << 4.2;
-  QTest::newRow("Letter") << QPageSize::Letter << 0.0;
-  QTest::newRow("Letter with 6.35 mm margins") << QPageSize::Letter << 6.35;
+  const auto portrait = QPageLayout::Portrait;
+  const auto landscape = QPageLayout::Landscape;
+  QTest::newRow("A4") << QPageSize::A4 << portrait << 0.0;
+  QTest::newRow("A4 with 4.2 mm margins") << QPageSize::A4 << portrait << 4.2;
+  QTest::newRow("Letter") << QPageSize::Letter << portrait << 0.0;
+  QTest::newRow("Letter with 6.35 mm margins") << QPageSize::Letter << portrait << 6.35;
+  QTest::newRow("Letter with 10 mm margins") << QPageSize::Letter << portrait << 10.0;
+  QTest::newRow("A4 landscape") << QPageSize::A4 << landscape << 0.0;
+  QTest::newRow("Letter landscape with 6.35 mm margins") << QPageSize::Letter << landscape << 6.35;
 }
 
 }  // namespace
 
 // Printed Thai must read as written: no line's marks among the next line's, no text over
-// another or across a rule, on the usual papers with and without printer margins.
+// another or across a rule, on the usual papers either way round, with and without margins.
 class PrintMetricsTest : public QObject {
   Q_OBJECT
 
@@ -106,14 +112,15 @@ class PrintMetricsTest : public QObject {
 
 void PrintMetricsTest::initTestCase() {
   // The page's texts are the ones drawn; a missing Thai face would make them boxes.
-  const PrintedPages pages(QPageSize::A4, 0);
+  const PrintedPages pages(QPageSize::A4, QPageLayout::Portrait, 0);
   QVERIFY(pages.texts.size() > 100);
 }
 
 void PrintMetricsTest::tallestStacksClearTheNextLine() {
   QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout::Orientation, orientation);
   QFETCH(double, margin);
-  const PrintedPages pages(paper, margin);
+  const PrintedPages pages(paper, orientation, margin);
   // Lines that start at the same x on a page form a column, read from the top.
   std::map<std::pair<int, int>, QList<Line>> columns;
   for (const Line& line : pages.texts) columns[{line.page, qRound(line.start.x())}].append(line);
@@ -136,8 +143,9 @@ void PrintMetricsTest::tallestStacksClearTheNextLine() {
 
 void PrintMetricsTest::textsKeepApart() {
   QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout::Orientation, orientation);
   QFETCH(double, margin);
-  const PrintedPages pages(paper, margin);
+  const PrintedPages pages(paper, orientation, margin);
   for (qsizetype i = 0; i < pages.texts.size(); ++i) {
     const Line& a = pages.texts[i];
     if (a.text.trimmed().isEmpty()) continue;
@@ -151,8 +159,9 @@ void PrintMetricsTest::textsKeepApart() {
 
 void PrintMetricsTest::noTextCrossesARule() {
   QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout::Orientation, orientation);
   QFETCH(double, margin);
-  const PrintedPages pages(paper, margin);
+  const PrintedPages pages(paper, orientation, margin);
   int rules = 0;
   for (const Stroke& stroke : pages.strokes) {
     if (stroke.kind == Stroke::Path) continue;
