@@ -151,9 +151,12 @@ struct Destination {
     const DestPointer dest = FindDestination(connection, nullptr);
     const QString name = QString::fromUtf8(dest->name);
 
+    // A queue of this scheduler names its address; any other is asked for by its name here.
+    const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    const QByteArray local = "ipp://localhost/printers/" + name.toUtf8();
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 cupsGetOption("printer-uri-supported", dest->num_options, dest->options));
+                 uri ? uri : local.constData());
     static const char* const kWanted[] = {"printer-state",
                                           "printer-state-message",
                                           "printer-is-accepting-jobs",
