@@ -18,6 +18,7 @@
 #include "cursor_at_boxes.h"
 #include "model/assessment.h"
 #include "platform/message_box.h"
+#include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
@@ -218,6 +219,7 @@ class PrintSpoolerTest : public QObject {
   void printsOnTheQueuesPaper();
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
+  void jobRefusedWhenHandedOverIsReported();
 
  private:
   PrivateScheduler scheduler;
@@ -368,6 +370,26 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   QVERIFY(scheduler.Idle());
   QVERIFY(scheduler.CompletedJobs() <= completed);
   QVERIFY(Form1->findChild<QToolButton*>("SpeedButton7")->isEnabled());
+}
+
+void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
+  // The queue stops taking jobs while the pages are drawn: the submission itself is refused.
+  const auto restore = qScopeGuard([] { Run("cupsaccept", {kQueue}); });
+  platform::DefaultPrinter printer;
+  printer.BeginDoc("Orvalin");
+  printer.Canvas().SetFont("AngsanaUPC", 14, false);
+  printer.Canvas().TextOut({100, 100}, "ฟันผุ");
+  QCOMPARE(Run("cupsreject", {kQueue}).exitCode, 0);
+  try {
+    printer.EndDoc();
+    QFAIL("a refused job was taken for printed");
+  } catch (const platform::PrintError& error) {
+    const QString message = QString::fromUtf8(error.what());
+    // The spooler's own reason comes with it.
+    QVERIFY2(message.startsWith(platform::JobRefusedMessage(kQueue, {}) + "\n"),
+             qPrintable(message));
+  }
+  QVERIFY(scheduler.Idle());
 }
 
 QTEST_MAIN(PrintSpoolerTest)
