@@ -23,8 +23,7 @@ QList<StandIn> StandIns(const QString& family) {
     return {{"Angsana New"},
             {"Kinnari", kAngsanaWidth},
             {"Norasi", kAngsanaWidth},
-            {"Garuda", kAngsanaWidth},
-            {"Laksaman", kAngsanaWidth}};
+            {"Garuda", kAngsanaWidth}};
   }
   if (family == u"MS Sans Serif") {
     return {{"Tahoma"}, {"Laksaman"}, {"Sawasdee"}, {"Loma"}, {"Garuda"}};
