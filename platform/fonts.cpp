@@ -3,8 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPainterPath>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -70,6 +72,52 @@ QFont FontOf(const QString& family, bool bold) {
   return font;
 }
 
+// On paper a stand-in for "AngsanaUPC" must take the room AngsanaUPC takes at the same point
+// size, which is much less than the full height of the faces that can stand in for it. The
+// tallest Thai stacks (upper vowel and tone mark above a tall consonant, a lower vowel below)
+// are held to this share of the em: the tightest line pitch on the pages, 0.6 of a table row
+// at 12 points, is 0.77 em on a Letter page inside quarter-inch margins (the print canvas
+// shrinks text on shorter pages), so some white always stays between two lines.
+constexpr double kPaperStackEm = 0.7;
+const QString kTallestStacks = QStringLiteral("ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ");
+const QString kConsonants = QStringLiteral("กขคงนมอ");
+
+struct PaperStandIn {
+  QString family;
+  double sizeFactor = 1;
+};
+
+double InkHeight(const QString& family, const QString& text) {
+  QFont font(family);
+  font.setPixelSize(1000);
+  QPainterPath ink;
+  ink.addText(0, 0, font, text);
+  return ink.boundingRect().height() / 1000;
+}
+
+// Of the installed stand-ins, the one whose consonants come out largest once its tallest
+// stacks are scaled into their room, with that scale.
+const PaperStandIn& ResolvePaper(const QString& family) {
+  static QHash<QString, PaperStandIn> resolved;
+  if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
+
+  PaperStandIn chosen{Resolve(family).family};
+  if (!IsInstalled(family) && family == u"AngsanaUPC") {
+    double largest = 0;
+    for (const StandIn& standIn : StandIns(family)) {
+      if (!IsInstalled(standIn.family)) continue;
+      const double factor =
+          std::min(1.0, kPaperStackEm / InkHeight(standIn.family, kTallestStacks));
+      const double consonants = factor * InkHeight(standIn.family, kConsonants);
+      if (consonants > largest) {
+        largest = consonants;
+        chosen = {standIn.family, factor};
+      }
+    }
+  }
+  return *resolved.insert(family, chosen);
+}
+
 }  // namespace
 
 QString InstalledFamily(const QString& family) {
@@ -79,6 +127,14 @@ QString InstalledFamily(const QString& family) {
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
   QFont font = FontOf(family, bold);
   font.setPixelSize(pixelSize);
+  return font;
+}
+
+QFont PaperFont(const QString& family, double pixelSize, bool bold) {
+  const PaperStandIn& standIn = ResolvePaper(family);
+  QFont font(standIn.family);
+  font.setBold(bold);
+  font.setPixelSize(std::max(1, qRound(pixelSize * standIn.sizeFactor)));
   return font;
 }
 

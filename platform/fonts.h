@@ -11,6 +11,9 @@ namespace platform {
 QString InstalledFamily(const QString& family);
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+// The font for printed text of `pixelSize` pixels per em as the family would have it. A
+// stand-in takes the family's visual size, measured from its own glyphs, not its nominal one.
+QFont PaperFont(const QString& family, double pixelSize, bool bold);
 QFont PointFont(const QString& family, qreal pointSize, bool bold = false);
 
 // A stand-in can run wider than the font a place was made for: `font` condensed just enough

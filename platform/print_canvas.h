@@ -17,8 +17,10 @@ class PrintCanvas {
  public:
   virtual ~PrintCanvas() = default;
 
-  // Points are physical: the canvas converts them with the device's vertical resolution.
+  // Points are physical: the canvas converts them with the device's vertical resolution. On a
+  // page less high than a portrait Letter page inside its margins, text shrinks with the page.
   virtual void SetFont(const QString& family, int points, bool bold) = 0;
+  // In pixels of a 600 dpi printer: the canvas keeps their physical width at its resolution.
   virtual void SetPen(int width) = 0;
   virtual void SetSolidBrush(QColor colour) = 0;
   virtual void SetClearBrush() = 0;

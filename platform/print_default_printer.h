@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPrinter>
 #include <memory>
 
-#include "platform/print_painted_document.h"
 #include "platform/printer.h"
 
 namespace platform {
 
-// The system's default printer, with its current paper size and orientation, at its full
-// resolution. Each document goes to the printer that is the default when it begins.
+// The system's default printer, with its current paper size, orientation and resolution; the
+// printer itself is left as it is. Each document goes to the printer that is the default when
+// it begins. Every question to the print service gives up after a few seconds, so a spooler
+// that does not answer is reported instead of freezing the program.
 class DefaultPrinter : public Printer {
  public:
   DefaultPrinter();
@@ -18,12 +18,14 @@ class DefaultPrinter : public Printer {
   QSize PageSize() override;
   void BeginDoc(const QString& name) override;
   void NewPage() override;
+  // Hands the document to the spooler; throws when it is not accepted.
   void EndDoc() override;
   PrintCanvas& Canvas() override;
 
  private:
-  std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<PaintedDocument> document;
+  // The open document, in the form the print service on this system takes it.
+  struct Job;
+  std::unique_ptr<Job> job;
 };
 
 }  // namespace platform

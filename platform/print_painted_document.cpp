@@ -2,6 +2,7 @@
 
 #include <QPagedPaintDevice>
 
+#include "platform/print_messages.h"
 #include "platform/printer.h"
 
 namespace platform {
@@ -9,7 +10,7 @@ namespace {
 
 // Starts the painter before the canvas reads the device's resolution from it.
 QPainter& Started(QPainter& painter, QPagedPaintDevice& device) {
-  if (!painter.begin(&device)) throw PrintError("The printer could not start the document.");
+  if (!painter.begin(&device)) throw PrintError(DocumentNotWrittenMessage().toStdString());
   return painter;
 }
 
@@ -19,11 +20,11 @@ PaintedDocument::PaintedDocument(QPagedPaintDevice& device)
     : device(device), canvas(Started(painter, device)) {}
 
 void PaintedDocument::NewPage() {
-  if (!device.newPage()) throw PrintError("The printer could not start a new page.");
+  if (!device.newPage()) throw PrintError(DocumentNotWrittenMessage().toStdString());
 }
 
 void PaintedDocument::End() {
-  if (!painter.end()) throw PrintError("The printer could not finish the document.");
+  if (!painter.end()) throw PrintError(DocumentNotWrittenMessage().toStdString());
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/pie.h"
+#include "platform/rounding.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -42,10 +43,22 @@ QBitmap HatchTile(Hatch hatch, int dpi) {
   return QBitmap::fromImage(tile);
 }
 
+// The page layout keeps its lines apart down to this printable height, that of a portrait Letter
+// page inside quarter-inch margins. On a shorter page, a landscape one above all, the lines
+// come closer together than the text is tall, so the text shrinks with the page.
+constexpr double kShortestPageMm = 266.7;
+
+double TextScale(const QPaintDevice& device) {
+  const double heightMm = device.height() * kMillimetresPerInch / device.logicalDpiY();
+  return std::min(1.0, heightMm / kShortestPageMm);
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter(painter), dpiY(painter.device()->logicalDpiY()) {
+    : painter(painter),
+      dpiY(painter.device()->logicalDpiY()),
+      textScale(TextScale(*painter.device())) {
   SetPen(1);
   SetSolidBrush(Qt::white);
   painter.setBackgroundMode(Qt::TransparentMode);
@@ -55,11 +68,18 @@ PainterCanvas::PainterCanvas(QPainter& painter)
 void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
   // Rounded as the point-to-pixel conversion of a printer driver: half a pixel goes up.
   constexpr int kPointsPerInch = 72;
-  painter.setFont(PixelFont(family, (points * dpiY + kPointsPerInch / 2) / kPointsPerInch, bold));
+  const int pixels = (points * dpiY + kPointsPerInch / 2) / kPointsPerInch;
+  painter.setFont(PaperFont(family, pixels * textScale, bold));
 }
 
 void PainterCanvas::SetPen(int width) {
-  painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(
+      QPen(Qt::black, PenPixels(width, dpiY), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+int PenPixels(int width, int dpi) {
+  constexpr int kPenDpi = 600;
+  return std::max(1, RoundHalfEven(double(width) * dpi / kPenDpi));
 }
 
 void PainterCanvas::SetSolidBrush(QColor colour) {

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Pen widths are given in pixels of a 600 dpi printer; at `dpi` they keep that physical width.
+int PenPixels(int width, int dpi);
+
 // The print canvas on a QPainter that is active on a printer or a PDF writer. It starts with a
 // black pen one pixel wide and a solid white brush.
 class PainterCanvas : public PrintCanvas {
@@ -27,6 +30,7 @@ class PainterCanvas : public PrintCanvas {
  private:
   QPainter& painter;
   int dpiY;
+  double textScale;
 };
 
 }  // namespace platform

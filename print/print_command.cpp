@@ -22,12 +22,17 @@ QString Message(const std::exception& error) {
 void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
                      platform::Printer& printer) {
   ResultPrintData data;
-  // Saving as PDF needs no printer, so a missing one is reported only when OK asks to print.
+  // Saving as PDF needs no printer, so a printer that cannot print is reported only when OK
+  // asks to print.
   std::optional<QString> noPrinter;
-  try {
-    data.Scale = PageScale::ForPage(printer.PageSize());
-  } catch (const std::exception& error) {
-    noPrinter = Message(error);
+  {
+    // The print service may take a few seconds to answer, or not answer at all.
+    const BusyCursor busy;
+    try {
+      data.Scale = PageScale::ForPage(printer.PageSize());
+    } catch (const std::exception& error) {
+      noPrinter = Message(error);
+    }
   }
   data.ScoreTexts = sources.ScoreTexts;
   data.CountryText = sources.CountryText;

@@ -130,9 +130,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long text"
 mapfile -t depends < <(field Depends | tr ',' '\n' | sed 's/([^)]*)//; s/[[:space:]]//g')
-for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 fonts-thai-tlwg; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-thai-tlwg; do
   printf '%s\n' "${depends[@]}" | grep -Fxq "$package" || fail "Depends lacks $package: $(field Depends)"
 done
+# Jobs go to the spooler through libcups where the build found it, else through Qt's print engine.
+printf '%s\n' "${depends[@]}" | grep -Exq 'libcups2|libqt6printsupport6' ||
+  fail "Depends lacks a printing library: $(field Depends)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -14,17 +14,23 @@ namespace {
 
 const QColor kUnderneath(255, 0, 0);
 
-// A device of `millimetres` square at the given resolution, painted red so that what the
-// canvas leaves untouched is visible.
-QImage Device(int dpiX, int dpiY, int millimetres) {
+// A device of the given size at the given resolution, painted red so that what the canvas
+// leaves untouched is visible.
+QImage Device(int dpiX, int dpiY, int widthMm, int heightMm) {
   constexpr double kMetresPerInch = 0.0254;
-  QImage image(qRound(millimetres * dpiX / 25.4), qRound(millimetres * dpiY / 25.4),
-               QImage::Format_RGB32);
+  QImage image(qRound(widthMm * dpiX / 25.4), qRound(heightMm * dpiY / 25.4), QImage::Format_RGB32);
   image.setDotsPerMeterX(qRound(dpiX / kMetresPerInch));
   image.setDotsPerMeterY(qRound(dpiY / kMetresPerInch));
   image.fill(kUnderneath);
   return image;
 }
+
+QImage Device(int dpiX, int dpiY, int millimetres) {
+  return Device(dpiX, dpiY, millimetres, millimetres);
+}
+
+// A strip as high as a portrait A4 page, where text keeps its physical size.
+constexpr int kA4HeightMm = 297;
 
 struct Run {
   int start;
@@ -59,6 +65,8 @@ class PainterCanvasTest : public QObject {
  private slots:
   void fontPointsFollowTheVerticalResolution_data();
   void fontPointsFollowTheVerticalResolution();
+  void penKeepsItsPhysicalWidth_data();
+  void penKeepsItsPhysicalWidth();
   void hatchLinesAreAMillimetreApart_data();
   void hatchLinesAreAMillimetreApart();
   void solidAndClearBrushes();
@@ -71,12 +79,18 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution_data() {
   QTest::addColumn<int>("dpiY");
   QTest::addColumn<int>("points");
   QTest::addColumn<bool>("bold");
+  QTest::addColumn<int>("heightMm");
   QTest::addColumn<int>("pixels");
 
-  QTest::newRow("12 pt at 1200 dpi") << 1200 << 1200 << 12 << false << 200;
-  QTest::newRow("14 pt at 600 dpi, rounded up") << 600 << 600 << 14 << true << 117;
-  QTest::newRow("10 pt at 300 dpi") << 300 << 300 << 10 << false << 42;
-  QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << 220;
+  const int a4 = kA4HeightMm;
+  QTest::newRow("12 pt at 1200 dpi") << 1200 << 1200 << 12 << false << a4 << 200;
+  QTest::newRow("14 pt at 600 dpi, rounded up") << 600 << 600 << 14 << true << a4 << 117;
+  QTest::newRow("10 pt at 300 dpi") << 300 << 300 << 10 << false << a4 << 42;
+  QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << a4 << 220;
+  QTest::newRow("12 pt at 600 dpi, Letter inside quarter-inch margins")
+      << 600 << 600 << 12 << false << 267 << 100;
+  // 210 mm of 266.7: the text shrinks with the page's height, as the line positions do.
+  QTest::newRow("12 pt at 600 dpi, A4 landscape") << 600 << 600 << 12 << false << 210 << 79;
 }
 
 void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
@@ -84,14 +98,50 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
   QFETCH(int, dpiY);
   QFETCH(int, points);
   QFETCH(bool, bold);
+  QFETCH(int, heightMm);
   QFETCH(int, pixels);
-  QImage image = Device(dpiX, dpiY, 5);
+  QImage image = Device(dpiX, dpiY, 5, heightMm);
   QPainter painter(&image);
   PainterCanvas canvas(painter);
-  canvas.SetFont("AngsanaUPC", points, bold);
+  canvas.SetFont("MS Sans Serif", points, bold);
   QCOMPARE(painter.font().pixelSize(), pixels);
   QCOMPARE(painter.font().bold(), bold);
-  QCOMPARE(painter.font().family(), platform::InstalledFamily("AngsanaUPC"));
+  QCOMPARE(painter.font().family(), platform::InstalledFamily("MS Sans Serif"));
+}
+
+void PainterCanvasTest::penKeepsItsPhysicalWidth_data() {
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("pixels");
+
+  // Widths are those of a 600 dpi printer; halves go to the even neighbour, never below one.
+  const struct {
+    int dpi;
+    int width;
+    int pixels;
+  } rows[] = {{300, 6, 3}, {300, 5, 2},   {300, 2, 1},   {300, 1, 1},  {600, 6, 6}, {600, 5, 5},
+              {600, 2, 2}, {1200, 6, 12}, {1200, 5, 10}, {1200, 2, 4}, {720, 5, 6}};
+  for (const auto& row : rows) {
+    QTest::addRow("width %d at %d dpi", row.width, row.dpi) << row.dpi << row.width << row.pixels;
+  }
+}
+
+void PainterCanvasTest::penKeepsItsPhysicalWidth() {
+  QFETCH(int, dpi);
+  QFETCH(int, width);
+  QFETCH(int, pixels);
+  QImage image = Device(dpi, dpi, 5);
+  const int y = image.height() / 2;
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.SetPen(width);
+    canvas.Line(10, y, image.width() - 10, y);
+  }
+  bool onlyRed = false;
+  const QList<Run> runs = BlackRuns(image, true, image.width() / 2, 0, image.height(), &onlyRed);
+  QCOMPARE(runs.size(), 1);
+  QCOMPARE(runs[0].length, pixels);
 }
 
 void PainterCanvasTest::hatchLinesAreAMillimetreApart_data() {
@@ -162,7 +212,7 @@ void PainterCanvasTest::solidAndClearBrushes() {
     // The canvas starts with a solid white brush and a black pen.
     canvas.Rectangle(10, 10, 50, 50);
     canvas.SetSolidBrush(QColor(100, 169, 50));
-    canvas.SetPen(3);
+    canvas.SetPen(6);  // three pixels at 300 dpi
     canvas.Rectangle(60, 10, 100, 50);
     canvas.SetClearBrush();
     canvas.Rectangle(10, 60, 50, 100);
@@ -193,7 +243,7 @@ void PainterCanvasTest::pieFillsTheSliceOnly() {
 }
 
 void PainterCanvasTest::textIsPlacedByItsTopLeftWithoutBackground() {
-  QImage image = Device(300, 300, 30);
+  QImage image = Device(300, 300, 30, kA4HeightMm);
   const QPoint topLeft(40, 60);
   {
     QPainter painter(&image);

@@ -33,8 +33,15 @@ void PdfPagesTest::documents() {
   platform::PdfPrinter printer(folder);
 
   print::ResultPrintData data = SampleData(printer.PageSize());
-  data.Note.CommentLines = QStringList(30);
-  data.Note.CommentLines[0] = "ควรตรวจซ้ำใน 6 เดือน และ ติดตามการใช้ฟลูออไรด์";
+  // Long Thai comments with the tallest stacks, over the result page and a continuation page.
+  const QStringList sentences = {
+      "ควรตรวจซ้ำใน 6 เดือน และ ติดตามการใช้ฟลูออไรด์อย่างสม่ำเสมอ",
+      "ฟันกรามซี่ล่างด้านซ้ายมีรอยผุเริ่มต้น ปั้นวัสดุอุดชั่วคราวไว้แล้ว",
+      "ผู้ป่วยฟื้นตัวดีหลังขูดหินปูน แนะนำให้ใช้ไหมขัดฟันทุกวันก่อนนอน",
+      "ลดการกินขนมหวานและน้ำอัดลมระหว่างมื้อ ฝุ่นผงน้ำตาลติดซอกฟันง่าย",
+  };
+  for (int i = 0; i < 60; ++i)
+    data.Note.CommentLines.append(QString("%1. %2").arg(i + 1).arg(sentences[i % 4]));
   print::PrintResultDocument(printer, data, mode);
   print::PrintAdviceDocument(printer, data.Note, [] { return SampleAdviceLines(); });
 
@@ -42,7 +49,8 @@ void PdfPagesTest::documents() {
   const QString advice = printer.FilePath("Orvalin - advice");
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
-  CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode, SampleData().Percentages);
+  CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode,
+                  SampleData().Percentages);
 }
 
 QTEST_MAIN(PdfPagesTest)

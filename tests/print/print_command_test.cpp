@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "cursor_at_boxes.h"
 #include "platform/message_box.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
@@ -57,6 +58,8 @@ class PrintCommandTest : public QObject {
   void cancelPrintsNothing();
   void adviceThatDoesNotConvertEndsBeforeTheDialog();
   void noDefaultPrinterFailsOnlyWhenPrinting();
+  void refusedJobIsReportedAndEndsTheCommand_data();
+  void refusedJobIsReportedAndEndsTheCommand();
   void printerFailureEndsTheDocument_data();
   void printerFailureEndsTheDocument();
   void percentTextsRoundTiesToEven_data();
@@ -313,6 +316,56 @@ void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   WhenOpen(dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
   print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
   QVERIFY(MessageBox::Recorded().isEmpty());
+}
+
+void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand_data() {
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<QStringList>("documents");
+  QTest::addColumn<QString>("message");
+
+  const QString rejecting = "The printer is not accepting jobs.";
+  const QString refused = "The job was refused.";
+  // The service is asked before the options are shown; OK then reports it and prints nothing.
+  QTest::newRow("no answer to the page size")
+      << "page size" << QStringList{} << "No default printer is installed.";
+  // A queue that is stopped or rejecting refuses the document as it begins.
+  QTest::newRow("result refused as it begins") << "begin 1" << QStringList{} << rejecting;
+  // The spooler turns the submitted job down, or cannot write its spool file.
+  QTest::newRow("result refused when handed over") << "end 1" << QStringList{"Orvalin"} << refused;
+  QTest::newRow("advice refused as it begins") << "begin 2" << QStringList{"Orvalin"} << rejecting;
+  QTest::newRow("advice refused when handed over")
+      << "end 2" << QStringList{"Orvalin", "Orvalin - advice"} << refused;
+}
+
+void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
+  QFETCH(QString, failure);
+  QFETCH(QStringList, documents);
+  QFETCH(QString, message);
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  const int document = failure.back().digitValue();
+  if (failure == "page size") printer.FailPageSize();
+  if (failure.startsWith("begin")) printer.FailBeginning(document);
+  if (failure.startsWith("end")) printer.FailEnding(document);
+  int builds = 0;
+  WhenOpen(dialog, [&dialog] { PressOk(dialog); });
+  const CursorAtBoxes boxes;
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+
+  QStringList attempted;
+  for (const RecordedDocument& printed : printer.Documents()) {
+    attempted.append(printed.name);
+    QVERIFY(printed.ended);
+  }
+  // No job after the refused one is tried.
+  QCOMPARE(attempted, documents);
+  // The service was asked under the busy cursor, the box came after it.
+  QVERIFY(printer.PageSizeAskedWhileBusy());
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, message);
+  QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+  QCOMPARE(boxes.normal, QList<bool>{true});
+  QVERIFY(CursorIsNormal());
 }
 
 void PrintCommandTest::printerFailureEndsTheDocument_data() {

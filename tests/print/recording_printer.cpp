@@ -22,6 +22,15 @@ QList<DrawCall> RecordedDocument::OfKind(DrawCall::Kind kind) const {
   return found;
 }
 
+namespace {
+
+bool CursorIsBusy() {
+  return QApplication::overrideCursor() != nullptr &&
+         QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+}  // namespace
+
 void RecordingPrinter::Count() {
   ++operations;
   if (failAt && operations == *failAt) throw platform::PrintError("The printer ran out of memory.");
@@ -51,12 +60,12 @@ void RecordingPrinter::Record(DrawCall::Kind kind, QRect box, QPoint first, QPoi
   call.penWidth = state.penWidth;
   call.brush = state.brush;
   call.page = document.pages;
-  call.busyCursor = QApplication::overrideCursor() != nullptr &&
-                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  call.busyCursor = CursorIsBusy();
   document.calls.append(call);
 }
 
 QSize RecordingPrinter::PageSize() {
+  pageSizeWhileBusy = pageSizeWhileBusy && CursorIsBusy();
   if (noPrinter) throw platform::PrintError("No default printer is installed.");
   return page;
 }
@@ -64,6 +73,10 @@ QSize RecordingPrinter::PageSize() {
 void RecordingPrinter::BeginDoc(const QString& name) {
   Count();
   if (open) qFatal("a document began inside another");
+  if (refuseBeginning == documents.size() + 1) {
+    refuseBeginning.reset();
+    throw platform::PrintError("The printer is not accepting jobs.");
+  }
   documents.append({name, 1, false, {}});
   open = true;
   // A new document starts with the device's initial canvas state.
@@ -80,6 +93,7 @@ void RecordingPrinter::NewPage() {
 void RecordingPrinter::EndDoc() {
   Open().ended = true;
   open = false;
+  if (refuseEnding == documents.size()) throw platform::PrintError("The job was refused.");
 }
 
 platform::PrintCanvas& RecordingPrinter::Canvas() {

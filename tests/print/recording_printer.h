@@ -67,7 +67,11 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
 
   void FailAtOperation(int operation) { failAt = operation; }
   void FailPageSize() { noPrinter = true; }
+  // The `document`th document (from 1) is refused when it begins or when it is handed over.
+  void FailBeginning(int document) { refuseBeginning = document; }
+  void FailEnding(int document) { refuseEnding = document; }
   int Operations() const { return operations; }
+  bool PageSizeAskedWhileBusy() const { return pageSizeWhileBusy; }
   const QList<RecordedDocument>& Documents() const { return documents; }
 
   QSize PageSize() override;
@@ -93,7 +97,10 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
 
   QSize page;
   bool noPrinter = false;
+  bool pageSizeWhileBusy = true;
   std::optional<int> failAt;
+  std::optional<int> refuseBeginning;
+  std::optional<int> refuseEnding;
   int operations = 0;
   QList<RecordedDocument> documents;
   bool open = false;

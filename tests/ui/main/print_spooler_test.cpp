@@ -1,21 +1,25 @@
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
+#include "cursor_at_boxes.h"
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "platform/print_default_printer.h"
+#include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
 #include "ui/main/form1.h"
@@ -42,64 +46,109 @@ Outcome Run(const QString& program, const QStringList& arguments) {
   return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
-bool SchedulerRunning() {
-  return Run("lpstat", {"-r"}).output.contains("scheduler is running");
+bool Write(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The CUPS set-up this test makes for itself and takes down again: the scheduler when it was
-// not running, a cups-pdf queue, and that queue as the default printer.
-class Spooler {
+// A CUPS scheduler of the test's own: its configuration, spool, logs and socket live in a
+// temporary folder, and only this process and the CUPS tools it runs are pointed at it, so
+// the machine's own scheduler and printers are never touched. Its one queue is a cups-pdf
+// printer, made its default.
+class PrivateScheduler {
  public:
   // Empty when the queue is ready, otherwise why it is not.
   QString Start() {
-    if (!SchedulerRunning()) {
-      if (geteuid() != 0) return "CUPS is not running and only root may start it";
-      cupsd.start("/usr/sbin/cupsd", {"-f"});
-      if (!cupsd.waitForStarted()) return "cupsd could not be started";
-      for (int i = 0; i < 100 && !SchedulerRunning(); ++i) QTest::qWait(100);
-      if (!SchedulerRunning()) return "cupsd started but the scheduler does not answer";
+    // The cups-pdf backend runs only as root, and only root may start a scheduler that runs
+    // filters as another user.
+    if (geteuid() != 0) return "only root can run a scheduler with the cups-pdf backend";
+    if (!QFile::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
+    if (!folder.isValid()) return "no temporary folder";
+    // Filters run as lp: they must reach the queue's PPD and the spool through this folder.
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QDir root(folder.path());
+    for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
+      if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
-    const QRegularExpressionMatch current = QRegularExpression("system default destination: (\\S+)")
-                                                .match(Run("lpstat", {"-d"}).output);
-    if (current.hasMatch()) previousDefault = current.captured(1);
+    const QString socket = root.filePath("cups.sock");
+    const bool written =
+        Write(root.filePath("etc/cupsd.conf"),
+              QString("Listen %1\nLogLevel debug\nWebInterface No\nBrowsing Off\n"
+                      "DefaultAuthType None\n"
+                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                      "</Policy>\n")
+                  .arg(socket)) &&
+        Write(root.filePath("etc/cups-files.conf"),
+              QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                      "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
+                      "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
+                      "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                      "User lp\nGroup lp\nSystemGroup root\n")
+                  .arg(root.path()));
+    if (!written) return "cannot write the scheduler's configuration";
 
-    if (Run("lpstat", {"-p", kQueue}).exitCode != 0) {
-      const QRegularExpressionMatch driver =
-          QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
-              .match(Run("lpinfo", {"-m"}).output);
-      if (!driver.hasMatch()) return "no cups-pdf driver is installed";
-      const Outcome added =
-          Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-m", driver.captured(1)});
-      if (added.exitCode != 0) return "lpadmin could not add the queue: " + added.output;
-      addedQueue = true;
-    }
-    if (Run("lpadmin", {"-d", kQueue}).exitCode != 0) return "the queue could not be made default";
-    // The environment would override the system default for this process.
+    // The program and every CUPS tool started from here use this scheduler only.
+    qputenv("CUPS_SERVER", socket.toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    if (QPrinterInfo::defaultPrinter().printerName() != kQueue) return "Qt does not see the queue";
+    // A personal default printer in ~/.cups would override the scheduler's.
+    qputenv("HOME", root.filePath("home").toUtf8());
+
+    cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The scheduler ends with this test, whichever way the test ends.
+    cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    cupsd.start("/usr/sbin/cupsd", {"-f", "-c", root.filePath("etc/cupsd.conf"), "-s",
+                                    root.filePath("etc/cups-files.conf")});
+    if (!cupsd.waitForStarted()) return "cupsd could not be started";
+    for (int i = 0; i < 100 && !Running(); ++i) QTest::qWait(100);
+    if (!Running()) return "the private cupsd does not answer: " + Log();
+
+    const QRegularExpressionMatch driver =
+        QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
+            .match(Run("lpinfo", {"-m"}).output);
+    if (!driver.hasMatch()) return "no cups-pdf driver is installed";
+    this->driver = driver.captured(1);
+    return AddQueue();
+  }
+
+  QString AddQueue() {
+    const Outcome added =
+        Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-m", driver, "-o", "PageSize=A4",
+                        "-o", "orientation-requested-default=3"});
+    if (added.exitCode != 0) return "lpadmin could not add the queue: " + added.output;
+    if (Run("lpadmin", {"-d", kQueue}).exitCode != 0) return "the queue could not be made default";
     return {};
   }
 
   void Stop() {
-    if (addedQueue) Run("lpadmin", {"-x", kQueue});
-    if (!previousDefault.isEmpty() && previousDefault != kQueue)
-      Run("lpadmin", {"-d", previousDefault});
-    if (cupsd.state() != QProcess::NotRunning) {
-      cupsd.terminate();
-      cupsd.waitForFinished(10000);
-    }
+    if (cupsd.state() == QProcess::NotRunning) return;
+    kill(pid_t(cupsd.processId()), SIGCONT);
+    cupsd.terminate();
+    cupsd.waitForFinished(10000);
   }
 
-  bool Idle() { return Run("lpstat", {"-o", kQueue}).output.trimmed().isEmpty(); }
+  // Stops and resumes the scheduler's process, as a hung scheduler would be.
+  void Freeze() { kill(pid_t(cupsd.processId()), SIGSTOP); }
+  void Thaw() { kill(pid_t(cupsd.processId()), SIGCONT); }
+
+  bool Running() { return Run("lpstat", {"-r"}).output.contains("scheduler is running"); }
+  // The scheduler has no other queue than the test's.
+  bool Idle() { return Run("lpstat", {"-o"}).output.trimmed().isEmpty(); }
+  int CompletedJobs() { return int(Run("lpstat", {"-W", "completed", "-o"}).output.count('\n')); }
+
+  QString Log() {
+    QFile log(QDir(folder.path()).filePath("log/error_log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(2000)) : "";
+  }
 
  private:
+  QTemporaryDir folder{QDir::tempPath() + "/orvalin-cups-XXXXXX"};
   QProcess cupsd;
-  bool addedQueue = false;
-  QString previousDefault;
+  QString driver;
 };
 
-// Where cups-pdf puts the files of this user's jobs.
+// Where cups-pdf puts the files of root's jobs.
 QString OutputFolder() {
   QString out = "${HOME}/PDF";
   QFile config("/etc/cups/cups-pdf.conf");
@@ -109,102 +158,127 @@ QString OutputFolder() {
             .match(QString::fromUtf8(config.readAll()));
     if (line.hasMatch()) out = line.captured(1);
   }
-  return out.replace("${HOME}", QDir::homePath()).replace("${USER}", qEnvironmentVariable("USER"));
+  return out.replace("${HOME}", "/root").replace("${USER}", "root");
 }
 
 QStringList PdfFiles() {
   return QDir(OutputFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
 }
 
-// The printable area of the default printer as a fraction of its paper.
-QRectF PrintableFraction() {
-  const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-  const QPageLayout layout = printer.pageLayout();
-  const QRectF full = layout.fullRectPoints();
-  const QRectF paint = layout.paintRectPoints();
-  return {paint.x() / full.width(), paint.y() / full.height(), paint.width() / full.width(),
-          paint.height() / full.height()};
+// The paper size pdfinfo reports, in points.
+QSize PdfPaper(const QString& pdf) {
+  const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")
+                                           .match(Run("pdfinfo", {pdf}).output);
+  if (!size.hasMatch()) return {};
+  return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
 }
 
-}  // namespace
-
-// Prints both documents of an assessment typed into the program, with the program's own print
-// button, through the real printer service to a cups-pdf queue, and reads the PDF files back. Outside CI it skips when CUPS is unavailable.
-class PrintSpoolerTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void initTestCase();
-  void cleanupTestCase();
-  void printsBothDocuments_data();
-  void printsBothDocuments();
-
- private:
-  Spooler spooler;
-};
-
-void PrintSpoolerTest::initTestCase() {
-  platform::MessageBox::AnswerAutomatically();
-  if (!SchedulerRunning()) {
-    // Without a spooler there is no default printer: the size query says so.
-    platform::DefaultPrinter none;
-    try {
-      none.PageSize();
-      QFAIL("a page size without a printer");
-    } catch (const platform::PrintError& error) {
-      QCOMPARE(QString(error.what()), QString("No default printer is installed."));
-    }
-  }
-  const QString problem = spooler.Start();
-  if (problem.isEmpty()) return;
-  if (qEnvironmentVariable("CI") == "true") QFAIL(qPrintable(problem));
-  QSKIP(qPrintable("no print spooler: " + problem));
-}
-
-void PrintSpoolerTest::cleanupTestCase() {
-  spooler.Stop();
-}
-
-void PrintSpoolerTest::printsBothDocuments_data() {
-  QTest::addColumn<print::ColourMode>("mode");
-  QTest::newRow("black-and-white") << print::ColourMode::BlackAndWhite;
-  QTest::newRow("colour") << print::ColourMode::Colour;
-}
-
-void PrintSpoolerTest::printsBothDocuments() {
-  QFETCH(print::ColourMode, mode);
-  const QStringList before = PdfFiles();
-
-  // An assessment typed into the main window, with a note of 30 comment lines.
-  model::InitAssessment();
-  CreateProgramWindows();
-  const auto cleanup = qScopeGuard([] { DestroyProgramWindows(); });
-  Form1->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form1));
+// An assessment typed into the main window, with a note of long Thai comments.
+void TypeAssessment() {
   const char* scores[] = {"2", "1", "2", "2", "2", "2", "2", "1", "1"};
   for (int row = 1; row <= 9; ++row) {
     Form1->findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))->SetText(scores[row - 1]);
   }
   QTimer::singleShot(0, PatientIdent, [] {
-    QStringList comments(30, "-");
-    comments[0] = "ควรตรวจซ้ำใน 6 เดือน";
+    QStringList comments;
+    for (int i = 1; i <= 30; ++i)
+      comments.append(QString("%1. ฟันกรามซี่ล่างมีคราบจุลินทรีย์ ควรแปรงฟันให้ทั่วถึงทุกบรรทัด").arg(i));
     PatientIdent->findChild<QPlainTextEdit*>("SMemo1")->setPlainText(comments.join('\n'));
     QTest::mouseClick(PatientIdent->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
   });
   QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
-  QCOMPARE(Form1->Note().CommentLines.size(), 30);
+}
 
-  // The print button, with the options dialog answered as a person would.
-  QTimer::singleShot(0, PrintDlg, [mode] {
+// Presses the print button; `whenOpen` runs once the options dialog shows, then OK is pressed.
+void PressPrint(print::ColourMode mode, const std::function<void()>& whenOpen = {}) {
+  QTimer::singleShot(0, PrintDlg, [mode, whenOpen] {
     const char* radio = mode == print::ColourMode::Colour ? "RadioButton2" : "RadioButton1";
     PrintDlg->findChild<QRadioButton*>(radio)->setChecked(true);
+    if (whenOpen) whenOpen();
     QTest::mouseClick(PrintDlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
   });
-  platform::MessageBox::ClearRecorded();
   auto* printButton = Form1->findChild<QToolButton*>("SpeedButton7");
   QVERIFY(printButton->isEnabled());
   QTest::mouseClick(printButton, Qt::LeftButton);
-  QVERIFY(platform::MessageBox::Recorded().isEmpty());
+}
+
+}  // namespace
+
+// Prints with the program's own print button through a real CUPS scheduler to a cups-pdf
+// queue, on the queue's own paper, and reads the PDF files back; queues that cannot take the
+// job give the error box. Without root or CUPS it skips, on CI it fails instead.
+class PrintSpoolerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void cleanupTestCase();
+  void printsOnTheQueuesPaper_data();
+  void printsOnTheQueuesPaper();
+  void queueThatCannotPrintGivesTheErrorBox_data();
+  void queueThatCannotPrintGivesTheErrorBox();
+  void jobRefusedWhenHandedOverIsReported();
+
+ private:
+  PrivateScheduler scheduler;
+};
+
+void PrintSpoolerTest::initTestCase() {
+  platform::MessageBox::AnswerAutomatically();
+  const QString problem = scheduler.Start();
+  if (problem.isEmpty()) return;
+  if (qEnvironmentVariable("CI") == "true") QFAIL(qPrintable(problem));
+  QSKIP(qPrintable("no private print scheduler: " + problem));
+}
+
+void PrintSpoolerTest::init() {
+  model::InitAssessment();
+  CreateProgramWindows();
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  TypeAssessment();
+  QCOMPARE(Form1->Note().CommentLines.size(), 30);
+  platform::MessageBox::ClearRecorded();
+}
+
+void PrintSpoolerTest::cleanup() {
+  DestroyProgramWindows();
+}
+
+void PrintSpoolerTest::cleanupTestCase() {
+  scheduler.Stop();
+}
+
+void PrintSpoolerTest::printsOnTheQueuesPaper_data() {
+  QTest::addColumn<QString>("pageSize");
+  QTest::addColumn<bool>("landscape");
+  QTest::addColumn<print::ColourMode>("mode");
+  QTest::addColumn<QSize>("paper");
+
+  const QSize a4(595, 842);
+  QTest::newRow("A4 black-and-white") << "A4" << false << print::ColourMode::BlackAndWhite << a4;
+  QTest::newRow("A4 colour") << "A4" << false << print::ColourMode::Colour << a4;
+  QTest::newRow("Letter") << "Letter" << false << print::ColourMode::Colour << QSize(612, 792);
+  // A landscape page comes out turned a quarter on the portrait sheet.
+  QTest::newRow("A4 landscape") << "A4" << true << print::ColourMode::Colour << a4;
+}
+
+void PrintSpoolerTest::printsOnTheQueuesPaper() {
+  QFETCH(QString, pageSize);
+  QFETCH(bool, landscape);
+  QFETCH(print::ColourMode, mode);
+  QFETCH(QSize, paper);
+  QCOMPARE(Run("lpadmin", {"-p", kQueue, "-o", "PageSize=" + pageSize, "-o",
+                           QString("orientation-requested-default=%1").arg(landscape ? 4 : 3)})
+               .exitCode,
+           0);
+  const QStringList before = PdfFiles();
+
+  PressPrint(mode);
+  QVERIFY2(platform::MessageBox::Recorded().isEmpty(),
+           qPrintable(platform::MessageBox::Recorded().value(0).text));
   const std::array<double, print::kSectors> percentages{
       model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
       model::GetSurroundings()};
@@ -214,9 +288,9 @@ void PrintSpoolerTest::printsBothDocuments() {
   const auto ready = [&] {
     added = PdfFiles();
     for (const QString& file : before) added.removeAll(file);
-    return added.size() == 2 && spooler.Idle();
+    return added.size() == 2 && scheduler.Idle();
   };
-  QTRY_VERIFY_WITH_TIMEOUT(ready(), 120000);
+  QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(scheduler.Log()), 120000);
 
   const QString folder = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QString("print-samples/spooler-") + QTest::currentDataTag());
@@ -224,7 +298,7 @@ void PrintSpoolerTest::printsBothDocuments() {
   QString result;
   QString advice;
   for (const QString& file : added) {
-    // Kept beside the build for a look; the spooler's folder is left as it was.
+    // Kept beside the build for a look; cups-pdf's folder is left as it was.
     const QString kept =
         QDir(folder).filePath(file.contains("advice") ? "advice.pdf" : "result.pdf");
     QFile::remove(kept);
@@ -236,7 +310,86 @@ void PrintSpoolerTest::printsBothDocuments() {
 
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
-  CheckResultPage(RasterisePage(result, 1, 300), PrintableFraction(), mode, percentages);
+  QCOMPARE(PdfPaper(result), paper);
+  QCOMPARE(PdfPaper(advice), paper);
+  QImage page = RasterisePage(result, 1, 300);
+  QVERIFY(page.save(QDir(folder).filePath("result-300dpi.png")));
+  // Turned back to read it; the queue has no margins, so the layout fills the page.
+  if (landscape) page = page.transformed(QTransform().rotate(90));
+  CheckResultPage(page, QRectF(0, 0, 1, 1), mode, percentages);
+}
+
+void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
+  QTest::addColumn<QString>("state");
+  QTest::addColumn<QString>("message");
+
+  const QString reason = "ถาดกระดาษว่าง";
+  QTest::newRow("rejecting jobs") << "rejecting"
+                                  << platform::PrinterRejectingMessage(kQueue, reason);
+  QTest::newRow("stopped") << "stopped" << platform::PrinterStoppedMessage(kQueue, reason);
+  QTest::newRow("rejecting once the options are chosen")
+      << "rejecting later" << platform::PrinterRejectingMessage(kQueue, reason);
+  QTest::newRow("no default printer") << "no queue" << platform::NoDefaultPrinterMessage();
+  QTest::newRow("scheduler not answering")
+      << "frozen" << platform::SchedulerNotAnsweringMessage("ไม่มีคำตอบภายใน 5 วินาที");
+}
+
+void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
+  QFETCH(QString, state);
+  QFETCH(QString, message);
+  const QString reason = "ถาดกระดาษว่าง";
+  const int completed = scheduler.CompletedJobs();
+  const auto restore = qScopeGuard([&] {
+    scheduler.Thaw();
+    if (state == "no queue") QVERIFY(scheduler.AddQueue().isEmpty());
+    Run("cupsenable", {kQueue});
+    Run("cupsaccept", {kQueue});
+  });
+  const auto reject = [&] { QCOMPARE(Run("cupsreject", {"-r", reason, kQueue}).exitCode, 0); };
+  if (state == "rejecting") reject();
+  if (state == "stopped") QCOMPARE(Run("cupsdisable", {"-r", reason, kQueue}).exitCode, 0);
+  if (state == "no queue") QCOMPARE(Run("lpadmin", {"-x", kQueue}).exitCode, 0);
+  if (state == "frozen") scheduler.Freeze();
+
+  const CursorAtBoxes boxes;
+  if (state == "rejecting later") {
+    PressPrint(print::ColourMode::Colour, reject);
+  } else {
+    // The printer is asked before the options dialog, which then does not open.
+    QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+  }
+  scheduler.Thaw();
+
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  const QString shown = platform::MessageBox::Recorded()[0].text;
+  QVERIFY2(shown.startsWith(message), qPrintable(shown));
+  QCOMPARE(platform::MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+  QCOMPARE(boxes.normal, QList<bool>{true});
+  QVERIFY(!PrintDlg->isVisible());
+  // No job reached the queue, pending or done, and the program still answers.
+  QVERIFY(scheduler.Idle());
+  QVERIFY(scheduler.CompletedJobs() <= completed);
+  QVERIFY(Form1->findChild<QToolButton*>("SpeedButton7")->isEnabled());
+}
+
+void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
+  // The queue stops taking jobs while the pages are drawn: the submission itself is refused.
+  const auto restore = qScopeGuard([] { Run("cupsaccept", {kQueue}); });
+  platform::DefaultPrinter printer;
+  printer.BeginDoc("Orvalin");
+  printer.Canvas().SetFont("AngsanaUPC", 14, false);
+  printer.Canvas().TextOut({100, 100}, "ฟันผุ");
+  QCOMPARE(Run("cupsreject", {kQueue}).exitCode, 0);
+  try {
+    printer.EndDoc();
+    QFAIL("a refused job was taken for printed");
+  } catch (const platform::PrintError& error) {
+    const QString message = QString::fromUtf8(error.what());
+    // The spooler's own reason comes with it.
+    QVERIFY2(message.startsWith(platform::JobRefusedMessage(kQueue, {}) + "\n"),
+             qPrintable(message));
+  }
+  QVERIFY(scheduler.Idle());
 }
 
 QTEST_MAIN(PrintSpoolerTest)

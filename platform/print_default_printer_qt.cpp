@@ -1,17 +1,26 @@
-#include "platform/print_default_printer.h"
-
+#include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/print_default_printer.h"
+#include "platform/print_messages.h"
+#include "platform/print_painted_document.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<QPrinter> OpenDefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) throw PrintError("No default printer is installed.");
+  if (info.isNull()) throw PrintError(NoDefaultPrinterMessage().toStdString());
   return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
 }  // namespace
+
+// Without CUPS, Qt's own print engine drives the printer.
+struct DefaultPrinter::Job {
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<PaintedDocument> document;
+};
 
 DefaultPrinter::DefaultPrinter() = default;
 DefaultPrinter::~DefaultPrinter() = default;
@@ -22,26 +31,27 @@ QSize DefaultPrinter::PageSize() {
 }
 
 void DefaultPrinter::BeginDoc(const QString& name) {
-  std::unique_ptr<QPrinter> opened = OpenDefaultPrinter();
-  opened->setDocName(name);
-  document = std::make_unique<PaintedDocument>(*opened);
-  printer = std::move(opened);
+  auto opened = std::make_unique<Job>();
+  opened->printer = OpenDefaultPrinter();
+  opened->printer->setDocName(name);
+  opened->document = std::make_unique<PaintedDocument>(*opened->printer);
+  job = std::move(opened);
 }
 
 void DefaultPrinter::NewPage() {
-  document->NewPage();
+  job->document->NewPage();
 }
 
 void DefaultPrinter::EndDoc() {
   // The printer is released also when finishing fails, so the next document starts afresh.
   // The document is destroyed before its device.
-  const std::unique_ptr<QPrinter> ended = std::move(printer);
-  const std::unique_ptr<PaintedDocument> ending = std::move(document);
-  ending->End();
+  const std::unique_ptr<Job> ending = std::move(job);
+  const auto document = std::move(ending->document);
+  document->End();
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {
-  return document->Canvas();
+  return job->document->Canvas();
 }
 
 }  // namespace platform
