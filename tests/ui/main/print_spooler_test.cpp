@@ -352,12 +352,10 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   if (state == "frozen") scheduler.Freeze();
 
   const CursorAtBoxes boxes;
-  if (state == "rejecting later") {
-    PressPrint(print::ColourMode::Colour, reject);
-  } else {
-    // The printer is asked before the options dialog, which then does not open.
-    QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
-  }
+  // The printer is asked before the options dialog; the dialog still opens, since saving as
+  // PDF needs no printer, and OK reports what the printer said.
+  PressPrint(print::ColourMode::Colour,
+             state == "rejecting later" ? reject : std::function<void()>{});
   scheduler.Thaw();
 
   QCOMPARE(platform::MessageBox::Recorded().size(), 1);
