@@ -186,6 +186,19 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
   return legend;
 }
 
+QStringList SectorNames() {
+  QStringList names;
+  // The legend lists Chance first and then the wedges clockwise; the chart runs the other way.
+  for (const std::size_t row : {0, 4, 3, 2, 1}) {
+    QString name;
+    for (const Caption& caption : kLegendRows[row].captions) {
+      if (caption.name) name += QString::fromUtf8(caption.text);
+    }
+    names << name.simplified();
+  }
+  return names;
+}
+
 QFrame* CreatePlaceholder(QWidget* parent) {
   auto* placeholder = new QFrame(parent);
   placeholder->setObjectName("Panel7");
@@ -193,12 +206,16 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
 
   const QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
+  QString message;
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = QString::fromUtf8(line.text);
+    message += text;
     QLabel* label = BlackLabel(placeholder, line.name, line.text,
                                platform::CondensedToFit(font, text, line.width));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
   }
+  // Thai runs its words together: the lines join without a blank.
+  placeholder->setAccessibleName(message.simplified());
   return placeholder;
 }
