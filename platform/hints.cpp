@@ -42,10 +42,19 @@ class HintFilter : public QObject {
 
 void SetHint(QWidget* widget, const QString& hintText) {
   widget->setProperty(kHintProperty, hintText.isEmpty() ? QVariant() : QVariant(hintText));
+  widget->setAccessibleDescription(ReadableHint(hintText));
 }
 
 QString Hint(const QWidget* widget) {
   return widget->property(kHintProperty).toString();
+}
+
+QString ReadableHint(const QString& hintText) {
+  QStringList lines;
+  for (const QString& line : hintText.split(u'@')) {
+    if (const QString words = line.simplified(); !words.isEmpty()) lines << words;
+  }
+  return lines.join(u'\n');
 }
 
 void InstallHints(QApplication& application) {

@@ -28,3 +28,10 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
   connect(up, &QToolButton::clicked, this, &TSpinButton::UpClick);
   connect(down, &QToolButton::clicked, this, &TSpinButton::DownClick);
 }
+
+void TSpinButton::NameArrows(const QString& rowName) {
+  findChild<QToolButton*>(QStringLiteral("Up"))
+      ->setAccessibleName(QStringLiteral("เพิ่ม ") + rowName);
+  findChild<QToolButton*>(QStringLiteral("Down"))
+      ->setAccessibleName(QStringLiteral("ลด ") + rowName);
+}
