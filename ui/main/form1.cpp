@@ -272,6 +272,8 @@ void TForm1::CreateToolbar() {
     box->setGeometry(s.left, 6, s.width, 28);
     label->setBuddy(box);
     box->setAccessibleName(s.caption);
+    // The focus sits in the box's edit field, which a screen reader announces on its own.
+    box->lineEdit()->setAccessibleName(s.caption);
     box->setAccessibleDescription(platform::ReadableHint(s.hint));
     connect(box, &QComboBox::activated, this, s.change);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, s.change);
@@ -383,6 +385,8 @@ void TForm1::OrderTabStops() {
   }
   follow(ComboBox2);
   follow(ComboBox1);
+  // The window would start on the first control made, the Exit button.
+  maskEdits_.front()->setFocus();
 }
 
 // The legend took its colours for the screen's colour depth when it was created.

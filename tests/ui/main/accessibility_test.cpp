@@ -204,6 +204,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), Find(label));
     QCOMPARE(Find(box)->accessibleName(), Find<QLabel>(label)->text());
+    QCOMPARE(Name(Find<QComboBox>(box)->lineEdit()), Find<QLabel>(label)->text());
   }
 
   void TheChartReadsTheResultAndThePlaceholderStandsInBeforeIt() {
@@ -257,6 +258,8 @@ class AccessibilityTest : public QObject {
     if (withResult) ScoreByScreenReader();
     QCOMPARE(TabWalk(Edit(1)), walk);
   }
+
+  void TheWindowStartsInTheFirstFactorField() { QCOMPARE(QApplication::focusWidget(), Edit(1)); }
 
   void ToolbarCommandsWorkFromTheKeyboard() {
     auto* exit = Find<QToolButton>(QStringLiteral("SpeedButton1"));
