@@ -1,5 +1,6 @@
 #include "platform/displayed_lines.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -71,22 +72,62 @@ QStringList DisplayedLines(const QPlainTextEdit& box) {
   return result;
 }
 
-int DisplayedLineAt(const QPlainTextEdit& box, int position) {
-  const QTextDocument& document = *box.document();
-  const qreal width = LineWidth(box);
-  position = std::clamp(position, 0, document.characterCount() - 1);
-  const QTextBlock target = document.findBlock(position);
-  int index = 0;
-  for (QTextBlock block = document.begin(); block != target; block = block.next()) {
-    index +=
-        int(BlockLines(block, document.defaultFont(), document.defaultTextOption(), width).size());
+DisplayedLineIndex::DisplayedLineIndex(QPlainTextEdit& box) : QObject(&box), box_(box) {
+  connect(box.document(), &QTextDocument::contentsChange, this, &DisplayedLineIndex::NoteChange);
+  box.installEventFilter(this);
+  box.viewport()->installEventFilter(this);
+}
+
+bool DisplayedLineIndex::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) allChanged_ = true;
+  return false;
+}
+
+void DisplayedLineIndex::NoteChange(int position, int removed, int added) {
+  // The document layout drops the layouts of the blocks that hold as many characters after
+  // `position` as were removed and added together, not only of those that changed.
+  const int end = position + removed + added;
+  const int shift = added - removed;
+  const auto moved = [&](int p) { return p < position ? p : std::max(position, p + shift); };
+  if (to_ < from_) {
+    from_ = position;
+    to_ = end;
+  } else {
+    from_ = std::min(moved(from_), position);
+    to_ = std::max(moved(to_), end);
   }
-  const QList<Line> lines =
-      BlockLines(target, document.defaultFont(), document.defaultTextOption(), width);
-  const int inBlock = position - target.position();
-  int line = 0;
-  while (line + 1 < lines.size() && inBlock >= lines[line + 1].start) ++line;
-  return index + line;
+}
+
+void DisplayedLineIndex::LayOutChanged() {
+  QTextDocument& document = *box_.document();
+  auto& layout = *qobject_cast<QPlainTextDocumentLayout*>(document.documentLayout());
+  if (allChanged_) {
+    allChanged_ = false;
+    from_ = 0;
+    to_ = document.characterCount();
+  }
+  if (to_ < from_) return;
+  const QTextBlock last = document.findBlock(std::min(to_, document.characterCount() - 1));
+  for (QTextBlock block = document.findBlock(from_); block.isValid(); block = block.next()) {
+    layout.ensureBlockLayout(block);  // nothing to do for a block that kept its layout
+    if (block == last) break;
+  }
+  to_ = -1;
+}
+
+int DisplayedLineIndex::Count() {
+  LayOutChanged();
+  const QTextDocument& document = *box_.document();
+  return document.lineCount() - (document.lastBlock().text().isEmpty() ? 1 : 0);
+}
+
+int DisplayedLineIndex::LineAt(int position) {
+  LayOutChanged();
+  const QTextDocument& document = *box_.document();
+  position = std::clamp(position, 0, document.characterCount() - 1);
+  const QTextBlock block = document.findBlock(position);
+  const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
 }
 
 }  // namespace platform

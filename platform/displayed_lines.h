@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -12,8 +13,33 @@ namespace platform {
 // as after it is shown.
 QStringList DisplayedLines(const QPlainTextEdit& box);
 
-// The zero-based displayed line that holds the text position `position` (the caret line).
-// A position after a final line break is on the uncounted empty last line.
-int DisplayedLineAt(const QPlainTextEdit& box, int position);
+// The displayed lines of a box on screen, counted in the box's own document layout. The
+// layout keeps the line count of every block and their running sums; this index only lays
+// out the blocks that changed since it was last asked (all of them after the box was resized
+// or given another font), so asking costs about as much as one edited block.
+class DisplayedLineIndex : public QObject {
+ public:
+  explicit DisplayedLineIndex(QPlainTextEdit& box);
+
+  // The number of displayed lines; an empty last line is not counted.
+  int Count();
+  // The zero-based displayed line that holds the text position `position`. A position after
+  // a final line break is on the uncounted empty last line.
+  int LineAt(int position);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void NoteChange(int position, int removed, int added);
+  void LayOutChanged();
+
+  QPlainTextEdit& box_;
+  // Text positions whose blocks may have lost their layout; an empty range when `to_` < `from_`.
+  int from_ = 0;
+  int to_ = -1;
+  // The box lays out its whole text again at another width or font.
+  bool allChanged_ = true;
+};
 
 }  // namespace platform

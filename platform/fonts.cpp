@@ -99,4 +99,11 @@ QFont CondensedToFit(const QFont& font, const QString& text, int width) {
   return condensed;
 }
 
+QFont WithinLineHeight(const QFont& font, int height) {
+  QFont fitted = font;
+  while (fitted.pixelSize() > 1 && QFontMetrics(fitted).height() > height)
+    fitted.setPixelSize(fitted.pixelSize() - 1);
+  return fitted;
+}
+
 }  // namespace platform

@@ -18,4 +18,9 @@ QFont PointFont(const QString& family, qreal pointSize, bool bold = false);
 // size. Unchanged when the text fits.
 QFont CondensedToFit(const QFont& font, const QString& text, int width);
 
+// A stand-in's Thai glyphs can stand much taller than those of the font a place was made for:
+// `font` at the largest pixel size, at most its own, whose line height (ascent and descent)
+// keeps within `height`.
+QFont WithinLineHeight(const QFont& font, int height);
+
 }  // namespace platform

@@ -17,11 +17,12 @@ constexpr char kHintProperty[] = "orvalinHint";
 const QColor kHintColour(255, 255, 0);
 
 // Rich text is the only way to break a tooltip into lines that Qt never re-wraps, so every
-// line is escaped and joined with explicit breaks.
-QString ToolTipText(const QString& hintText) {
-  QStringList lines = hintText.split(u'@');
+// line is escaped and joined with explicit breaks. Rich text gets no inner margin of its own:
+// without one, a line that starts with a letter would touch the tooltip's border.
+QString ToolTipText(QStringList lines) {
   for (QString& line : lines) line = line.toHtmlEscaped();
-  return "<p style=\"white-space:pre\">" + lines.join("<br/>") + "</p>";
+  return "<p style=\"white-space:pre; margin-left:3px; margin-right:3px\">" + lines.join("<br/>") +
+         "</p>";
 }
 
 class HintFilter : public QObject {
@@ -33,12 +34,17 @@ class HintFilter : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     const QString hintText = Hint(widget);
     if (hintText.isEmpty()) return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(hintText), widget);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       ToolTipText(hintText.split(u'@')), widget);
     return true;
   }
 };
 
 }  // namespace
+
+void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text) {
+  QToolTip::showText(globalPos, ToolTipText({text}), widget);
+}
 
 void SetHint(QWidget* widget, const QString& hintText) {
   widget->setProperty(kHintProperty, hintText.isEmpty() ? QVariant() : QVariant(hintText));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QApplication;
@@ -16,6 +17,10 @@ QString Hint(const QWidget* widget);
 // A hint as a screen reader should read it: one line for each shown line, without the "@" and
 // the blanks that only placed the text on screen.
 QString ReadableHint(const QString& hintText);
+
+// Shows `text` as the hint of `widget` at once, on one line and with any "@" in it shown, as
+// for a text the user typed.
+void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text);
 
 // Shows the hint of the widget under the pointer as a yellow tooltip, always as plain text (a
 // hint such as "<0.5" must not be read as markup). A widget without a hint of its own passes

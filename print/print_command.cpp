@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
+#include "print/pdf_export.h"
 #include "print/print_dlg.h"
 #include "print/result_document.h"
 
@@ -21,11 +22,12 @@ QString Message(const std::exception& error) {
 void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
                      platform::Printer& printer) {
   ResultPrintData data;
+  // Saving as PDF needs no printer, so a missing one is reported only when OK asks to print.
+  std::optional<QString> noPrinter;
   try {
     data.Scale = PageScale::ForPage(printer.PageSize());
   } catch (const std::exception& error) {
-    platform::MessageBox::Error(parent, Message(error));
-    return;
+    noPrinter = Message(error);
   }
   data.ScoreTexts = sources.ScoreTexts;
   data.CountryText = sources.CountryText;
@@ -36,7 +38,20 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
   data.Note = sources.Note;
 
   if (!sources.BuildAdviceText()) return;
-  if (dialog.exec() != QDialog::Accepted) return;
+  // Saving runs while the options stay open, so a cancelled or failed save returns to them.
+  const QMetaObject::Connection saving =
+      QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
+        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
+        if (SaveAsPdf(&dialog, data, choice, sources.AdviceLines))
+          dialog.done(TPrintDlg::SavedAsPdf);
+      });
+  const int closedWith = dialog.exec();
+  QObject::disconnect(saving);
+  if (closedWith != QDialog::Accepted) return;
+  if (noPrinter) {
+    platform::MessageBox::Error(parent, *noPrinter);
+    return;
+  }
 
   std::optional<QString> failure;
   {

@@ -30,8 +30,10 @@ struct PrintSources {
 };
 
 // The print command: checks the printer, rebuilds the advice text, asks for the options and
-// prints the chosen documents on `printer`. Every failure is shown in the standard error box
-// on `parent` and ends the command; a failed result document also skips the advice document.
+// prints the chosen documents on `printer`, or saves them as PDF from the options dialog. Every
+// failure is shown in the standard error box on `parent` and ends the command; a failed result
+// document also skips the advice document. Without a printer the options still open for saving
+// as PDF, and OK shows the printer's error.
 void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
                      platform::Printer& printer);
 

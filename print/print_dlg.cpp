@@ -39,7 +39,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("PrintDlg");
   setWindowTitle("พิมพ์");
-  setFixedSize(385, 218);
+  // Taller than the designed 218 pixels by the row of the PDF button below OK and Cancel.
+  setFixedSize(385, 262);
   QPalette black = palette();
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     black.setColor(role, Qt::black);
@@ -65,6 +66,16 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
+  PdfBtn = Place(new QPushButton("บันทึกเป็น PDF…", this), "PdfBtn", {87, 215, 213, 32});
+  PdfBtn->setAccessibleName("บันทึกเป็น PDF");
+  PdfBtn->setAccessibleDescription("บันทึกเอกสารที่เลือกเป็นไฟล์ PDF แทนการพิมพ์");
+  connect(PdfBtn, &QPushButton::clicked, this, &TPrintDlg::SaveAsPdfClicked);
+  // A PDF without pages is no file anyone wants.
+  for (QCheckBox* box : {CheckBox1, CheckBox2}) {
+    connect(box, &QCheckBox::toggled, this,
+            [this] { PdfBtn->setEnabled(PrintsResult() || PrintsAdvice()); });
+  }
+
   // The form's font comes last: every control has its own, and a group box measures its title
   // in the font it has when it is made, which would load this one at start-up for nothing.
   setFont(platform::PixelFont(print::kMsSansSerif, kDialogFontPixels));
@@ -87,6 +98,7 @@ void TPrintDlg::showEvent(QShowEvent* event) {
   if (OKBtn->icon().isNull()) {
     OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    PdfBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   }
   QDialog::showEvent(event);
   platform::CentreOnScreen(*this);

@@ -15,11 +15,18 @@ class TPrintDlg : public QDialog {
   Q_OBJECT
 
  public:
+  // The dialog's result once the chosen documents were saved as PDF instead of printed.
+  static constexpr int SavedAsPdf = 2;
+
   explicit TPrintDlg(QWidget* parent = nullptr);
 
   bool PrintsResult() const;
   bool PrintsAdvice() const;
   print::ColourMode Mode() const;
+
+ signals:
+  // The user asked to save the chosen documents as PDF; the dialog stays open meanwhile.
+  void SaveAsPdfClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -32,4 +39,5 @@ class TPrintDlg : public QDialog {
   QRadioButton* RadioButton2;
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
+  QPushButton* PdfBtn;
 };

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <functional>
 #include <memory>
 
 #include "platform/displayed_lines.h"
@@ -84,6 +85,8 @@ class DisplayedLinesTest : public QObject {
   void LineAtEveryPositionMatchesTheShownBox_data();
   void LineAtEveryPositionMatchesTheShownBox();
   void LineAtAfterFinalBreakIsPastTheCountedLines();
+  void IndexFollowsEveryChange_data();
+  void IndexFollowsEveryChange();
 };
 
 void DisplayedLinesTest::SameLinesAsTheShownBox_data() {
@@ -142,7 +145,10 @@ void DisplayedLinesTest::NarrowerBoxGivesMoreLines() {
 void DisplayedLinesTest::EmptyTextHasNoLines() {
   BoxInDialog fixture(QString(), 594);
   QVERIFY(platform::DisplayedLines(*fixture.box).isEmpty());
-  QCOMPARE(platform::DisplayedLineAt(*fixture.box, 0), 0);
+  fixture.Show();
+  platform::DisplayedLineIndex index(*fixture.box);
+  QCOMPARE(index.Count(), 0);
+  QCOMPARE(index.LineAt(0), 0);
 }
 
 void DisplayedLinesTest::EmptyLastLineIsNotCounted() {
@@ -159,22 +165,82 @@ void DisplayedLinesTest::LineAtEveryPositionMatchesTheShownBox_data() {
 void DisplayedLinesTest::LineAtEveryPositionMatchesTheShownBox() {
   QFETCH(QString, text);
   BoxInDialog fixture(text, 300);
-  QList<int> beforeShow;
-  for (int position = 0; position <= text.size(); ++position) {
-    beforeShow.append(platform::DisplayedLineAt(*fixture.box, position));
-  }
-  QVERIFY(beforeShow.last() >= 4);
   fixture.Show();
+  platform::DisplayedLineIndex index(*fixture.box);
+  QList<int> lineAt;
   for (int position = 0; position <= text.size(); ++position) {
-    QCOMPARE(beforeShow[position], LaidOutLineAt(*fixture.box, position));
+    lineAt.append(index.LineAt(position));
+  }
+  QVERIFY(lineAt.last() >= 4);
+  QCOMPARE(index.Count(), platform::DisplayedLines(*fixture.box).size());
+  for (int position = 0; position <= text.size(); ++position) {
+    QCOMPARE(lineAt[position], LaidOutLineAt(*fixture.box, position));
   }
 }
 
 void DisplayedLinesTest::LineAtAfterFinalBreakIsPastTheCountedLines() {
   BoxInDialog fixture(thaiSentence + "\n", 300);
+  fixture.Show();
+  platform::DisplayedLineIndex index(*fixture.box);
   const int lineCount = int(platform::DisplayedLines(*fixture.box).size());
-  QCOMPARE(platform::DisplayedLineAt(*fixture.box, int(thaiSentence.size()) + 1), lineCount);
-  QCOMPARE(platform::DisplayedLineAt(*fixture.box, int(thaiSentence.size())), lineCount - 1);
+  QCOMPARE(index.Count(), lineCount);
+  QCOMPARE(index.LineAt(int(thaiSentence.size()) + 1), lineCount);
+  QCOMPARE(index.LineAt(int(thaiSentence.size())), lineCount - 1);
+}
+
+void DisplayedLinesTest::IndexFollowsEveryChange_data() {
+  QTest::addColumn<std::function<void(QPlainTextEdit&)>>("change");
+  using Change = std::function<void(QPlainTextEdit&)>;
+  const auto at = [](QPlainTextEdit& box, int position) {
+    QTextCursor cursor(box.document());
+    cursor.setPosition(position);
+    return cursor;
+  };
+
+  QTest::newRow("type into a wrapped line")
+      << Change([&](QPlainTextEdit& box) { at(box, 10).insertText(thaiSentence); });
+  QTest::newRow("split a line") << Change([&](QPlainTextEdit& box) { at(box, 40).insertBlock(); });
+  QTest::newRow("join two lines") << Change(
+      [&](QPlainTextEdit& box) { at(box, int(thaiSentence.size())).deleteChar(); });
+  QTest::newRow("remove across lines") << Change([&](QPlainTextEdit& box) {
+    QTextCursor cursor = at(box, 5);
+    cursor.setPosition(int(thaiSentence.size() + latinSentence.size()) + 10,
+                       QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  });
+  QTest::newRow("paste many lines") << Change(
+      [&](QPlainTextEdit& box) { at(box, 20).insertText((latinSentence + "\n").repeated(30)); });
+  QTest::newRow("undo a paste") << Change([&](QPlainTextEdit& box) {
+    at(box, 20).insertText((thaiSentence + "\n").repeated(5));
+    box.undo();
+  });
+  QTest::newRow("new text") << Change(
+      [&](QPlainTextEdit& box) { box.setPlainText(latinSentence + "\n\n" + thaiSentence); });
+  QTest::newRow("narrower box") << Change([](QPlainTextEdit& box) { box.resize(230, 200); });
+  QTest::newRow("larger font") << Change(
+      [](QPlainTextEdit& box) { box.setFont(platform::PixelFont("MS Sans Serif", 22)); });
+}
+
+// The index is asked before and after each change; what it answers afterwards must match a
+// layout of the whole text.
+void DisplayedLinesTest::IndexFollowsEveryChange() {
+  QFETCH(std::function<void(QPlainTextEdit&)>, change);
+  const QString text = thaiSentence + "\n" + latinSentence + "\n" + thaiSentence + latinSentence;
+  BoxInDialog fixture(text, 300);
+  fixture.Show();
+  platform::DisplayedLineIndex index(*fixture.box);
+  const int before = index.Count();
+  QCOMPARE(before, platform::DisplayedLines(*fixture.box).size());
+
+  change(*fixture.box);
+  const int characters = fixture.box->document()->characterCount();
+  QList<int> lineAt;
+  for (int position = 0; position < characters; ++position) lineAt.append(index.LineAt(position));
+  const int count = index.Count();
+  QCOMPARE(count, platform::DisplayedLines(*fixture.box).size());
+  for (int position = 0; position < characters; ++position) {
+    QCOMPARE(lineAt[position], LaidOutLineAt(*fixture.box, position));
+  }
 }
 
 QTEST_MAIN(DisplayedLinesTest)

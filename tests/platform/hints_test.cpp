@@ -44,6 +44,7 @@ class HintsTest : public QObject {
   void ShowsEveryAtAsALineBreakAndTheRestLiterally_data();
   void ShowsEveryAtAsALineBreakAndTheRestLiterally();
   void ShowsInYellow();
+  void LettersKeepClearOfTheBorder();
   void LabelWithoutHintShowsItsPanelsHint();
   void WidgetWithoutHintKeepsItsOwnToolTip();
   void EmptyTextRemovesTheHint();
@@ -97,6 +98,27 @@ void HintsTest::ShowsInYellow() {
   QWidget* tip = ShownTip();
   QVERIFY(tip);
   QCOMPARE(tip->palette().color(tip->backgroundRole()), QColor(255, 255, 0));
+}
+
+// A line that starts with a letter, not a blank, still has room on both sides.
+void HintsTest::LettersKeepClearOfTheBorder() {
+  QWidget widget;
+  platform::SetHint(&widget, "พื้นที่ส่วนสีเขียว@มีพื้นที่");
+  widget.show();
+  RestPointerOn(&widget);
+
+  QWidget* tip = ShownTip();
+  QVERIFY(tip);
+  const QImage image = tip->grab().toImage();
+  constexpr int kRoom = 4;
+  // Inside the one-pixel border.
+  for (int y = 1; y < image.height() - 1; ++y) {
+    for (int x = 1; x <= kRoom; ++x) {
+      QVERIFY2(qGray(image.pixel(x, y)) > 128, qPrintable(QString("ink at %1, %2").arg(x).arg(y)));
+      QVERIFY2(qGray(image.pixel(image.width() - 1 - x, y)) > 128,
+               qPrintable(QString("ink at %1, %2 from the right").arg(x).arg(y)));
+    }
+  }
 }
 
 void HintsTest::LabelWithoutHintShowsItsPanelsHint() {

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
+#include "print_dlg_driver.h"
 #include "recording_printer.h"
 #include "tests/event_count.h"
 
@@ -33,44 +34,6 @@ print::PrintSources Sources(int* adviceBuilds, bool adviceConverts = true) {
   return sources;
 }
 
-template <typename Control>
-Control* Find(TPrintDlg& dialog, const char* name) {
-  Control* control = dialog.findChild<Control*>(name);
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
-
-// Once the dialog runs modally and is active, `act` drives it. A failed check closes the
-// dialog, so the command returns instead of waiting for a person.
-void WhenOpen(TPrintDlg& dialog, std::function<void()> act) {
-  QTimer::singleShot(0, &dialog, [&dialog, act] {
-    [&] {
-      QVERIFY(dialog.isVisible());
-      QCOMPARE(QApplication::activeModalWidget(), &dialog);
-      QVERIFY(QTest::qWaitForWindowActive(&dialog));
-      act();
-    }();
-    if (QTest::currentTestFailed() && dialog.isVisible()) dialog.reject();
-  });
-}
-
-void Click(QAbstractButton* button) {
-  // On the indicator side, where a check box or radio button takes the click.
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void SetChoice(TPrintDlg& dialog, bool result, bool advice, bool colour) {
-  auto* checkBox1 = Find<QCheckBox>(dialog, "CheckBox1");
-  auto* checkBox2 = Find<QCheckBox>(dialog, "CheckBox2");
-  if (checkBox1->isChecked() != result) Click(checkBox1);
-  if (checkBox2->isChecked() != advice) Click(checkBox2);
-  Click(Find<QRadioButton>(dialog, colour ? "RadioButton2" : "RadioButton1"));
-}
-
-void PressOk(TPrintDlg& dialog) {
-  QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
-}
-
 bool CursorIsNormal() {
   return QApplication::overrideCursor() == nullptr;
 }
@@ -93,7 +56,7 @@ class PrintCommandTest : public QObject {
   void cancelPrintsNothing_data();
   void cancelPrintsNothing();
   void adviceThatDoesNotConvertEndsBeforeTheDialog();
-  void noDefaultPrinterEndsBeforeAnythingIsShown();
+  void noDefaultPrinterFailsOnlyWhenPrinting();
   void printerFailureEndsTheDocument_data();
   void printerFailureEndsTheDocument();
   void percentTextsRoundTiesToEven_data();
@@ -137,6 +100,10 @@ void PrintCommandTest::dialogControls_data() {
   QTest::newRow("CancelBtn") << "CancelBtn"
                              << "QPushButton"
                              << "ยกเลิก" << QRect(205, 171, 95, 32) << false;
+  // Below OK and Cancel, so the designed places stay as they are.
+  QTest::newRow("PdfBtn") << "PdfBtn"
+                          << "QPushButton"
+                          << "บันทึกเป็น PDF…" << QRect(87, 215, 213, 32) << false;
 }
 
 void PrintCommandTest::dialogControls() {
@@ -163,7 +130,7 @@ void PrintCommandTest::dialogWindow() {
   TPrintDlg dialog;
   QCOMPARE(dialog.objectName(), QString("PrintDlg"));
   QCOMPARE(dialog.windowTitle(), QString("พิมพ์"));
-  QCOMPARE(dialog.size(), QSize(385, 218));
+  QCOMPARE(dialog.size(), QSize(385, 262));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QCOMPARE(dialog.font().pixelSize(), 11);
   QVERIFY(Find<QPushButton>(dialog, "OKBtn")->isDefault());
@@ -171,7 +138,8 @@ void PrintCommandTest::dialogWindow() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   for (const auto& [name, icon] : {std::pair{"OKBtn", QStyle::SP_DialogOkButton},
-                                   std::pair{"CancelBtn", QStyle::SP_DialogCancelButton}}) {
+                                   std::pair{"CancelBtn", QStyle::SP_DialogCancelButton},
+                                   std::pair{"PdfBtn", QStyle::SP_DialogSaveButton}}) {
     const QIcon shown = Find<QPushButton>(dialog, name)->icon();
     QVERIFY2(!shown.isNull(), name);
     QCOMPARE(shown.pixmap(16).toImage(), dialog.style()->standardIcon(icon).pixmap(16).toImage());
@@ -323,19 +291,28 @@ void PrintCommandTest::adviceThatDoesNotConvertEndsBeforeTheDialog() {
   QVERIFY(printer.Documents().isEmpty());
 }
 
-void PrintCommandTest::noDefaultPrinterEndsBeforeAnythingIsShown() {
+void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   TPrintDlg dialog;
   const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
   printer.FailPageSize();
   int builds = 0;
+  // The options open, since saving as PDF needs no printer; OK reports the missing one.
+  WhenOpen(dialog, [&dialog] { PressOk(dialog); });
   print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
-  QCOMPARE(shows.count, 0);
-  QCOMPARE(builds, 0);
+  QCOMPARE(shows.count, 1);
+  QCOMPARE(builds, 1);
   QVERIFY(printer.Documents().isEmpty());
   QCOMPARE(MessageBox::Recorded().size(), 1);
   QCOMPARE(MessageBox::Recorded()[0].text, QString("No default printer is installed."));
   QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+  QVERIFY(CursorIsNormal());
+
+  // Cancel says nothing.
+  MessageBox::ClearRecorded();
+  WhenOpen(dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  QVERIFY(MessageBox::Recorded().isEmpty());
 }
 
 void PrintCommandTest::printerFailureEndsTheDocument_data() {

@@ -36,12 +36,17 @@
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
+const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
+const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
 constexpr QSize kDesignClientSize(811, 616);
 constexpr int kToolbarHeight = 42;
 constexpr int kPanel2CreationWidth = 263;
 constexpr int kPanel2ResizeWidth = 252;
+// The setting panel's gap to the toolbar's right edge, and the legend's above Panel4's bottom.
+constexpr int kPanel5Margin = 2;
+constexpr int kLegendMargin = 7;
 
 struct FactorRow {
   QString caption;
@@ -142,6 +147,15 @@ std::optional<int> FieldNumber(const QString& text) {
   return text[0].unicode() - u'0';
 }
 
+// The message that refuses a field's text, or nothing when the text is accepted.
+std::optional<QString> Refusal(const QString& text, int maximum) {
+  if (text == kBlank) return std::nullopt;
+  const std::optional<int> value = FieldNumber(text);
+  if (!value) return kNotANumber;
+  if (*value < 0 || *value > maximum) return kOutOfRange;
+  return std::nullopt;
+}
+
 // The selected item's position, or -1 while the box shows a text that is not its selected item.
 int ItemPosition(const QComboBox* box) {
   const int index = box->currentIndex();
@@ -177,7 +191,10 @@ TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
   CreateResultArea();
   OrderTabStops();
   DockPanels();
+  setMinimumSize(MinimumClientSize());
   FormCreate();
+  // An examiner starts with the first factor, not with a setting box.
+  maskEdits_[0]->setFocus();
 }
 
 TForm1::~TForm1() {
@@ -234,6 +251,8 @@ void TForm1::CreateToolbar() {
   Panel5 = new QFrame(Panel3);
   Panel5->setObjectName(QStringLiteral("Panel5"));
   Panel5->resize(480, kToolbarHeight - 4);
+  // Drawn over the toolbar, so it paints its own background as a panel does.
+  Panel5->setAutoFillBackground(true);
 
   struct Setting {
     const char* box;
@@ -336,8 +355,12 @@ void TForm1::CreateFactorRows() {
     const auto recompute = [this, edit, row, n] { Recompute(edit, row.maximum, n); };
     connect(edit, &QLineEdit::textChanged, this, recompute);
     connect(edit, &TMaskEdit::Exit, this, recompute);
-    connect(spin, &TSpinButton::UpClick, this, [this, edit, row] { SpinUp(edit, row.maximum); });
-    connect(spin, &TSpinButton::DownClick, this, [this, edit] { SpinDown(edit); });
+    const auto up = [this, edit, row] { SpinUp(edit, row.maximum); };
+    const auto down = [this, edit] { SpinDown(edit); };
+    connect(spin, &TSpinButton::UpClick, this, up);
+    connect(spin, &TSpinButton::DownClick, this, down);
+    connect(edit, &TMaskEdit::UpKey, this, up);
+    connect(edit, &TMaskEdit::DownKey, this, down);
   }
 }
 
@@ -385,8 +408,6 @@ void TForm1::OrderTabStops() {
   }
   follow(ComboBox2);
   follow(ComboBox1);
-  // The window would start on the first control made, the Exit button.
-  maskEdits_.front()->setFocus();
 }
 
 // The legend took its colours for the screen's colour depth when it was created.
@@ -401,11 +422,26 @@ void TForm1::FormCreate() {
   platform::InstallHints(*qApp);
 }
 
+// The smallest client area at which no control lies over another and every one can be reached:
+// the setting panel clears the toolbar's buttons, the factor column shows all ten rows and the
+// legend keeps below the identification summary's frame.
+QSize TForm1::MinimumClientSize() const {
+  int buttonsRight = 0;
+  for (const QToolButton* button : Panel3->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    buttonsRight = std::max(buttonsRight, button->geometry().right() + 1);
+  const int rowsBottom = Panel2->childrenRect().bottom() + 1 + Panel2->frameWidth();
+  const int summaryBottom =
+      Panel4->findChild<QFrame*>(QStringLiteral("Bevel1"))->geometry().bottom() + 1;
+  const int legendBottom = summaryBottom + Panel6->height() + kLegendMargin;
+  return {buttonsRight + Panel5->width() + kPanel5Margin,
+          kToolbarHeight + std::max(rowsBottom, legendBottom)};
+}
+
 void TForm1::CreationLayout() {
   const int p4w = Panel4->width();
   const int p4h = Panel4->height();
   const int p6w = Panel6->width();
-  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
   const int side = platform::RoundHalfEven((p4w - p6w) * 0.75 * 1.25);
   PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2 + 8,
                          platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
@@ -424,7 +460,7 @@ void TForm1::ResizeLayout() {
   const int p4w = Panel4->width();
   const int p4h = Panel4->height();
   const int p6w = Panel6->width();
-  Panel6->move(Panel6->x(), p4h - Panel6->height() - 7);
+  Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
 
   const int t = p4w - p6w + 5;
   int side = platform::RoundHalfEven(t * 0.75 * 1.25);
@@ -442,7 +478,7 @@ void TForm1::DockPanels() {
   const int h = height();
   const int below = std::max(0, h - kToolbarHeight);
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
-  Panel5->move(std::max(0, w - Panel5->width() - 2), 2);
+  Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
   Panel2->setGeometry(w - panel2Width_, kToolbarHeight, panel2Width_, below);
   Panel4->setGeometry(0, kToolbarHeight, std::max(0, w - panel2Width_), below);
 }
@@ -482,20 +518,23 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
 
 void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
   const QString text = edit->Text();
-  if (text != kBlank) {
-    const std::optional<int> value = FieldNumber(text);
-    if (!value || *value < 0 || *value > maximum) {
-      platform::MessageBox::Stop(
-          this, value ? QStringLiteral("ค่าของช่วงตัวเลข") : QStringLiteral("ค่าที่ไม่ใช่ตัวเลข"));
-      edit->setFocus();
-      return;
-    }
+  if (const std::optional<QString> refusal = Refusal(text, maximum)) {
+    platform::MessageBox::Stop(this, *refusal);
+    edit->setFocus();
+    return;
   }
   PaintPie(model::EnterFactor(row, text.toStdString()));
 }
 
-void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
+// A field holding a refused text keeps the focus when it is asked to leave; the step is then
+// part of that refused attempt and changes nothing.
+bool TForm1::TakesFocus(TMaskEdit* edit) {
   edit->setFocus();
+  return window()->focusWidget() == edit;
+}
+
+void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
+  if (!TakesFocus(edit)) return;
   const QString text = edit->Text();
   if (text == kBlank) {
     edit->SetText(QStringLiteral("0"));
@@ -507,7 +546,7 @@ void TForm1::SpinUp(TMaskEdit* edit, int maximum) {
 }
 
 void TForm1::SpinDown(TMaskEdit* edit) {
-  edit->setFocus();
+  if (!TakesFocus(edit)) return;
   const std::optional<int> value = FieldNumber(edit->Text());
   edit->SetText(value && *value > 0 ? QString::number(*value - 1) : kBlank);
 }
@@ -559,11 +598,28 @@ bool TForm1::BuildAdviceText() {
                                  Advice->MemoAdvice(), this);
 }
 
+// The chart was computed from accepted texts only, so a digit the entry refused must not be
+// advised or printed. The first refused text, top to bottom, decides: a text that is not a
+// number is reported by the command's own check.
+bool TForm1::ReportsOutOfRangeField() {
+  for (int i = 0; i < kRows; ++i) {
+    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), FactorRows()[i].maximum);
+    if (!refusal) continue;
+    if (*refusal != kOutOfRange) return false;
+    platform::MessageBox::Stop(this, *refusal);
+    maskEdits_[i]->setFocus();
+    return true;
+  }
+  return false;
+}
+
 void TForm1::SpeedButton5Click() {
+  if (ReportsOutOfRangeField()) return;
   if (BuildAdviceText()) Advice->exec();
 }
 
 void TForm1::SpeedButton7Click() {
+  if (ReportsOutOfRangeField()) return;
   const print::PrintSources sources{
       FactorTexts(),
       ComboBox2->currentText(),

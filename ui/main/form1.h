@@ -66,12 +66,15 @@ class TForm1 : public QWidget {
   void CreateResultArea();
   void OrderTabStops();
   void FormCreate();
+  QSize MinimumClientSize() const;
   void CreationLayout();
   void ResizeLayout();
   void DockPanels();
   int BitsPerPixel() const;
   int ScreenWidth() const;
   bool BuildAdviceText();
+  bool TakesFocus(TMaskEdit* edit);
+  bool ReportsOutOfRangeField();
 
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;

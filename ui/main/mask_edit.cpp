@@ -28,6 +28,16 @@ void TMaskEdit::SetText(const QString& text) {
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
+  // Read-only fields step too: for row 1 the keys are the keyboard's only way in.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && event->key() == Qt::Key_Up) {
+    emit UpKey();
+    return;
+  }
+  if (plain && event->key() == Qt::Key_Down) {
+    emit DownKey();
+    return;
+  }
   // The field holds one character: a typed character replaces it, as in a one-place mask.
   if (!isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint()) selectAll();
   QLineEdit::keyPressEvent(event);

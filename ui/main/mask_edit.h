@@ -19,6 +19,9 @@ class TMaskEdit : public QLineEdit {
   // Focus moved to another control of the same window; not raised when a message box or
   // another window takes the focus, so a refused text reports once per attempt to leave.
   void Exit();
+  // The Up and Down arrow keys, which step the field as its row's spin button does.
+  void UpKey();
+  void DownKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
-// Up and down arrows stacked in one control, beside a factor field.
+class QToolButton;
+
+// Up and down arrows stacked in one control, beside a factor field. Holding an arrow repeats
+// its click until the press ends; a modal box opening ends the press too, since the release
+// would otherwise never reach the arrow and it would go on repeating behind every box.
 class TSpinButton : public QWidget {
   Q_OBJECT
 
@@ -15,4 +19,13 @@ class TSpinButton : public QWidget {
  signals:
   void UpClick();
   void DownClick();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void EndPresses();
+
+  QToolButton* up_;
+  QToolButton* down_;
 };

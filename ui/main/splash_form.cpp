@@ -36,6 +36,8 @@ TSplashForm::TSplashForm(QWidget* parent)
   timer1 = new QTimer(this);
   timer1->setObjectName("Timer1");
   timer1->setInterval(5000);
+  // A coarse timer of this length may fire up to 250 ms early.
+  timer1->setTimerType(Qt::PreciseTimer);
   connect(timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
   timer1->start();
 }

@@ -6,18 +6,17 @@ CodePointLimit::CodePointLimit(int maximum, QObject* parent)
     : QValidator(parent), maximum_(maximum) {}
 
 QValidator::State CodePointLimit::validate(QString& input, int& pos) const {
-  qsizetype surplus = CodePointCount(input) - maximum_;
-  if (surplus <= 0) return Acceptable;
+  if (CodePointCount(input) <= maximum_) return Acceptable;
 
-  qsizetype start = pos;
-  for (; surplus > 0 && start > 0; --surplus) {
-    const bool pair =
-        start >= 2 && input[start - 1].isLowSurrogate() && input[start - 2].isHighSurrogate();
-    start -= pair ? 2 : 1;
-  }
-  input.remove(start, pos - start);
-  pos = int(start);
+  // A cursor inside a cluster (between the halves of a surrogate pair, say) counts as being
+  // before it, so the cluster is dropped whole or kept whole.
+  const qsizetype cursor = ClusterStartAtOrBefore(input, pos);
+  const QString after = input.mid(cursor);
+  const qsizetype room = maximum_ - CodePointCount(after);
   // Text set with the cursor at its start has nothing before the cursor to drop.
-  if (surplus > 0) input = CutToCodePoints(input, maximum_);
+  const QString kept =
+      room < 0 ? CutToCodePoints(input, maximum_) : CutToCodePoints(input.left(cursor), int(room));
+  input = room < 0 ? kept : kept + after;
+  pos = int(kept.size());
   return Acceptable;
 }

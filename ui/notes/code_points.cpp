@@ -1,5 +1,7 @@
 #include "ui/notes/code_points.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 // UTF-16 units of the character that starts at `index`.
@@ -17,8 +19,16 @@ qsizetype CodePointCount(QStringView text) {
   return count;
 }
 
+qsizetype ClusterStartAtOrBefore(const QString& text, qsizetype index) {
+  if (index <= 0) return 0;
+  if (index >= text.size()) return text.size();
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  clusters.setPosition(index);
+  return clusters.isAtBoundary() ? index : std::max<qsizetype>(0, clusters.toPreviousBoundary());
+}
+
 QString CutToCodePoints(const QString& text, int count) {
   qsizetype end = 0;
   for (int kept = 0; kept < count && end < text.size(); ++kept) end += UnitsAt(text, end);
-  return text.left(end);
+  return text.left(ClusterStartAtOrBefore(text, end));
 }

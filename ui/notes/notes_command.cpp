@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/fonts.h"
+#include "ui/notes/elided_label.h"
 #include "ui/notes/patient_ident.h"
 
 namespace {
@@ -40,10 +41,9 @@ void ShowNoteLabels(const NoteLabels& labels, const std::array<QString, kNoteFie
 NoteLabels CreateNoteLabels(QWidget* panel12) {
   NoteLabels labels{};
   for (std::size_t i = 0; i < kNoteFields; ++i) {
-    auto* label = new QLabel(panel12);
+    // A long name shows elided with the full name as the hint; "<b>x</b>" shows as typed.
+    auto* label = new ElidedLabel(panel12);
     label->setObjectName(kNoteLabels[i].name);
-    // A typed name such as "<b>x</b>" must show as typed.
-    label->setTextFormat(Qt::PlainText);
     label->setFont(platform::PixelFont("MS Sans Serif", 16));
     label->setGeometry(kLabelLeft, kLabelTop + int(i) * kLabelPitch, kLabelWidth, kLabelHeight);
     labels[i] = label;

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -11,8 +10,8 @@
 
 #include "platform/fonts.h"
 #include "platform/window_place.h"
-#include "ui/notes/code_point_limit.h"
 #include "ui/notes/code_points.h"
+#include "ui/notes/one_line_edit.h"
 #include "ui/notes/smemo.h"
 
 namespace {
@@ -145,11 +144,10 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   ResetPageIndicator();
 
   for (std::size_t i = 0; i < kNoteFields; ++i) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new OneLineEdit(kFieldEdits[i].maximum, this);
     edit->setObjectName(kFieldEdits[i].name);
     edit->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
     edit->setGeometry(kFieldEdits[i].geometry);
-    edit->setValidator(new CodePointLimit(kFieldEdits[i].maximum, edit));
     WhiteBackground(edit);
     edits_[i] = edit;
   }
@@ -229,7 +227,7 @@ bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPatientIdent::SMemo1KeyUp() {
-  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(int(SMemo1->Lines().size())));
+  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(SMemo1->LineCount()));
 }
 
 void TPatientIdent::ShowPage(int page, int pages) {

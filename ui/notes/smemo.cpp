@@ -1,8 +1,8 @@
 #include "ui/notes/smemo.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
-
-#include "platform/displayed_lines.h"
 
 TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -18,12 +18,35 @@ TSMemo::TSMemo(QWidget* parent) : QPlainTextEdit(parent) {
   });
 }
 
-int TSMemo::CaretLine() const {
-  return platform::DisplayedLineAt(*this, textCursor().selectionStart());
+int TSMemo::CaretLine() {
+  return lineIndex_.LineAt(textCursor().selectionStart());
+}
+
+int TSMemo::LineCount() {
+  return lineIndex_.Count();
 }
 
 QStringList TSMemo::Lines() const {
   return platform::DisplayedLines(*this);
+}
+
+void TSMemo::keyPressEvent(QKeyEvent* event) {
+  // Shift+Enter would start a line inside the paragraph.
+  if (event->matches(QKeySequence::InsertLineSeparator) && !isReadOnly()) {
+    textCursor().insertBlock();
+    ensureCursorVisible();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TSMemo::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  // Carriage returns and paragraph separators already start paragraphs; line separators do not.
+  QString text = source->text();
+  text.replace(QChar::LineSeparator, u'\n');
+  insertPlainText(text);
 }
 
 void TSMemo::scrollContentsBy(int dx, int dy) {

@@ -1,5 +1,6 @@
 #include "ui/pie/legend.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -9,6 +10,7 @@
 
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "platform/rounding.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/result_display.h"
 #include "ui/pie/swatch.h"
@@ -133,6 +135,8 @@ const std::array<PlaceholderLine, 5> kPlaceholderLines{{
 constexpr int kPlaceholderWidth = 200;
 constexpr int kPlaceholderHeight = 151;
 constexpr int kPlaceholderPixelSize = 24;
+// The least distance between two lines' tops, Label31 to Label32.
+constexpr int kPlaceholderLinePitch = 27;
 
 // A plain-text label in black, never read as markup.
 QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QFont& font) {
@@ -144,6 +148,20 @@ QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QF
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
   return label;
+}
+
+// The captions' letters stand level with their swatch, as they did in the design's font: a
+// stand-in leaves more room above its letters for stacked Thai marks, so the design's caption
+// tops would set them low. All captions of a row move together, keeping their line pitch.
+int CaptionShift(const LegendRow& row, const QFontMetrics& metrics) {
+  const int firstTop = row.captions.front().y;
+  const int lastTop = row.captions.back().name ? row.captions.back().y : firstTop;
+  // A consonant's body stands on the baseline, below the marks that stack over it; a label
+  // sets its baseline the font's leading and ascent below its top.
+  const QRect body = metrics.tightBoundingRect(QStringLiteral("อ"));
+  const double lettersMiddle = (firstTop + lastTop) / 2.0 + metrics.leading() + metrics.ascent() +
+                               (body.top() + body.bottom() + 1) / 2.0;
+  return platform::RoundHalfEven(row.swatchY + kSwatchSide / 2.0 - lettersMiddle);
 }
 
 void ColourSwatch(Swatch& swatch, const LegendRow& row, int bitsPerPixel) {
@@ -163,6 +181,8 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
   legend->setObjectName("Panel6");
   legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   legend->resize(kLegendWidth, kLegendHeight);
+  // The chart's square can reach under the legend; a panel paints its own background.
+  legend->setAutoFillBackground(true);
 
   const QFont font = platform::PixelFont("MS Sans Serif", kCaptionPixelSize);
   for (const LegendRow& row : kLegendRows) {
@@ -176,10 +196,11 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
     swatch->setGeometry(kSwatchX, row.swatchY, kSwatchSide, kSwatchSide);
     ColourSwatch(*swatch, row, bitsPerPixel);
 
+    const int shift = CaptionShift(row, QFontMetrics(font));
     for (const Caption& caption : row.captions) {
       if (!caption.name) continue;
       QLabel* label = BlackLabel(panel, caption.name, caption.text, font);
-      label->move(caption.x, caption.y);
+      label->move(caption.x, caption.y + shift);
       label->adjustSize();
     }
   }
@@ -204,8 +225,12 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->setObjectName("Panel7");
   placeholder->setFrameStyle(QFrame::NoFrame);
   placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
+  placeholder->setAutoFillBackground(true);
 
-  const QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
+  QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
+  // A stand-in's Thai glyphs stand much taller than Angsana's at the same size; at the size
+  // whose lines fit the design's line pitch they neither crowd nor leave the panel.
+  if (font.family() != "AngsanaUPC") font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
   QString message;
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = QString::fromUtf8(line.text);

@@ -259,8 +259,6 @@ class AccessibilityTest : public QObject {
     QCOMPARE(TabWalk(Edit(1)), walk);
   }
 
-  void TheWindowStartsInTheFirstFactorField() { QCOMPARE(QApplication::focusWidget(), Edit(1)); }
-
   void ToolbarCommandsWorkFromTheKeyboard() {
     auto* exit = Find<QToolButton>(QStringLiteral("SpeedButton1"));
     exit->setFocus(Qt::TabFocusReason);

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr DisplayFacts kWideScreen{32, 1280};
+constexpr int kRows = TForm1::kRows;
 
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
 const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
@@ -218,6 +220,116 @@ class Form1Test : public QObject {
     QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
 
+  void ArrowKeysStepAsTheSpinButtonDoes_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("up on blank read-only row 1") << 1 << " " << int(Qt::Key_Up) << "0";
+    QTest::newRow("up on 2 of row 1") << 1 << "2" << int(Qt::Key_Up) << "3";
+    QTest::newRow("down on 1 of row 1") << 1 << "1" << int(Qt::Key_Down) << "0";
+    QTest::newRow("up on 2 of 0-2") << 9 << "2" << int(Qt::Key_Up) << "2";
+    QTest::newRow("down on 0") << 5 << "0" << int(Qt::Key_Down) << " ";
+    QTest::newRow("up on a letter") << 4 << "b" << int(Qt::Key_Up) << " ";
+  }
+
+  void ArrowKeysStepAsTheSpinButtonDoes() {
+    QFETCH(int, row);
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    Edit(row)->SetText(before);
+    platform::MessageBox::ClearRecorded();
+    Edit(row)->setFocus();
+    QTest::keyClick(Edit(row), Qt::Key(key));
+    QCOMPARE(Edit(row)->Text(), after);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
+  void StartsInTheFirstFactorAndTabWalksTheFactorsDown() {
+    QCOMPARE(QApplication::focusWidget(), Edit(1));
+    // The first keystroke a new user makes goes to no setting box.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_2);
+    QCOMPARE(Find<QComboBox>(QStringLiteral("ComboBox2"))->currentText(),
+             QStringLiteral(" ค่ามาตรฐาน"));
+    QCOMPARE(model::GetCountryArea(), 1);
+    // The keyboard alone scores rows 1 to 6, which with row 10's preset shows the result.
+    for (int row = 1; row <= kRows; ++row) {
+      QCOMPARE(QApplication::focusWidget(), Edit(row));
+      if (row <= 6) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Up);
+      QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    }
+    for (int row = 1; row <= 6; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral("0"));
+    QVERIFY(ResultShown());
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
+  // A press held past the repeat delay, each box answered while the arrow is still down.
+  void HeldArrowNeverLoopsBoxes_data() {
+    QTest::addColumn<int>("refusedRow");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<int>("heldRow");
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("refusedAfter");
+    QTest::addColumn<QString>("heldAfter");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("letter, other row up") << 4 << "a" << 8 << "Up"
+                                          << "a"
+                                          << " " << QStringList{kNotANumber};
+    QTest::newRow("letter, other row down") << 4 << "a" << 8 << "Down"
+                                            << "a"
+                                            << " " << QStringList{kNotANumber};
+    QTest::newRow("7, other row up") << 3 << "7" << 8 << "Up"
+                                     << "7"
+                                     << " " << QStringList{kOutOfRange};
+    // One step down from 7 gives 6, itself refused: one box and the arrow stops there.
+    QTest::newRow("7, own row down") << 3 << "7" << 3 << "Down"
+                                     << "6"
+                                     << "6" << QStringList{kOutOfRange};
+    // Up on a number at or above the maximum changes nothing, so nothing reports.
+    QTest::newRow("7, own row up") << 3 << "7" << 3 << "Up"
+                                   << "7"
+                                   << "7" << QStringList{};
+  }
+
+  void HeldArrowNeverLoopsBoxes() {
+    QFETCH(int, refusedRow);
+    QFETCH(QString, refused);
+    QFETCH(int, heldRow);
+    QFETCH(QString, arrow);
+    QFETCH(QString, refusedAfter);
+    QFETCH(QString, heldAfter);
+    QFETCH(QStringList, boxes);
+    Type(refusedRow, refused);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QApplication::setActiveWindow(form.get());
+    QTRY_VERIFY(form->isActiveWindow());
+    platform::MessageBox::ClearRecorded();
+
+    QToolButton* held = Spin(heldRow, qPrintable(arrow));
+    QTest::mousePress(held, Qt::LeftButton);
+    QTest::qWait(3 * held->autoRepeatDelay() + 5 * held->autoRepeatInterval());
+    QTest::mouseRelease(held, Qt::LeftButton);
+    QStringList shown;
+    for (const auto& box : platform::MessageBox::Recorded()) shown << box.text;
+    QCOMPARE(shown, boxes);
+    QVERIFY(!held->isDown());
+    QCOMPARE(Edit(refusedRow)->Text(), refusedAfter);
+    QCOMPARE(Edit(heldRow)->Text(), heldAfter);
+    QCOMPARE(form->focusWidget(), Edit(refusedRow));
+
+    // Afterwards the window is fully usable: the field takes a good digit, the arrows step.
+    QApplication::setActiveWindow(form.get());
+    QTRY_VERIFY(form->isActiveWindow());
+    platform::MessageBox::ClearRecorded();
+    Type(refusedRow, QStringLiteral("1"));
+    QTest::mouseClick(Spin(8, "Up"), Qt::LeftButton);
+    QCOMPARE(Edit(8)->Text(), QStringLiteral("0"));
+    QCOMPARE(form->focusWidget(), Edit(8));
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
   void SpinningReachesTheModel() {
     for (int row = 1; row <= 6; ++row) QTest::mouseClick(Spin(row, "Up"), Qt::LeftButton);
     QVERIFY(ResultShown());
@@ -246,9 +358,9 @@ class Form1Test : public QObject {
                              << QPoint(506, 255) << QPoint(8, 434);
     QTest::newRow("cap 400") << QSize(1252, 700) << 800 << QRect(403, 130, 400, 400)
                              << QPoint(506, 255) << QPoint(8, 434);
-    // Narrower than the legend: the side counts as zero.
-    QTest::newRow("too narrow") << QSize(400, 616) << 1280 << QRect(178, 288, 0, 0)
-                                << QPoint(80, 213) << QPoint(8, 350);
+    // The smallest window: Panel4 455 x 530, t = 253, side 237.
+    QTest::newRow("minimum size") << QSize(707, 572) << 1280 << QRect(213, 147, 237, 237)
+                                  << QPoint(233, 191) << QPoint(8, 306);
   }
 
   void Layout() {
@@ -267,6 +379,44 @@ class Form1Test : public QObject {
     QCOMPARE(Find<QWidget>(QStringLiteral("PieFlytt1"))->geometry(), chart);
     QCOMPARE(Find<QWidget>(QStringLiteral("Panel7"))->pos(), placeholder);
     QCOMPARE(Find<QWidget>(QStringLiteral("Panel6"))->pos(), legend);
+  }
+
+  // At its smallest the window still shows every control whole and uncovered, and the size
+  // is the least at which that holds: the setting panel touches the last toolbar button and
+  // the factor column ends right below row 10.
+  void SmallestWindowKeepsEveryControlClear() {
+    form->resize(300, 200);
+    QCOMPARE(form->size(), QSize(707, 572));
+    auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
+    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton7"))->geometry();
+    QCOMPARE(panel5->x(), lastButton.right() + 1);
+    auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
+    QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());
+
+    QList<QWidget*> controls;
+    for (const char* name :
+         {"SpeedButton1", "SpeedButton4", "SpeedButton2", "SpeedButton3", "SpeedButton8",
+          "SpeedButton5", "SpeedButton7", "ComboBox2", "ComboBox1"})
+      controls << Find<QWidget>(QString::fromLatin1(name));
+    for (int row = 1; row <= kRows; ++row) {
+      controls << Edit(row) << Spin(row, "Up") << Spin(row, "Down")
+               << Find<QWidget>(QStringLiteral("Range%1").arg(row));
+    }
+    for (QWidget* control : controls) {
+      const QPoint centre = control->mapTo(form.get(), control->rect().center());
+      QWidget* hit = form->childAt(centre);
+      QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(control->objectName()));
+      QVERIFY2(form->rect().contains(control->mapTo(form.get(), control->rect().bottomRight())),
+               qPrintable(control->objectName()));
+    }
+
+    const QRect summary = Find<QWidget>(QStringLiteral("Bevel1"))->geometry();
+    const QRect legend = Find<QWidget>(QStringLiteral("Panel6"))->geometry();
+    const QRect placeholder = Find<QWidget>(QStringLiteral("Panel7"))->geometry();
+    QVERIFY(!legend.intersects(summary));
+    QVERIFY(!placeholder.intersects(summary));
+    QVERIFY(!placeholder.intersects(legend));
+    QVERIFY(Find<QWidget>(QStringLiteral("Panel4"))->rect().contains(legend));
   }
 
   void WritesAPictureOfTheWindowWithAResult() {

@@ -93,6 +93,51 @@ class ProgramTest : public QObject {
     QCOMPARE(Advice->MemoAdvice().toPlainText(), before);
   }
 
+  // A digit the factor entry refused never reaches the advice or the printout, which would
+  // then disagree with the chart: the command reports the field and does nothing else.
+  void RefusedDigitStopsAdviceAndPrinting_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("digit");
+    QTest::newRow("advice, 7 in a 0-3 row") << "SpeedButton5" << 8 << "7";
+    QTest::newRow("print, 7 in a 0-3 row") << "SpeedButton7" << 8 << "7";
+    QTest::newRow("advice, 3 in a 0-2 row") << "SpeedButton5" << 9 << "3";
+    QTest::newRow("print, 3 in a 0-2 row") << "SpeedButton7" << 2 << "3";
+  }
+
+  void RefusedDigitStopsAdviceAndPrinting() {
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QString, digit);
+    EnterAssessment();
+    platform::MessageBox::ClearRecorded();
+    Edit(row)->SetText(digit);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    platform::MessageBox::ClearRecorded();
+    const QString advice = Advice->MemoAdvice().toPlainText();
+
+    bool dialogShown = false;
+    QTimer watch;
+    watch.callOnTimeout([&dialogShown] {
+      for (QDialog* dialog : std::initializer_list<QDialog*>{Advice, PrintDlg}) {
+        if (!dialog->isVisible()) continue;
+        dialogShown = true;
+        dialog->reject();
+      }
+    });
+    watch.start(0);
+    Click(qPrintable(command));
+    QCoreApplication::processEvents();
+    watch.stop();
+
+    QVERIFY(!dialogShown);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QCOMPARE(platform::MessageBox::Recorded().front().text, QStringLiteral("ค่าของช่วงตัวเลข"));
+    QCOMPARE(platform::MessageBox::Recorded().front().caption, QString());
+    QCOMPARE(Form1->focusWidget(), Edit(row));
+    QCOMPARE(Advice->MemoAdvice().toPlainText(), advice);
+  }
+
   void NewEmptiesTheAssessmentAndTheNoteButKeepsTheCountry() {
     EnterAssessment();
     auto* country = Find<QComboBox>(Form1, QStringLiteral("ComboBox2"));

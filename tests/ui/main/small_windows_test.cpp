@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -78,6 +79,25 @@ int ExecWith(QDialog& dialog, const std::function<void()>& whileOpen) {
 }
 
 // Delivers one tick the way the event loop does, without waiting for it.
+// Runs `action` when `watched` receives an event of `type`.
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* watched, QEvent::Type type, std::function<void()> action)
+      : type_(type), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) action_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> action_;
+};
+
 void Tick(QTimer* timer) {
   QTimerEvent tick(timer->timerId());
   QCoreApplication::sendEvent(timer, &tick);
@@ -110,6 +130,7 @@ class SmallWindowsTest : public QObject {
   void splashWindow();
   void splashShowsPaintedAtOnce();
   void splashHidesOnFirstTickForGood();
+  void splashHides5000MsAfterCreation();
   void splashIgnoresInput_data();
   void splashIgnoresInput();
   void toolbarIcons_data();
@@ -501,6 +522,19 @@ void SmallWindowsTest::splashHidesOnFirstTickForGood() {
 
   splash.Timer1Timer();
   QVERIFY(splash.isHidden());
+}
+
+// Measured against the monotonic clock, from just before the window is made to its hiding.
+void SmallWindowsTest::splashHides5000MsAfterCreation() {
+  QElapsedTimer clock;
+  clock.start();
+  TSplashForm splash;
+  splash.show();
+  qint64 hiddenAfter = -1;
+  EventHook hide(&splash, QEvent::Hide, [&] { hiddenAfter = clock.elapsed(); });
+  QTRY_VERIFY_WITH_TIMEOUT(hiddenAfter >= 0, 7000);
+  QVERIFY2(hiddenAfter >= 5000, qPrintable(QString::number(hiddenAfter)));
+  QVERIFY2(hiddenAfter < 5200, qPrintable(QString::number(hiddenAfter)));
 }
 
 void SmallWindowsTest::splashIgnoresInput_data() {

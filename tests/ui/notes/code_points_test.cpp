@@ -16,6 +16,8 @@ class CodePointsTest : public QObject {
  private slots:
   void CutKeepsWholeCharacters_data();
   void CutKeepsWholeCharacters();
+  void CutNeverBreaksACluster_data();
+  void CutNeverBreaksACluster();
   void CountsCharacters_data();
   void CountsCharacters();
 };
@@ -37,8 +39,9 @@ void CodePointsTest::CutKeepsWholeCharacters_data() {
   QTest::newRow("only emoji") << kGrin.repeated(40) << 31 << kGrin.repeated(31);
   // Thai is one character per code point: the cut falls after the third one.
   QTest::newRow("thai") << kThai << 3 << QString::fromUtf8("สวั");
-  QTest::newRow("combining mark counts alone")
-      << QString::fromUtf8("e\u0301e\u0301") << 3 << QString::fromUtf8("e\u0301e");
+  // The second "e" would lose its accent: it goes with it.
+  QTest::newRow("combining mark stays with its letter")
+      << QString::fromUtf8("e\u0301e\u0301") << 3 << QString::fromUtf8("e\u0301");
   QTest::newRow("unpaired surrogate counts as one")
       << QString(kHigh) + "ab" << 2 << QString(kHigh) + "a";
   QTest::newRow("unpaired surrogate at the end")
@@ -46,6 +49,36 @@ void CodePointsTest::CutKeepsWholeCharacters_data() {
 }
 
 void CodePointsTest::CutKeepsWholeCharacters() {
+  QFETCH(QString, text);
+  QFETCH(int, count);
+  QFETCH(QString, expected);
+  QCOMPARE(CutToCodePoints(text, count), expected);
+}
+
+// Every row cuts inside a sign a person reads as one; the whole sign goes.
+void CodePointsTest::CutNeverBreaksACluster_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("expected");
+
+  const QString thailand = QString::fromUtf8("🇹🇭");             // two regional indicators
+  const QString family = QString::fromUtf8("👨\u200D👩\u200D👧");  // five code points
+  QTest::newRow("flag") << thailand + thailand << 3 << thailand;
+  QTest::newRow("lone flag half") << "ab" + thailand << 3 << "ab";
+  QTest::newRow("family before its last joiner") << "a" + family << 5 << "a";
+  QTest::newRow("family after a joiner") << "a" + family << 3 << "a";
+  QTest::newRow("accent") << QString::fromUtf8("cafe\u0301") << 4 << "caf";
+  QTest::newRow("thai tone mark") << QString::fromUtf8("มีที่") << 4 << QString::fromUtf8("มี");
+  QTest::newRow("thai vowel mark") << QString::fromUtf8("มีที่") << 3 << QString::fromUtf8("มี");
+  QTest::newRow("thai sara am") << QString::fromUtf8("น้ำ") << 2 << "";
+  QTest::newRow("skin tone") << QString::fromUtf8("ok👍🏽") << 3 << "ok";
+  QTest::newRow("keycap") << QString::fromUtf8("1\uFE0F\u20E3") << 2 << "";
+  QTest::newRow("carriage return and line feed") << "a\r\nb" << 2 << "a";
+  QTest::newRow("cut right after a cluster")
+      << QString::fromUtf8("ab👍🏽c") << 4 << QString::fromUtf8("ab👍🏽");
+}
+
+void CodePointsTest::CutNeverBreaksACluster() {
   QFETCH(QString, text);
   QFETCH(int, count);
   QFETCH(QString, expected);

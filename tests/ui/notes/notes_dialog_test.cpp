@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -9,11 +11,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <functional>
 
 #include "platform/fonts.h"
 #include "ui/notes/code_points.h"
+#include "ui/notes/elided_label.h"
 #include "ui/notes/notes_command.h"
 #include "ui/notes/patient_ident.h"
 #include "ui/notes/smemo.h"
@@ -131,6 +135,15 @@ class NotesDialogTest : public QObject {
   void EditsCountCharacters_data();
   void EditsCountCharacters();
   void PasteIsCutToFit();
+  void OneLineFieldsTakeOneLine_data();
+  void OneLineFieldsTakeOneLine();
+  void UndoTakesBackACutPaste_data();
+  void UndoTakesBackACutPaste();
+  void EveryNewLineInCommentBoxIsALine_data();
+  void EveryNewLineInCommentBoxIsALine();
+  void PageIndicatorFollowsEdits();
+  void LongLabelTextIsElided_data();
+  void LongLabelTextIsElided();
   void WaysOfClosing_data();
   void WaysOfClosing();
   void EnterInCommentBoxStartsNewLine();
@@ -308,6 +321,266 @@ void NotesDialogTest::PasteIsCutToFit() {
   // What was there stays; the paste keeps as many whole characters as fit.
   QCOMPARE(edit->text(), "ab" + kGrin.repeated(19) + "cd");
   QCOMPARE(edit->cursorPosition(), 2 + 19 * 2);
+}
+
+// How text reaches a one-line field.
+enum class Entry { CtrlV, ShiftInsert, ContextMenu, Drop, InputMethod };
+
+void Enter(QLineEdit* edit, Entry entry, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  switch (entry) {
+    case Entry::CtrlV:
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Entry::ShiftInsert:
+      QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Entry::ContextMenu: {
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5}, edit->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(edit, &event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      const QList<QAction*> actions = menu->actions();
+      const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+        return action->text().startsWith("&Paste");
+      });
+      QVERIFY(paste != actions.end());
+      (*paste)->trigger();
+      menu->close();
+      break;
+    }
+    case Entry::Drop: {
+      QMimeData data;
+      data.setText(text);
+      const QPointF end(edit->width() - 2, edit->height() / 2);
+      QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &enter);
+      QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &drop);
+      QVERIFY(drop.isAccepted());
+      break;
+    }
+    case Entry::InputMethod: {
+      QInputMethodEvent event;
+      event.setCommitString(text);
+      QApplication::sendEvent(edit, &event);
+      break;
+    }
+  }
+}
+
+void NotesDialogTest::OneLineFieldsTakeOneLine_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<Entry>("entry");
+  QTest::addColumn<QString>("entered");
+  QTest::addColumn<QString>("expected");
+
+  QTest::newRow("line break, Ctrl+V") << 0 << Entry::CtrlV << "บรรทัดหนึ่ง\nบรรทัดสอง"
+                                      << "บรรทัดหนึ่ง บรรทัดสอง";
+  QTest::newRow("Windows line break, Shift+Insert") << 1 << Entry::ShiftInsert << "นาง\r\nใจดี"
+                                                    << "นาง ใจดี";
+  QTest::newRow("tab and separators, context menu")
+      << 2 << Entry::ContextMenu << QString("a\tb\u2028c\u2029d") << "a b c d";
+  QTest::newRow("empty lines, drop") << 3 << Entry::Drop << "12\n\n\nก.ค."
+                                     << "12 ก.ค.";
+  QTest::newRow("input method") << 4 << Entry::InputMethod << "ทพ.\rสมศรี"
+                                << "ทพ. สมศรี";
+  QTest::newRow("other controls") << 0 << Entry::CtrlV << QString("a\x0b\x0c\u0085b") << "a b";
+  // Joiners belong to emoji and Thai text; they stay.
+  QTest::newRow("format characters stay")
+      << 0 << Entry::CtrlV << QString("👨\u200D👩 a\u200Bb") << QString("👨\u200D👩 a\u200Bb");
+  // Made one line before the cut: the blank counts once.
+  QTest::newRow("cut after the line break")
+      << 0 << Entry::CtrlV << QString(20, 'a') + "\n\n" + QString(20, 'b')
+      << QString(20, 'a') + " " + QString(10, 'b');
+}
+
+void NotesDialogTest::OneLineFieldsTakeOneLine() {
+  QFETCH(int, field);
+  QFETCH(Entry, entry);
+  QFETCH(QString, entered);
+  QFETCH(QString, expected);
+
+  NotesHost host;
+  QString shown;
+  QVERIFY(host.RunCommand([&] {
+    Enter(host.Edit(field), entry, entered);
+    shown = host.Edit(field)->text();
+    host.ClickOk();
+  }));
+  QCOMPARE(shown, expected);
+  QCOMPARE(host.labels[field]->text(), expected);
+  const QString stored[] = {host.note.GivenName, host.note.Surname, host.note.IdCode,
+                            host.note.ExamDate, host.note.Examiner};
+  QCOMPARE(stored[field], CutToCodePoints(expected, kKeptLengths[field]));
+}
+
+void NotesDialogTest::UndoTakesBackACutPaste_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("afterPaste");
+
+  QTest::newRow("latin") << 0 << "abc" << QString(40, 'x') << "abc" + QString(28, 'x');
+  // 23 characters hold "ab" and ten whole thumbs of two characters each.
+  QTest::newRow("emoji with skin tone") << 3 << "ab" << QString::fromUtf8("👍🏽").repeated(15)
+                                        << "ab" + QString::fromUtf8("👍🏽").repeated(10);
+  QTest::newRow("thai with line breaks")
+      << 1 << "นาย" << QString::fromUtf8("ที่\n").repeated(30)
+      << "นาย" + QString::fromUtf8("ที่ ").repeated(11) + QString::fromUtf8("ที่");
+}
+
+void NotesDialogTest::UndoTakesBackACutPaste() {
+  QFETCH(int, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, pasted);
+  QFETCH(QString, afterPaste);
+
+  NotesHost host;
+  host.dialog.show();
+  QLineEdit* edit = host.Edit(field);
+  Type(edit, typed);
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit->text(), afterPaste);
+  QVERIFY(edit->isUndoAvailable());
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(edit->text(), typed);
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(edit->text(), afterPaste);
+}
+
+void NotesDialogTest::EveryNewLineInCommentBoxIsALine_data() {
+  QTest::addColumn<std::function<void(TSMemo*)>>("enter");
+  using Enter = std::function<void(TSMemo*)>;
+  const auto typeLines = [](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+    return Enter([=](TSMemo* memo) {
+      for (int i = 1; i <= 24; ++i) {
+        Type(memo, QString("line %1").arg(i));
+        QTest::keyClick(memo, key, modifiers);
+      }
+    });
+  };
+  QTest::newRow("Enter") << typeLines(Qt::NoModifier, Qt::Key_Return);
+  QTest::newRow("Shift+Enter") << typeLines(Qt::ShiftModifier, Qt::Key_Return);
+  QTest::newRow("Shift+keypad Enter")
+      << typeLines(Qt::ShiftModifier | Qt::KeypadModifier, Qt::Key_Enter);
+  const auto paste = [](const QString& separator) {
+    return Enter([=](TSMemo* memo) {
+      QApplication::clipboard()->setText(NumberedLines(24, "line %1").join(separator) + separator);
+      QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    });
+  };
+  QTest::newRow("pasted line feeds") << paste("\n");
+  QTest::newRow("pasted Windows line breaks") << paste("\r\n");
+  QTest::newRow("pasted line separators") << paste(QString(QChar::LineSeparator));
+  QTest::newRow("pasted paragraph separators") << paste(QString(QChar::ParagraphSeparator));
+}
+
+// 24 lines, each ended with a new line, leave the caret on the uncounted empty line: one page.
+void NotesDialogTest::EveryNewLineInCommentBoxIsALine() {
+  QFETCH(std::function<void(TSMemo*)>, enter);
+
+  NotesHost host;
+  QString indicator;
+  int blocks = 0;
+  QVERIFY(host.RunCommand([&] {
+    enter(host.Memo());
+    indicator = host.PageIndicator();
+    blocks = host.Memo()->blockCount();
+    host.ClickOk();
+  }));
+  QCOMPARE(indicator, QString("หน้า 1/1"));
+  QCOMPARE(blocks, 25);
+  QCOMPARE(host.note.CommentLines, NumberedLines(24, "line %1"));
+}
+
+// Changes of many lines at once, each followed by a key release, against counted figures.
+void NotesDialogTest::PageIndicatorFollowsEdits() {
+  NotesHost host;
+  host.note.CommentLines = NumberedLines(20, "line %1");
+  host.dialog.LoadNote(host.note);
+  host.dialog.show();
+  TSMemo* memo = host.Memo();
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 1/1"));
+
+  QApplication::clipboard()->setText(NumberedLines(60, "more %1").join('\n') + '\n');
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 3/3"));  // 80 lines, caret on line 80
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 1/3"));
+
+  // Lines 3 to 7 become one wrapped line of several displayed lines.
+  QTextCursor cursor(memo->document()->findBlockByNumber(2));
+  cursor.setPosition(memo->document()->findBlockByNumber(7).position(), QTextCursor::KeepAnchor);
+  memo->setTextCursor(cursor);
+  Type(memo, QString("wrapping ").repeated(200));
+  const int lines = int(memo->Lines().size());
+  QVERIFY2(lines > 80, qPrintable(QString::number(lines)));
+  QCOMPARE(host.PageIndicator(),
+           QString("หน้า %1/%2").arg((memo->CaretLine() - 25) / 55 + 2).arg((lines - 25) / 55 + 2));
+
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  QCOMPARE(host.PageIndicator(), QString("หน้า 1/1"));
+}
+
+void NotesDialogTest::LongLabelTextIsElided_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("elided");
+
+  QTest::newRow("short name") << 0 << "สมชาย" << false;
+  QTest::newRow("40-character Thai family name")
+      << 1 << FirstCharacters({"ศ", "ร", "ี", "ส", "ุ", "ข", "เ", "จ", "ญ", "า", "ที่", "ดี"}, 40)
+      << true;
+  QTest::newRow("Latin examiner") << 4 << QString("Dr. Wannapa Srisuk-Chaiyaporn, DDS, MSc")
+                                  << true;
+  QTest::newRow("flags") << 2 << QString::fromUtf8("🇹🇭").repeated(15) << true;
+  QTest::newRow("accents") << 1 << QString::fromUtf8("w\u0301").repeated(25) << true;
+}
+
+void NotesDialogTest::LongLabelTextIsElided() {
+  QFETCH(int, field);
+  QFETCH(QString, typed);
+  QFETCH(bool, elided);
+
+  NotesHost host;
+  host.panel12.show();
+  QVERIFY(host.RunCommand([&] {
+    Type(host.Edit(field), typed);
+    host.ClickOk();
+  }));
+  auto* label = qobject_cast<ElidedLabel*>(host.labels[field]);
+  QVERIFY(label);
+  // The text stays in full; only the drawing is cut.
+  QCOMPARE(label->text(), host.Edit(field)->text());
+  const QString text = label->text();
+  const QString shown = label->ShownText();
+  QCOMPARE(shown != text, elided);
+  QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
+  if (elided) {
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    const QString kept = shown.chopped(1);
+    QVERIFY(kept.size() > 3);
+    QVERIFY(text.startsWith(kept));
+    QCOMPARE(ClusterStartAtOrBefore(text, kept.size()), kept.size());
+  }
+
+  // Drawn as a plain label showing the cut text would draw it.
+  QLabel plain(shown);
+  plain.setFont(label->font());
+  plain.setGeometry(label->geometry());
+  QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+           plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+  const QPoint inside(10, 10);
+  QHelpEvent help(QEvent::ToolTip, inside, label->mapToGlobal(inside));
+  QApplication::sendEvent(label, &help);
+  QCOMPARE(QToolTip::isVisible(), elided);
+  if (elided) QVERIFY(QToolTip::text().contains(text.toHtmlEscaped()));
+  QToolTip::hideText();
 }
 
 void NotesDialogTest::WaysOfClosing_data() {
@@ -598,11 +871,12 @@ void NotesDialogTest::LargeCommentsSurvive() {
 
 void NotesDialogTest::OverlongDisplayedLineKeeps255Characters() {
   NotesHost host;
-  // One character carrying 300 accents cannot wrap: a single displayed line of 301 characters.
+  // A letter carrying 300 accents cannot wrap: a single displayed line of 303 characters,
+  // cut before the letter that would lose its accents.
   const QString accents = QString::fromUtf8("\u0301").repeated(300);
-  host.note.CommentLines = {"e" + accents, "next"};
+  host.note.CommentLines = {"abe" + accents, "next"};
   QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
-  QCOMPARE(host.note.CommentLines, QStringList({"e" + accents.left(254), "next"}));
+  QCOMPARE(host.note.CommentLines, QStringList({"ab", "next"}));
 }
 
 void NotesDialogTest::EmojiAndCombiningMarksInEveryField() {

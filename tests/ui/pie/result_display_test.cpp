@@ -61,6 +61,7 @@ class ResultDisplayTest : public QObject {
   void LegendSwatchesMatchTheChartAtEachDepth();
   void LegendRowsHoldTheirSwatchAndCaptions_data();
   void LegendRowsHoldTheirSwatchAndCaptions();
+  void OneLineCaptionStandsLevelWithItsSwatch();
   void LegendRowsCarryMultiLineHints_data();
   void LegendRowsCarryMultiLineHints();
   void PlaceholderCentresItsFiveLines_data();
@@ -217,13 +218,40 @@ void ResultDisplayTest::LegendRowsHoldTheirSwatchAndCaptions() {
     auto* label = Child<QLabel>(*row, qPrintable(labels[i]));
     QCOMPARE(label->text(), captions[i]);
     QCOMPARE(label->textFormat(), Qt::PlainText);
-    QCOMPARE(label->y(), labelYs[i]);
+    // A stand-in font moves the captions of a row together, keeping the design's line pitch.
+    QCOMPARE(label->y() - Child<QLabel>(*row, qPrintable(labels[0]))->y(), labelYs[i] - labelYs[0]);
     QVERIFY(label->x() == 35 || label->x() == 36);
     QCOMPARE(label->font().pixelSize(), 16);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(platform::Hint(label).isEmpty());
   }
   QVERIFY(platform::Hint(Child<Swatch>(*row, qPrintable(swatch))).isEmpty());
+}
+
+// "อาหาร" has no marks above or below its letters, so its ink is just their body.
+void ResultDisplayTest::OneLineCaptionStandsLevelWithItsSwatch() {
+  QWidget window;
+  QFrame* legend = CreateLegend(&window, 32);
+  auto* row = Child<QFrame>(*legend, "Panel8");
+  const QImage image = row->grab().toImage();
+  const int captionX = Child<QLabel>(*row, "Label24")->x();
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = captionX; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) >= 128) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  QVERIFY(top >= 0);
+  const QRect swatch = Child<Swatch>(*row, "Shape2")->geometry();
+  QVERIFY2(std::abs((top + bottom) - (swatch.top() + swatch.bottom())) <= 2,
+           qPrintable(QStringLiteral("letters %1..%2, swatch %3..%4")
+                          .arg(top)
+                          .arg(bottom)
+                          .arg(swatch.top())
+                          .arg(swatch.bottom())));
 }
 
 void ResultDisplayTest::LegendRowsCarryMultiLineHints_data() {
@@ -257,12 +285,13 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines_data() {
   QTest::addColumn<int>("y");
   QTest::addColumn<int>("width");
   QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("nextTop");  // the next line's top, or the panel's bottom edge
 
-  QTest::newRow("Label28") << "Label28" << 23 << 0 << 149 << " Orvalinจะปรากฏ";
-  QTest::newRow("Label29") << "Label29" << 69 << 29 << 56 << "บริเวณนี้";
-  QTest::newRow("Label30") << "Label30" << 19 << 58 << 156 << " เมื่อท่านได้บันทึกข้อมูล";
-  QTest::newRow("Label31") << "Label31" << 35 << 88 << 129 << "อย่างน้อย 7 ค่าลงใน";
-  QTest::newRow("Label32") << "Label32" << 19 << 115 << 156 << "กล่องข้อมูลทางด้านขวา";
+  QTest::newRow("Label28") << "Label28" << 23 << 0 << 149 << " Orvalinจะปรากฏ" << 29;
+  QTest::newRow("Label29") << "Label29" << 69 << 29 << 56 << "บริเวณนี้" << 58;
+  QTest::newRow("Label30") << "Label30" << 19 << 58 << 156 << " เมื่อท่านได้บันทึกข้อมูล" << 88;
+  QTest::newRow("Label31") << "Label31" << 35 << 88 << 129 << "อย่างน้อย 7 ค่าลงใน" << 115;
+  QTest::newRow("Label32") << "Label32" << 19 << 115 << 156 << "กล่องข้อมูลทางด้านขวา" << 151;
 }
 
 void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
@@ -271,6 +300,7 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   QFETCH(int, y);
   QFETCH(int, width);
   QFETCH(QString, caption);
+  QFETCH(int, nextTop);
 
   QWidget window;
   QFrame* placeholder = CreatePlaceholder(&window);
@@ -284,8 +314,13 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   QCOMPARE(line->pos(), QPoint(x, y));
   QCOMPARE(line->width(), width);
   QVERIFY(line->alignment() & Qt::AlignHCenter);
-  QCOMPARE(line->font().pixelSize(), 24);
   QCOMPARE(line->font().family(), platform::InstalledFamily("AngsanaUPC"));
+  // Angsana itself at 24 pixels; a taller stand-in smaller, so that no line runs into the next
+  // or out of the panel.
+  if (line->font().family() == "AngsanaUPC") QCOMPARE(line->font().pixelSize(), 24);
+  QVERIFY(line->font().pixelSize() <= 24);
+  QVERIFY(line->y() + QFontMetrics(line->font()).height() <= nextTop);
+  QVERIFY(line->height() >= QFontMetrics(line->font()).height());
   // A wider stand-in font is condensed rather than cut off at the line's edges.
   QVERIFY(QFontMetrics(line->font()).horizontalAdvance(caption.trimmed()) <= width);
   QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::black));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Every file dialog of the program goes through here, so tests can answer the dialog in advance
+// instead of blocking on a modal loop, the way MessageBox answers message boxes.
+class FileDialog {
+ public:
+  struct Shown {
+    QString caption;
+    // The file the dialog suggested when it opened: folder and name.
+    QString suggestedPath;
+    // Whether the dialog asked before replacing an existing file.
+    bool askedToReplace = false;
+  };
+
+  // The desktop's dialog for saving a file with `suffix` (added when the name has none),
+  // opening on `suggestedPath`; an existing file is replaced only after the dialog's own
+  // confirmation. Returns the chosen path, or an empty text when the user cancels.
+  static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                              const QString& filter, const QString& suffix);
+
+  // From now on the dialog is still opened modally, as the toolkit's own dialog, but answered
+  // at once and recorded: with the next queued answer typed into its file name field (a
+  // replacement confirmed or declined as queued; declining cancels the dialog), or cancelled
+  // when no answer is queued.
+  static void AnswerAutomatically();
+  static void QueueAnswer(const QString& path, bool replaceExisting = true);
+  static const QList<Shown>& Recorded();
+  static void ClearRecorded();
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPageSize>
+#include <QPdfWriter>
+#include <memory>
+
+#include "platform/print_painted_document.h"
+#include "platform/printer.h"
+
+class QIODevice;
+
+namespace platform {
+
+// Prints every document begun on it into one PDF on `device`, each document starting on a new
+// page, at 1200 dots per inch on the whole sheet of `paper` in portrait. Text stays text, in
+// the embedded fonts. The PDF is complete once Finish() returns.
+class CombinedPdfPrinter : public Printer {
+ public:
+  CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper);
+  ~CombinedPdfPrinter() override;
+
+  QSize PageSize() override;
+  void BeginDoc(const QString& name) override;
+  void NewPage() override;
+  // The next document continues the same PDF.
+  void EndDoc() override {}
+  PrintCanvas& Canvas() override;
+
+  void Finish();
+
+ private:
+  QPdfWriter writer;
+  std::unique_ptr<PaintedDocument> document;
+};
+
+}  // namespace platform
