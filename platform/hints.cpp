@@ -48,10 +48,19 @@ void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text) {
 
 void SetHint(QWidget* widget, const QString& hintText) {
   widget->setProperty(kHintProperty, hintText.isEmpty() ? QVariant() : QVariant(hintText));
+  widget->setAccessibleDescription(ReadableHint(hintText));
 }
 
 QString Hint(const QWidget* widget) {
   return widget->property(kHintProperty).toString();
+}
+
+QString ReadableHint(const QString& hintText) {
+  QStringList lines;
+  for (const QString& line : hintText.split(u'@')) {
+    if (const QString words = line.simplified(); !words.isEmpty()) lines << words;
+  }
+  return lines.join(u'\n');
 }
 
 void InstallHints(QApplication& application) {

@@ -10,8 +10,13 @@ namespace platform {
 
 // Gives `widget` its hint. The text is kept as written: every "@" in it starts a new line when
 // the hint is shown and is not shown itself. An empty text removes the hint.
+// The widget's accessible description becomes the hint's readable text.
 void SetHint(QWidget* widget, const QString& hintText);
 QString Hint(const QWidget* widget);
+
+// A hint as a screen reader should read it: one line for each shown line, without the "@" and
+// the blanks that only placed the text on screen.
+QString ReadableHint(const QString& hintText);
 
 // Shows `text` as the hint of `widget` at once, on one line and with any "@" in it shown, as
 // for a text the user typed.

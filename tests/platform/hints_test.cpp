@@ -1,5 +1,6 @@
 #include "platform/hints.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -47,6 +48,8 @@ class HintsTest : public QObject {
   void LabelWithoutHintShowsItsPanelsHint();
   void WidgetWithoutHintKeepsItsOwnToolTip();
   void EmptyTextRemovesTheHint();
+  void ScreenReadersReadTheHintLineByLine_data();
+  void ScreenReadersReadTheHintLineByLine();
 };
 
 void HintsTest::initTestCase() {
@@ -148,6 +151,34 @@ void HintsTest::EmptyTextRemovesTheHint() {
 
   QVERIFY(platform::Hint(&widget).isEmpty());
   QVERIFY(QToolTip::text().isEmpty());
+}
+
+void HintsTest::ScreenReadersReadTheHintLineByLine_data() {
+  QTest::addColumn<QString>("hintText");
+  QTest::addColumn<QString>("description");
+
+  QTest::newRow("no @") << "จบการทำงาน"
+                        << "จบการทำงาน";
+  QTest::newRow("every @ a line") << "0 = ไม่มี@1 = ดีกว่าปกต@2 = ปกติ"
+                                  << "0 = ไม่มี\n1 = ดีกว่าปกต\n2 = ปกติ";
+  QTest::newRow("blanks that only placed the text go") << " ฟันผุ@ เนื่องจาก@ =  \"3\"  ถึง "
+                                                       << "ฟันผุ\nเนื่องจาก\n= \"3\" ถึง";
+  QTest::newRow("no empty lines") << "@ก@@ @ข@"
+                                  << "ก\nข";
+  QTest::newRow("markup stays text") << "<0.5 มล./นาที@<b>"
+                                     << "<0.5 มล./นาที\n<b>";
+  QTest::newRow("no hint") << ""
+                           << "";
+}
+
+void HintsTest::ScreenReadersReadTheHintLineByLine() {
+  QFETCH(QString, hintText);
+  QFETCH(QString, description);
+
+  QWidget widget;
+  platform::SetHint(&widget, hintText);
+  QCOMPARE(QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Description),
+           description);
 }
 
 QTEST_MAIN(HintsTest)

@@ -33,6 +33,9 @@ TAdvice::TAdvice(QWidget* parent)
   memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice->setGeometry(memoGeometry);
   memoAdvice->setReadOnly(true);
+  // A caret the arrow keys move lets a screen reader read the text line by line.
+  memoAdvice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memoAdvice->setAccessibleName(windowTitle().trimmed());
   memoAdvice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memoAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memoAdvice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -162,6 +162,17 @@ int ItemPosition(const QComboBox* box) {
   return index >= 0 && box->currentText() == box->itemText(index) ? index : -1;
 }
 
+// A factor field reads as its caption and range, "ฟันผุที่มี, 0-3", and describes the factor and
+// the meaning of each score, as the row's hints do on screen.
+void NameFactorRow(const FactorRow& row, TMaskEdit& edit, TSpinButton& spin) {
+  // A two-line caption is one Thai phrase broken where the label ran out of room.
+  const QString caption = row.caption + row.captionSecondLine;
+  edit.setAccessibleName(caption + QStringLiteral(", ") + row.range);
+  edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
+                                platform::ReadableHint(row.rangeHint));
+  spin.NameArrows(caption);
+}
+
 void ShowFirstItemUnselected(QComboBox* box) {
   box->setCurrentIndex(-1);
   box->setEditText(SettingItems().front());
@@ -178,6 +189,7 @@ TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
   CreateToolbar();
   CreateFactorRows();
   CreateResultArea();
+  OrderTabStops();
   DockPanels();
   setMinimumSize(MinimumClientSize());
   FormCreate();
@@ -224,8 +236,11 @@ void TForm1::CreateToolbar() {
     button->setIcon(ToolbarIcon(b.command));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     platform::SetHint(button, b.hint);
+    // The hint is all the button says, so it is its name rather than a description.
+    button->setAccessibleName(b.hint);
+    button->setAccessibleDescription(QString());
     connect(button, &QToolButton::clicked, this, b.click);
     if (b.command == ToolbarCommand::Advice) SpeedButton5 = button;
     if (b.command == ToolbarCommand::Print) SpeedButton7 = button;
@@ -274,6 +289,11 @@ void TForm1::CreateToolbar() {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(SettingItems());
     box->setGeometry(s.left, 6, s.width, 28);
+    label->setBuddy(box);
+    box->setAccessibleName(s.caption);
+    // The focus sits in the box's edit field, which a screen reader announces on its own.
+    box->lineEdit()->setAccessibleName(s.caption);
+    box->setAccessibleDescription(platform::ReadableHint(s.hint));
     connect(box, &QComboBox::activated, this, s.change);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, s.change);
     (s.left == 144 ? ComboBox2 : ComboBox1) = box;
@@ -330,6 +350,7 @@ void TForm1::CreateFactorRows() {
     range->setFont(ControlFont(16));
     range->setGeometry(kRangeLeft, top + 6, 30, 26);
     platform::SetHint(range, row.rangeHint);
+    NameFactorRow(row, *edit, *spin);
 
     const auto recompute = [this, edit, row, n] { Recompute(edit, row.maximum, n); };
     connect(edit, &QLineEdit::textChanged, this, recompute);
@@ -370,6 +391,23 @@ void TForm1::CreateResultArea() {
   Panel6->move(8, 342);
   Panel7 = CreatePlaceholder(Panel4);
   Panel7->move(251, 212);
+}
+
+// The factor fields first, then the result they give, the toolbar left to right and the
+// settings, so every command can be reached with Tab.
+void TForm1::OrderTabStops() {
+  PieFlytt1->setFocusPolicy(Qt::TabFocus);
+  QWidget* previous = maskEdits_.back();
+  const auto follow = [this, &previous](QWidget* next) {
+    setTabOrder(previous, next);
+    previous = next;
+  };
+  follow(PieFlytt1);
+  for (QToolButton* button : Panel3->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    follow(button);
+  }
+  follow(ComboBox2);
+  follow(ComboBox1);
 }
 
 // The legend took its colours for the screen's colour depth when it was created.

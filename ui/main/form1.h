@@ -64,6 +64,7 @@ class TForm1 : public QWidget {
   void CreateToolbar();
   void CreateFactorRows();
   void CreateResultArea();
+  void OrderTabStops();
   void FormCreate();
   QSize MinimumClientSize() const;
   void CreationLayout();

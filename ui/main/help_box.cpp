@@ -66,6 +66,9 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   memo1 = new QPlainTextEdit(panel);
   memo1->setObjectName("Memo1");
   memo1->setReadOnly(true);
+  // A caret the arrow keys move lets a screen reader read the text line by line.
+  memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  memo1->setAccessibleName(windowTitle().trimmed());
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

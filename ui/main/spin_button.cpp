@@ -52,3 +52,8 @@ void TSpinButton::EndPresses() {
   EndPress(up_);
   EndPress(down_);
 }
+
+void TSpinButton::NameArrows(const QString& rowName) {
+  up_->setAccessibleName(QStringLiteral("เพิ่ม ") + rowName);
+  down_->setAccessibleName(QStringLiteral("ลด ") + rowName);
+}

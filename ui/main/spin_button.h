@@ -13,6 +13,9 @@ class TSpinButton : public QWidget {
  public:
   explicit TSpinButton(QWidget* parent);
 
+  // Names the arrows for screen readers as "เพิ่ม" and "ลด" of the row called `rowName`.
+  void NameArrows(const QString& rowName);
+
  signals:
   void UpClick();
   void DownClick();

@@ -51,6 +51,7 @@ struct Caption {
   const char* text;
 };
 
+// The fields' captions in field order, the comment box's last.
 const Caption kCaptions[] = {
     {"Label1", {34, 39}, "ชื่อ"},          {"Label5", {34, 86}, "นามสกุล"},
     {"Label2", {355, 86}, "รหัสประจำตัว"}, {"Label3", {36, 154}, "วันที่"},
@@ -79,6 +80,13 @@ const QSize kClientSize{707, 592};
 
 int PageOfLine(int line) {
   return line < kFirstPageLines ? 1 : (line - kFirstPageLines) / kFurtherPageLines + 2;
+}
+
+// Gives a control its caption as the name a screen reader announces.
+void NameByCaption(QWidget& dialog, const char* captionName, QWidget* control) {
+  auto* caption = dialog.findChild<QLabel*>(captionName);
+  caption->setBuddy(control);
+  control->setAccessibleName(caption->text());
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& text) {
@@ -151,6 +159,10 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   SMemo1->setTabChangesFocus(true);
   WhiteBackground(SMemo1);
   SMemo1->installEventFilter(this);
+
+  static_assert(std::size(kCaptions) == kNoteFields + 1);
+  for (std::size_t i = 0; i < kNoteFields; ++i) NameByCaption(*this, kCaptions[i].name, edits_[i]);
+  NameByCaption(*this, kCaptions[kNoteFields].name, SMemo1);
 
   for (std::size_t i = 0; i + 1 < kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
   setTabOrder(edits_.back(), SMemo1);

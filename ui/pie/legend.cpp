@@ -207,6 +207,19 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
   return legend;
 }
 
+QStringList SectorNames() {
+  QStringList names;
+  // The legend lists Chance first and then the wedges clockwise; the chart runs the other way.
+  for (const std::size_t row : {0, 4, 3, 2, 1}) {
+    QString name;
+    for (const Caption& caption : kLegendRows[row].captions) {
+      if (caption.name) name += QString::fromUtf8(caption.text);
+    }
+    names << name.simplified();
+  }
+  return names;
+}
+
 QFrame* CreatePlaceholder(QWidget* parent) {
   auto* placeholder = new QFrame(parent);
   placeholder->setObjectName("Panel7");
@@ -218,12 +231,16 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   // A stand-in's Thai glyphs stand much taller than Angsana's at the same size; at the size
   // whose lines fit the design's line pitch they neither crowd nor leave the panel.
   if (font.family() != "AngsanaUPC") font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
+  QString message;
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = QString::fromUtf8(line.text);
+    message += text;
     QLabel* label = BlackLabel(placeholder, line.name, line.text,
                                platform::CondensedToFit(font, text, line.width));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
   }
+  // Thai runs its words together: the lines join without a blank.
+  placeholder->setAccessibleName(message.simplified());
   return placeholder;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QFrame;
 class QWidget;
 
@@ -9,6 +11,11 @@ class QWidget;
 // colour depth: from 16 bits per pixel the pastel palette, below it the pure colours.
 QFrame* CreateLegend(QWidget* parent, int bitsPerPixel);
 
+// The sectors' names as the legend's captions show them, each on one line, in the chart's wedge
+// order: Chance, Surroundings, Susceptibility, Bacteria, Diet.
+QStringList SectorNames();
+
 // The placeholder Panel7 (200 x 151, borderless) shown instead of the chart while there is no
-// result: five centred lines, Label28 .. Label32, in black 24-pixel "AngsanaUPC".
+// result: five centred lines, Label28 .. Label32, in black 24-pixel "AngsanaUPC". Its
+// accessible name is the whole message, so a screen reader reads it as one sentence.
 QFrame* CreatePlaceholder(QWidget* parent);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "platform/pie.h"
 #include "platform/rounding.h"
 #include "platform/text.h"
+#include "ui/pie/pie_flytt_accessible.h"
 
 using platform::RoundHalfEven;
 
@@ -106,10 +109,12 @@ double AngleOf(double y, double x) {
 }
 
 TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
+  InstallPieFlyttAccessibility();
   resize(65, 65);
 }
 
 void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects) {
+  const int previousCount = int(dataList_.size());
   dataList_.clear();
   if (listBox_) listBox_->clear();
   total_ = 0;
@@ -128,6 +133,18 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
     }
   }
   update();
+  NotifyPieFlyttWedgesChanged(*this, previousCount);
+}
+
+QStringList TPieFlytt::Labels() const {
+  QStringList labels;
+  for (const Entry& entry : dataList_) labels << ChartLabel(entry.text);
+  return labels;
+}
+
+void TPieFlytt::SetWedgeNames(const QStringList& names) {
+  wedgeNames_ = names;
+  NotifyPieFlyttWedgesChanged(*this, int(dataList_.size()));
 }
 
 int TPieFlytt::ScreenBitsPerPixel() {
@@ -170,6 +187,12 @@ int TPieFlytt::Inset() const {
 void TPieFlytt::paintEvent(QPaintEvent*) {
   if (total_ <= 0) return;
   QPainter painter(this);
+  // Beneath the wedges, so that their colours stay those of the legend.
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
   painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
 
   const QList<Wedge> wedges = Wedges();

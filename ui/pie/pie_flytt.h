@@ -42,7 +42,7 @@ inline constexpr PieFlyttPalette kPurePalette{0x008000, 0xFF8000, 0x0000FF, 0xFF
 // A pie chart of text lines such as "20 20%": the number before the first blank sizes the
 // wedge, the rest is its label. Wedges follow each other counter-clockwise from 3 o'clock in
 // line order, the first pulled out from the centre, coloured Colour1 .. Colour6 by position.
-// Paints no background of its own.
+// Paints no background of its own, only a focus frame while it has the keyboard focus.
 class TPieFlytt : public QWidget {
   Q_OBJECT
   Q_PROPERTY(uint Colour1 READ Colour1 WRITE SetColour1)
@@ -59,6 +59,12 @@ class TPieFlytt : public QWidget {
   // objects[i], when given, is attached to lines[i] (not owned). Fills the linked list box.
   void SetData(const QStringList& lines, const QList<QObject*>& objects = {});
   double Total() const { return total_; }
+  // The label of every accepted line, in line order.
+  QStringList Labels() const;
+
+  // What each wedge stands for, in line order; screen readers say it before the wedge's label.
+  void SetWedgeNames(const QStringList& names);
+  QStringList WedgeNames() const { return wedgeNames_; }
 
   // Colours are 0xBBGGRR. Writing Colour3 also samples the display's colour depth.
   std::uint32_t Colour1() const { return colours_[0]; }
@@ -125,6 +131,7 @@ class TPieFlytt : public QWidget {
   const Entry* HitEntry() const;
 
   QList<Entry> dataList_;
+  QStringList wedgeNames_;
   double total_ = 0;
   std::array<std::uint32_t, 6> colours_{0xE0E0FF, 0xE0FFFF, 0xE0FFE0, 0xFFFFE0, 0xFFE0E0, 0xFFE0FF};
   QPointer<QListWidget> listBox_;

@@ -5,6 +5,7 @@
 #include "model/assessment.h"
 #include "platform/fonts.h"
 #include "platform/rounding.h"
+#include "ui/pie/legend.h"
 #include "ui/pie/pie_flytt.h"
 
 namespace {
@@ -35,4 +36,6 @@ void ApplyChartFormSettings(TPieFlytt& chart) {
   chart.SetColour5(kRichPalette.colour5);
   chart.SetColour6(kUnusedSixthColour);
   chart.setFont(platform::PixelFont("MS Sans Serif", kLabelPixelSize));
+  chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));
+  chart.SetWedgeNames(SectorNames());
 }

@@ -21,5 +21,6 @@ QString ChartLine(double percentage);
 QStringList ResultChartLines();
 
 // The main window's settings of PieFlytt1: its colours (Colour3 last samples the colour depth)
-// and its label font, black "MS Sans Serif" 19 pixels high.
+// and its label font, black "MS Sans Serif" 19 pixels high; for screen readers its name and the
+// sectors' names.
 void ApplyChartFormSettings(TPieFlytt& chart);
