@@ -223,6 +223,14 @@ TEST(Assessment, MissingCountDecidesWhetherToCompute) {
   EXPECT_EQ(Result().chance, computed.chance);
 }
 
+// The rule the windows read to show or hide a result, the one EnterFactor computes by.
+TEST(Assessment, HasResultWhileFewerThanFourAreMissing) {
+  EXPECT_TRUE(model::HasResult(0));
+  EXPECT_TRUE(model::HasResult(3));
+  EXPECT_FALSE(model::HasResult(4));
+  EXPECT_FALSE(model::HasResult(10));
+}
+
 TEST(Assessment, BlankingAFactorUsesItsFallback) {
   // Entering the fallback score and blanking the row give the same result.
   StartAssessment(1, 1);

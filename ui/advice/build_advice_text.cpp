@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/factors.h"
 #include "platform/message_box.h"
 #include "ui/advice/advice_selection.h"
 #include "ui/advice/tdlg0020.h"
@@ -16,12 +17,10 @@
 namespace advice {
 namespace {
 
-constexpr std::int16_t notEntered = 9;
-
 // A factor field's score: " " is not entered; anything else must be an optional sign and
 // ASCII digits within the signed 16-bit range.
 std::optional<std::int16_t> FieldScore(const QString& text) {
-  if (text == u" ") return notEntered;
+  if (text == u" ") return model::kNotEnteredScore;
   const QStringView digits =
       text.startsWith(u'+') || text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
   const bool onlyDigits =
