@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include <stdexcept>
+#include <cassert>
 
 // The catalogue lives in a static library; its resource must be registered explicitly.
 static void RegisterCatalogue() {
@@ -26,10 +26,9 @@ QString ReadCatalogue(const QString& catalogueName) {
   RegisterCatalogue();
   QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(catalogueName));
   // The catalogue is compiled in; a missing one is a build fault, not a user error.
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("advice catalogue missing: " + catalogueName.toStdString());
-  }
-  return QString::fromUtf8(file.readAll());
+  const bool opened = file.open(QIODevice::ReadOnly);
+  assert(opened && "advice catalogue compiled in");
+  return opened ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -68,9 +67,9 @@ void AdvicePageSet::AppendPages(const std::vector<std::string>& keys,
   QStringList text;
   for (const std::string& key : keys) {
     const AdvicePage* page = Page(QString::fromStdString(key));
-    if (page == nullptr) {
-      throw std::logic_error("advice page missing from its set: " + key);
-    }
+    // The rules ask only for pages their set has, which the catalogue tests check.
+    assert(page != nullptr && "advice page in its set");
+    if (page == nullptr) continue;
     text += page->lines;
     if (page->key != closingKey) text.append(separator);
   }

@@ -1,6 +1,6 @@
 #include "ui/advice/advice_selection.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include "platform/rounding.h"
 
@@ -18,17 +18,11 @@ using model::kNotEnteredScore;
 enum class Column { A, B, C };
 
 Column ColumnOf(int pageSet) {
-  switch (pageSet) {
-    case 0:
-    case 1:
-      return Column::A;
-    case 2:
-      return Column::B;
-    case 3:
-    case 4:
-      return Column::C;
-  }
-  throw std::out_of_range("advice page set " + std::to_string(pageSet));
+  // PageSetForChance gives only 0..4; beyond them a set reads as its nearest neighbour.
+  assert(pageSet >= 0 && pageSet <= 4 && "advice page sets are 0..4");
+  if (pageSet <= 1) return Column::A;
+  if (pageSet == 2) return Column::B;
+  return Column::C;
 }
 
 std::array<int, kFactorCount> Normalised(const FactorScores& scores) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,8 +188,13 @@ TEST(SelectAdvicePages, CariesExperienceAndRelatedDiseasesChangeNothing) {
 }
 
 TEST(SelectAdvicePages, RefusesAPageSetOutsideTheFive) {
-  EXPECT_THROW(SelectAdvicePages(-1, Base()), std::out_of_range);
-  EXPECT_THROW(SelectAdvicePages(5, Base()), std::out_of_range);
+#ifdef NDEBUG
+  EXPECT_EQ(SelectAdvicePages(-1, Base()), SelectAdvicePages(0, Base()));
+  EXPECT_EQ(SelectAdvicePages(5, Base()), SelectAdvicePages(4, Base()));
+#else
+  EXPECT_DEATH(SelectAdvicePages(-1, Base()), "page sets are 0..4");
+  EXPECT_DEATH(SelectAdvicePages(5, Base()), "page sets are 0..4");
+#endif
 }
 
 // A score the factor entry refused reads as not entered, in every set.
