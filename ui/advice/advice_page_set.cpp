@@ -5,8 +5,10 @@
 #include <QRegularExpression>
 
 #include <cassert>
+#include <iterator>
 
-// The catalogue lives in a static library; its resource must be registered explicitly.
+// The catalogue lives in a static library; its resource must be registered explicitly, and
+// Q_INIT_RESOURCE works only outside every namespace.
 static void RegisterCatalogue() {
   Q_INIT_RESOURCE(advice_catalogue);
 }
@@ -22,9 +24,13 @@ bool IsKeyLine(const QString& line) {
          line[2] == u'.' && line[3].isDigit();
 }
 
-QString ReadCatalogue(const QString& catalogueName) {
+QString ReadCatalogue(int pageSet) {
+  static const char* const bands[] = {"0020", "2040", "4060", "6080", "80100"};
+  const bool known = pageSet >= 0 && pageSet < int(std::size(bands));
+  assert(known && "advice page sets are 0..4");
+  if (!known) return {};
   RegisterCatalogue();
-  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(catalogueName));
+  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(QLatin1String(bands[pageSet])));
   // The catalogue is compiled in; a missing one is a build fault, not a user error.
   const bool opened = file.open(QIODevice::ReadOnly);
   assert(opened && "advice catalogue compiled in");
@@ -33,10 +39,10 @@ QString ReadCatalogue(const QString& catalogueName) {
 
 }  // namespace
 
-AdvicePageSet::AdvicePageSet(const QString& catalogueName) : catalogueName(catalogueName) {}
+AdvicePageSet::AdvicePageSet(int pageSet) : pageSet(pageSet) {}
 
 const QList<AdvicePage>& AdvicePageSet::Pages() const {
-  if (!pages) pages = Parse(ReadCatalogue(catalogueName));
+  if (!pages) pages = Parse(ReadCatalogue(pageSet));
   return *pages;
 }
 
@@ -62,10 +68,9 @@ QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
   return result;
 }
 
-void AdvicePageSet::AppendPages(const std::vector<std::string>& keys,
-                                QPlainTextEdit& target) const {
+void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) const {
   QStringList text;
-  for (const std::string& key : keys) {
+  for (const std::string& key : SelectAdvicePages(pageSet, scores)) {
     const AdvicePage* page = Page(QString::fromStdString(key));
     // The rules ask only for pages their set has, which the catalogue tests check.
     assert(page != nullptr && "advice page in its set");

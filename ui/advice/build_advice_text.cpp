@@ -7,12 +7,8 @@
 
 #include "model/factors.h"
 #include "platform/message_box.h"
+#include "ui/advice/advice_page_set.h"
 #include "ui/advice/advice_selection.h"
-#include "ui/advice/tdlg0020.h"
-#include "ui/advice/tdlg2040.h"
-#include "ui/advice/tdlg4060.h"
-#include "ui/advice/tdlg6080.h"
-#include "ui/advice/tdlg80100.h"
 
 namespace advice {
 namespace {
@@ -49,23 +45,7 @@ bool BuildAdviceText(const std::array<QString, 10>& fieldTexts, double chance,
   }
 
   memoAdvice.clear();
-  switch (PageSetForChance(chance)) {
-    case 0:
-      sets.dlg0020->Advice0020(scores, memoAdvice);
-      break;
-    case 1:
-      sets.dlg2040->Advice2040(scores, memoAdvice);
-      break;
-    case 2:
-      sets.dlg4060->Advice4060(scores, memoAdvice);
-      break;
-    case 3:
-      sets.dlg6080->Advice6080(scores, memoAdvice);
-      break;
-    default:
-      sets.dlg80100->Advice80100(scores, memoAdvice);
-      break;
-  }
+  sets[PageSetForChance(chance)]->Advice(scores, memoAdvice);
   // The reader starts at the heading, not where the last append left the view.
   memoAdvice.moveCursor(QTextCursor::Start);
   return true;
