@@ -17,7 +17,9 @@ std::uint8_t MissingCount = kFactorCount;
 ScoreVector Scores{};
 SectorComputation LastResult{};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -37,8 +39,12 @@ void SetRiskGroup(std::uint8_t index) {
   CurrentSettingWeight = SettingWeight(CountryArea, RiskGroup);
 }
 
-std::uint8_t GetCountryArea() { return CountryArea; }
-std::uint8_t GetRiskGroup() { return RiskGroup; }
+std::uint8_t GetCountryArea() {
+  return CountryArea;
+}
+std::uint8_t GetRiskGroup() {
+  return RiskGroup;
+}
 
 std::uint8_t EnterFactor(std::uint8_t row, std::string_view text) {
   assert(row >= 1 && row <= kFactorCount && "factor rows are 1..10");
@@ -64,10 +70,20 @@ std::uint8_t EnterFactor(std::uint8_t row, std::string_view text) {
   return MissingCount;
 }
 
-double GetChance() { return LastResult.Chance; }
-double GetDiet() { return LastResult.Diet; }
-double GetBacteria() { return LastResult.Bacteria; }
-double GetSusceptibility() { return LastResult.Susceptibility; }
-double GetSurroundings() { return LastResult.Surroundings; }
+double GetChance() {
+  return LastResult.Chance;
+}
+double GetDiet() {
+  return LastResult.Diet;
+}
+double GetBacteria() {
+  return LastResult.Bacteria;
+}
+double GetSusceptibility() {
+  return LastResult.Susceptibility;
+}
+double GetSurroundings() {
+  return LastResult.Surroundings;
+}
 
 }  // namespace model
