@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
 #include <cassert>
 #include <iterator>
+#include <string>
 
 // The catalogue lives in a static library; its resource must be registered explicitly, and
 // Q_INIT_RESOURCE works only outside every namespace.
@@ -72,7 +72,7 @@ void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) c
   QStringList text;
   for (const std::string& key : SelectAdvicePages(pageSet, scores)) {
     const AdvicePage* page = Page(QString::fromStdString(key));
-    // The rules ask only for pages their set has, which the catalogue tests check.
+    // The rules ask only for pages their set has; the advice tests try every choice.
     assert(page != nullptr && "advice page in its set");
     if (page == nullptr) continue;
     text += page->lines;

@@ -5,8 +5,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "ui/advice/advice_selection.h"
 
