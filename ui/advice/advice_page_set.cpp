@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 
 #include <cassert>
-#include <iterator>
 #include <string>
 
 // The catalogue lives in a static library; its resource must be registered explicitly, and
@@ -25,8 +24,8 @@ bool IsKeyLine(const QString& line) {
 }
 
 QString ReadCatalogue(int pageSet) {
-  static const char* const bands[] = {"0020", "2040", "4060", "6080", "80100"};
-  const bool known = pageSet >= 0 && pageSet < int(std::size(bands));
+  static const char* const bands[kPageSetCount] = {"0020", "2040", "4060", "6080", "80100"};
+  const bool known = pageSet >= 0 && pageSet < kPageSetCount;
   assert(known && "advice page sets are 0..4");
   if (!known) return {};
   RegisterCatalogue();

@@ -19,7 +19,7 @@ enum class Column { A, B, C };
 
 Column ColumnOf(int pageSet) {
   // PageSetForChance gives only 0..4; beyond them a set reads as its nearest neighbour.
-  assert(pageSet >= 0 && pageSet <= 4 && "advice page sets are 0..4");
+  assert(pageSet >= 0 && pageSet < kPageSetCount && "advice page sets are 0..4");
   if (pageSet <= 1) return Column::A;
   if (pageSet == 2) return Column::B;
   return Column::C;

@@ -13,6 +13,9 @@ namespace advice {
 // was not entered.
 using FactorScores = std::array<std::int16_t, model::kFactorCount>;
 
+// The page sets, one for each Chance band.
+inline constexpr int kPageSetCount = 5;
+
 // The page keys the advice text is built from, in text order, for page set 0..4 (Chance
 // bands 0-20, 20-40, 40-60, 60-80, 80-100). A score outside its factor's range is read as not
 // entered: the factor entry has refused it, so its pages ask the examiner to consider that

@@ -31,7 +31,7 @@ std::optional<std::int16_t> FieldScore(const QString& text) {
 
 }  // namespace
 
-bool BuildAdviceText(const std::array<QString, 10>& fieldTexts, double chance,
+bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts, double chance,
                      const AdvicePageSets& sets, QPlainTextEdit& memoAdvice, QWidget* errorParent) {
   FactorScores scores{};
   for (std::size_t row = 0; row < fieldTexts.size(); ++row) {

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "model/factors.h"
+#include "ui/advice/advice_selection.h"
+
 class QPlainTextEdit;
 class QWidget;
 
@@ -12,13 +15,13 @@ namespace advice {
 class AdvicePageSet;
 
 // The five page sets the program creates at start-up, indexed by page set (0-20 first).
-using AdvicePageSets = std::array<const AdvicePageSet*, 5>;
+using AdvicePageSets = std::array<const AdvicePageSet*, kPageSetCount>;
 
 // Rebuilds the advice text in memoAdvice from the texts of the ten factor fields (row order,
 // " " for not entered) and the Chance percentage. A field text that is not an integer ends
 // the build before anything changes: the standard error box reports it (over errorParent),
 // memoAdvice keeps its text and the result is false.
-bool BuildAdviceText(const std::array<QString, 10>& fieldTexts, double chance,
+bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts, double chance,
                      const AdvicePageSets& sets, QPlainTextEdit& memoAdvice, QWidget* errorParent);
 
 }  // namespace advice
