@@ -48,7 +48,7 @@ enum ModelPosition : std::size_t {
 struct FactorInfo {
   Factor factor;
   int maximum;      // scores run from 0 to maximum
-  double fallback;  // the score computed with while the factor is not entered
+  double fallback;  // the score the computation uses while the factor is not entered
   ModelPosition position;
 };
 
