@@ -17,6 +17,11 @@ void SetRiskGroup(std::uint8_t index);
 std::uint8_t GetCountryArea();
 std::uint8_t GetRiskGroup();
 
+// Whether a count of factors not entered leaves a result: at least seven of the ten entered.
+constexpr bool HasResult(std::uint8_t missingCount) {
+  return missingCount < 4;
+}
+
 // Stores the first character of `text` for `row` and, when at least seven factors are
 // entered, recomputes the five percentages. Returns the number of factors not entered.
 std::uint8_t EnterFactor(std::uint8_t row, std::string_view text);

@@ -5,12 +5,18 @@
 namespace model {
 namespace {
 
-double TermIf(bool condition, double term) { return condition ? term : 0.0; }
+double TermIf(bool condition, double term) {
+  return condition ? term : 0.0;
+}
 
-double SumOf(const TermSlots& slots) { return std::accumulate(slots.begin(), slots.end(), 0.0); }
+double SumOf(const TermSlots& slots) {
+  return std::accumulate(slots.begin(), slots.end(), 0.0);
+}
 
 // A risk-sector sum of exactly 0 is replaced by a fixed weight, so no sector vanishes.
-double NonZero(double sum, double replacement) { return sum == 0 ? replacement : sum; }
+double NonZero(double sum, double replacement) {
+  return sum == 0 ? replacement : sum;
+}
 
 double CountryAreaTerm(std::uint8_t index) {
   constexpr std::array<double, 4> kTerms{0, 5, 10, 3};
@@ -101,9 +107,9 @@ SectorComputation ComputeSectors(ScoreVector& scores, double settingWeight) {
   c.RiskSumScaled =
       TermIf(dietAndBacteria < 7, c.RiskSum * 1.63) + TermIf(dietAndBacteria > 6, c.RiskSum * 1.0);
   c.SalivaThreeTerm = TermIf(SalivaSecretion == 3, c.RiskSumScaled);
-  c.FluorideThreeTerm = TermIf(FluorideProgram == 3, 1.04 * DietContents + DietFrequency +
-                                                         PlaqueAmount + MutansStreptococci +
-                                                         FluorideProgram + SalivaSecretion);
+  c.FluorideThreeTerm =
+      TermIf(FluorideProgram == 3, 1.04 * DietContents + DietFrequency + PlaqueAmount +
+                                       MutansStreptococci + FluorideProgram + SalivaSecretion);
 
   // Step 7: the four risk-sector weights.
   c.DietWeight = NonZero(diet, 0.3);
@@ -114,7 +120,8 @@ SectorComputation ComputeSectors(ScoreVector& scores, double settingWeight) {
   c.SurroundingsWeight = NonZero(c.SurroundingsBase, 0.5);
 
   // Step 8: the raw chance weight.
-  c.RiskWeightTotal = c.DietWeight + c.BacteriaWeight + c.SusceptibilityWeight + c.SurroundingsWeight;
+  c.RiskWeightTotal =
+      c.DietWeight + c.BacteriaWeight + c.SusceptibilityWeight + c.SurroundingsWeight;
   c.RiskWeightLessCredit = c.RiskWeightTotal - c.FluorideCredit;
   c.ChanceBase = 40 + c.RiskSumScaled + c.FluorideThreeTerm;
   c.ChanceDivisor = NonZero(c.ModerateTerms + c.SevereTerms + c.ComboWeight, 1);
@@ -131,8 +138,8 @@ SectorComputation ComputeSectors(ScoreVector& scores, double settingWeight) {
   }
 
   // Step 10: normalisation.
-  c.WeightTotal =
-      c.ChanceWeight + c.DietWeight + c.BacteriaWeight + c.SusceptibilityWeight + c.SurroundingsWeight;
+  c.WeightTotal = c.ChanceWeight + c.DietWeight + c.BacteriaWeight + c.SusceptibilityWeight +
+                  c.SurroundingsWeight;
   c.Chance = c.ChanceWeight * 100 / c.WeightTotal;
   c.Diet = c.DietWeight * 100 / c.WeightTotal;
   c.Bacteria = c.BacteriaWeight * 100 / c.WeightTotal;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/factors.h"
+
 // The model's arithmetic: from the score vector and the setting weight to the five
 // sector percentages, kept apart from the module state so that each step can be checked.
 namespace model {
@@ -10,22 +12,6 @@ namespace model {
 // Indices 1..10 hold the factor scores in model order (clinical judgement third);
 // 11 and 12 are filled by the computation; index 0 is unused.
 using ScoreVector = std::array<double, 13>;
-
-// Positions of the factors in the score vector.
-enum ModelPosition : std::size_t {
-  kCariesExperience = 1,
-  kRelatedDiseases = 2,
-  kClinicalJudgement = 3,
-  kDietContents = 4,
-  kDietFrequency = 5,
-  kPlaqueAmount = 6,
-  kMutansStreptococci = 7,
-  kFluorideProgram = 8,
-  kSalivaSecretion = 9,
-  kSalivaBufferCapacity = 10,
-  kSurroundingsBase = 11,
-  kRiskSum = 12,
-};
 
 using TermSlots = std::array<double, 13>;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ostream>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "model/assessment.h"
@@ -49,7 +49,9 @@ struct WorkedExample {
   Percentages expected;
 };
 
-void PrintTo(const WorkedExample& example, std::ostream* os) { *os << example.name; }
+void PrintTo(const WorkedExample& example, std::ostream* os) {
+  *os << example.name;
+}
 
 class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 
@@ -69,6 +71,7 @@ constexpr Rows kFallbackScores{"2", "1", "2", "2", "2", "2", "2", "1", "1", "1"}
 constexpr Rows kFluorideAndSalivaAt3{"1", "1", "2", "1", "1", "2", "3", "3", "1", "0"};
 constexpr Rows kThreeBlank{" ", " ", "1", "1", "1", "1", "1", " ", "0", "1"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Model, WorkedExamples,
     testing::Values(
@@ -98,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedExample{"ThreeBlankRows", kThreeBlank, 1, 1,
                       {90.5793, 2.3706, 2.3706, 2.3706, 2.3090}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Scores in model order from rows 1..10, as the module lays them out.
 model::ScoreVector ScoresOf(const std::array<double, 10>& rows) {
@@ -221,6 +225,14 @@ TEST(Assessment, MissingCountDecidesWhetherToCompute) {
   // Back to four missing: the last result is kept.
   EXPECT_EQ(model::EnterFactor(6, " "), 4);
   EXPECT_EQ(Result().chance, computed.chance);
+}
+
+// The rule the windows read to show or hide a result, the one EnterFactor computes by.
+TEST(Assessment, HasResultWhileFewerThanFourAreMissing) {
+  EXPECT_TRUE(model::HasResult(0));
+  EXPECT_TRUE(model::HasResult(3));
+  EXPECT_FALSE(model::HasResult(4));
+  EXPECT_FALSE(model::HasResult(10));
 }
 
 TEST(Assessment, BlankingAFactorUsesItsFallback) {

@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
-#include <stdexcept>
+#include <cassert>
+#include <string>
 
-// The catalogue lives in a static library; its resource must be registered explicitly.
+// The catalogue lives in a static library; its resource must be registered explicitly, and
+// Q_INIT_RESOURCE works only outside every namespace.
 static void RegisterCatalogue() {
   Q_INIT_RESOURCE(advice_catalogue);
 }
@@ -22,22 +23,25 @@ bool IsKeyLine(const QString& line) {
          line[2] == u'.' && line[3].isDigit();
 }
 
-QString ReadCatalogue(const QString& catalogueName) {
+QString ReadCatalogue(int pageSet) {
+  static const char* const bands[kPageSetCount] = {"0020", "2040", "4060", "6080", "80100"};
+  const bool known = pageSet >= 0 && pageSet < kPageSetCount;
+  assert(known && "advice page sets are 0..4");
+  if (!known) return {};
   RegisterCatalogue();
-  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(catalogueName));
+  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(QLatin1String(bands[pageSet])));
   // The catalogue is compiled in; a missing one is a build fault, not a user error.
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("advice catalogue missing: " + catalogueName.toStdString());
-  }
-  return QString::fromUtf8(file.readAll());
+  const bool opened = file.open(QIODevice::ReadOnly);
+  assert(opened && "advice catalogue compiled in");
+  return opened ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
 
-AdvicePageSet::AdvicePageSet(const QString& catalogueName) : catalogueName(catalogueName) {}
+AdvicePageSet::AdvicePageSet(int pageSet) : pageSet(pageSet) {}
 
 const QList<AdvicePage>& AdvicePageSet::Pages() const {
-  if (!pages) pages = Parse(ReadCatalogue(catalogueName));
+  if (!pages) pages = Parse(ReadCatalogue(pageSet));
   return *pages;
 }
 
@@ -63,14 +67,13 @@ QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
   return result;
 }
 
-void AdvicePageSet::AppendPages(const std::vector<std::string>& keys,
-                                QPlainTextEdit& target) const {
+void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) const {
   QStringList text;
-  for (const std::string& key : keys) {
+  for (const std::string& key : SelectAdvicePages(pageSet, scores)) {
     const AdvicePage* page = Page(QString::fromStdString(key));
-    if (page == nullptr) {
-      throw std::logic_error("advice page missing from its set: " + key);
-    }
+    // The rules ask only for pages their set has; the advice tests try every choice.
+    assert(page != nullptr && "advice page in its set");
+    if (page == nullptr) continue;
     text += page->lines;
     if (page->key != closingKey) text.append(separator);
   }

@@ -1,41 +1,35 @@
 #include "ui/advice/advice_selection.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include "platform/rounding.h"
 
 namespace advice {
 namespace {
 
-constexpr int notEntered = 9;
+using enum model::Factor;
+using model::FactorInfo;
+using model::kFactorCount;
+using model::kFactors;
+using model::kNotEnteredScore;
 
 // The rule columns: A for the two highest-risk sets, B for the middle one, C for the two
 // lowest-risk sets.
 enum class Column { A, B, C };
 
 Column ColumnOf(int pageSet) {
-  switch (pageSet) {
-    case 0:
-    case 1:
-      return Column::A;
-    case 2:
-      return Column::B;
-    case 3:
-    case 4:
-      return Column::C;
-  }
-  throw std::out_of_range("advice page set " + std::to_string(pageSet));
+  // PageSetForChance gives only 0..4; beyond them a set reads as its nearest neighbour.
+  assert(pageSet >= 0 && pageSet < kPageSetCount && "advice page sets are 0..4");
+  if (pageSet <= 1) return Column::A;
+  if (pageSet == 2) return Column::B;
+  return Column::C;
 }
 
-int Highest(int row) {
-  return row == RelatedDiseases || row == SalivaBufferCapacity ? 2 : 3;
-}
-
-std::array<int, 10> Normalised(const FactorScores& scores) {
-  std::array<int, 10> values{};
-  for (int row = 0; row < 10; ++row) {
-    const int score = scores[row];
-    values[row] = score >= 0 && score <= Highest(row) ? score : notEntered;
+std::array<int, kFactorCount> Normalised(const FactorScores& scores) {
+  std::array<int, kFactorCount> values{};
+  for (const FactorInfo& info : kFactors) {
+    const int score = scores[info.factor];
+    values[info.factor] = score >= 0 && score <= info.maximum ? score : kNotEnteredScore;
   }
   return values;
 }
@@ -67,14 +61,14 @@ const char* HeadingPage(int saliva, int fluoride) {
 
 const char* BacteriaPage(int plaque, int mutans, Column column) {
   // The low-risk sets give no bacteria page without a mutans streptococci score.
-  if (column == Column::C && mutans == notEntered) return nullptr;
+  if (column == Column::C && mutans == kNotEnteredScore) return nullptr;
   return PairPage(plaque, mutans, "4.1", "4.2", "4.3", "4.4");
 }
 
 const char* FluoridePage(int fluoride, Column column) {
   if (column == Column::C) {
     if (fluoride == 3) return "5.1";
-    return fluoride == notEntered ? "5.2" : nullptr;
+    return fluoride == kNotEnteredScore ? "5.2" : nullptr;
   }
   switch (fluoride) {
     case 3:
@@ -92,13 +86,13 @@ const char* FluoridePage(int fluoride, Column column) {
 const char* SalivaPage(int saliva, Column column) {
   if (High(saliva)) return "6.1";
   if (saliva == 1) return "6.2";
-  if (saliva == notEntered && column != Column::C) return "6.3";
+  if (saliva == kNotEnteredScore && column != Column::C) return "6.3";
   return nullptr;
 }
 
 const char* BufferPage(int buffer, Column column) {
   if (buffer == 1 || buffer == 2) return "7.1";
-  if (buffer == notEntered && column == Column::A) return "7.2";
+  if (buffer == kNotEnteredScore && column == Column::A) return "7.2";
   return nullptr;
 }
 
@@ -112,7 +106,7 @@ const char* ClinicalPage(int judgement) {
 
 std::vector<std::string> SelectAdvicePages(int pageSet, const FactorScores& scores) {
   const Column column = ColumnOf(pageSet);
-  const std::array<int, 10> v = Normalised(scores);
+  const std::array<int, kFactorCount> v = Normalised(scores);
   const char* const chosen[] = {
       HeadingPage(v[SalivaSecretion], v[FluorideProgram]),
       "2.1",

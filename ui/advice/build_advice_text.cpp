@@ -5,23 +5,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/factors.h"
 #include "platform/message_box.h"
+#include "ui/advice/advice_page_set.h"
 #include "ui/advice/advice_selection.h"
-#include "ui/advice/tdlg0020.h"
-#include "ui/advice/tdlg2040.h"
-#include "ui/advice/tdlg4060.h"
-#include "ui/advice/tdlg6080.h"
-#include "ui/advice/tdlg80100.h"
 
 namespace advice {
 namespace {
 
-constexpr std::int16_t notEntered = 9;
-
 // A factor field's score: " " is not entered; anything else must be an optional sign and
 // ASCII digits within the signed 16-bit range.
 std::optional<std::int16_t> FieldScore(const QString& text) {
-  if (text == u" ") return notEntered;
+  if (text == u" ") return model::kNotEnteredScore;
   const QStringView digits =
       text.startsWith(u'+') || text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
   const bool onlyDigits =
@@ -36,7 +31,7 @@ std::optional<std::int16_t> FieldScore(const QString& text) {
 
 }  // namespace
 
-bool BuildAdviceText(const std::array<QString, 10>& fieldTexts, double chance,
+bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts, double chance,
                      const AdvicePageSets& sets, QPlainTextEdit& memoAdvice, QWidget* errorParent) {
   FactorScores scores{};
   for (std::size_t row = 0; row < fieldTexts.size(); ++row) {
@@ -50,23 +45,7 @@ bool BuildAdviceText(const std::array<QString, 10>& fieldTexts, double chance,
   }
 
   memoAdvice.clear();
-  switch (PageSetForChance(chance)) {
-    case 0:
-      sets.dlg0020->Advice0020(scores, memoAdvice);
-      break;
-    case 1:
-      sets.dlg2040->Advice2040(scores, memoAdvice);
-      break;
-    case 2:
-      sets.dlg4060->Advice4060(scores, memoAdvice);
-      break;
-    case 3:
-      sets.dlg6080->Advice6080(scores, memoAdvice);
-      break;
-    default:
-      sets.dlg80100->Advice80100(scores, memoAdvice);
-      break;
-  }
+  sets[PageSetForChance(chance)]->Advice(scores, memoAdvice);
   // The reader starts at the heading, not where the last append left the view.
   memoAdvice.moveCursor(QTextCursor::Start);
   return true;

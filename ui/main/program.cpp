@@ -4,12 +4,8 @@
 
 #include "model/assessment.h"
 #include "print/print_dlg.h"
+#include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
-#include "ui/advice/tdlg0020.h"
-#include "ui/advice/tdlg2040.h"
-#include "ui/advice/tdlg4060.h"
-#include "ui/advice/tdlg6080.h"
-#include "ui/advice/tdlg80100.h"
 #include "ui/main/about_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/help_box.h"
@@ -21,12 +17,12 @@ TForm1* Form1 = nullptr;
 TAboutBox* AboutBox = nullptr;
 THelpBox1* HelpBox1 = nullptr;
 TPatientIdent* PatientIdent = nullptr;
-advice::TDlg0020* Dlg0020 = nullptr;
+advice::AdvicePageSet* Dlg0020 = nullptr;
 advice::TAdvice* Advice = nullptr;
-advice::TDlg2040* Dlg2040 = nullptr;
-advice::TDlg4060* Dlg4060 = nullptr;
-advice::TDlg6080* Dlg6080 = nullptr;
-advice::TDlg80100* Dlg80100 = nullptr;
+advice::AdvicePageSet* Dlg2040 = nullptr;
+advice::AdvicePageSet* Dlg4060 = nullptr;
+advice::AdvicePageSet* Dlg6080 = nullptr;
+advice::AdvicePageSet* Dlg80100 = nullptr;
 TPrintDlg* PrintDlg = nullptr;
 
 void CreateProgramWindows() {
@@ -39,12 +35,12 @@ void CreateProgramWindows() {
   AboutBox = new TAboutBox(Form1);
   HelpBox1 = new THelpBox1(Form1);
   PatientIdent = new TPatientIdent(Form1);
-  Dlg0020 = new advice::TDlg0020;
+  Dlg0020 = new advice::AdvicePageSet(0);
   Advice = new advice::TAdvice(Form1);
-  Dlg2040 = new advice::TDlg2040;
-  Dlg4060 = new advice::TDlg4060;
-  Dlg6080 = new advice::TDlg6080;
-  Dlg80100 = new advice::TDlg80100;
+  Dlg2040 = new advice::AdvicePageSet(1);
+  Dlg4060 = new advice::AdvicePageSet(2);
+  Dlg6080 = new advice::AdvicePageSet(3);
+  Dlg80100 = new advice::AdvicePageSet(4);
   PrintDlg = new TPrintDlg(Form1);
 }
 

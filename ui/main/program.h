@@ -1,12 +1,8 @@
 #pragma once
 
 namespace advice {
+class AdvicePageSet;
 class TAdvice;
-class TDlg0020;
-class TDlg2040;
-class TDlg4060;
-class TDlg6080;
-class TDlg80100;
 }  // namespace advice
 
 class TAboutBox;
@@ -23,12 +19,12 @@ extern TForm1* Form1;
 extern TAboutBox* AboutBox;
 extern THelpBox1* HelpBox1;
 extern TPatientIdent* PatientIdent;
-extern advice::TDlg0020* Dlg0020;
+extern advice::AdvicePageSet* Dlg0020;
 extern advice::TAdvice* Advice;
-extern advice::TDlg2040* Dlg2040;
-extern advice::TDlg4060* Dlg4060;
-extern advice::TDlg6080* Dlg6080;
-extern advice::TDlg80100* Dlg80100;
+extern advice::AdvicePageSet* Dlg2040;
+extern advice::AdvicePageSet* Dlg4060;
+extern advice::AdvicePageSet* Dlg6080;
+extern advice::AdvicePageSet* Dlg80100;
 extern TPrintDlg* PrintDlg;
 
 // Initialises the model, shows the splash window at once and creates every window.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,15 +13,15 @@ using advice::FactorScores;
 using advice::PageSetForChance;
 using advice::SelectAdvicePages;
 
-using advice::Row;
-using enum advice::Row;
+using model::Factor;
+using enum model::Factor;
 
 // An ordinary complete assessment; each case changes only the rows it is about.
 FactorScores Base() {
   return {1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
 }
 
-FactorScores With(std::vector<std::pair<Row, std::int16_t>> changes) {
+FactorScores With(std::vector<std::pair<Factor, std::int16_t>> changes) {
   FactorScores scores = Base();
   for (const auto& [row, value] : changes) scores[row] = value;
   return scores;
@@ -40,7 +39,7 @@ const char* const noPage = "";
 
 // Expected page of one group in the rule columns: A (sets 0, 1), B (set 2), C (sets 3, 4).
 struct RuleCase {
-  std::vector<std::pair<Row, std::int16_t>> scores;
+  std::vector<std::pair<Factor, std::int16_t>> scores;
   char group;
   std::string columnA;
   std::string columnB;
@@ -189,13 +188,18 @@ TEST(SelectAdvicePages, CariesExperienceAndRelatedDiseasesChangeNothing) {
 }
 
 TEST(SelectAdvicePages, RefusesAPageSetOutsideTheFive) {
-  EXPECT_THROW(SelectAdvicePages(-1, Base()), std::out_of_range);
-  EXPECT_THROW(SelectAdvicePages(5, Base()), std::out_of_range);
+#ifdef NDEBUG
+  EXPECT_EQ(SelectAdvicePages(-1, Base()), SelectAdvicePages(0, Base()));
+  EXPECT_EQ(SelectAdvicePages(5, Base()), SelectAdvicePages(4, Base()));
+#else
+  EXPECT_DEATH(SelectAdvicePages(-1, Base()), "page sets are 0..4");
+  EXPECT_DEATH(SelectAdvicePages(5, Base()), "page sets are 0..4");
+#endif
 }
 
 // A score the factor entry refused reads as not entered, in every set.
 struct RefusedScore {
-  Row row;
+  Factor factor;
   std::int16_t value;
 };
 
@@ -204,8 +208,8 @@ class RefusedScores : public testing::TestWithParam<RefusedScore> {};
 TEST_P(RefusedScores, ReadAsNotEntered) {
   const RefusedScore& refused = GetParam();
   for (int pageSet = 0; pageSet < 5; ++pageSet) {
-    EXPECT_EQ(SelectAdvicePages(pageSet, With({{refused.row, refused.value}})),
-              SelectAdvicePages(pageSet, With({{refused.row, 9}})))
+    EXPECT_EQ(SelectAdvicePages(pageSet, With({{refused.factor, refused.value}})),
+              SelectAdvicePages(pageSet, With({{refused.factor, 9}})))
         << "page set " << pageSet;
   }
 }

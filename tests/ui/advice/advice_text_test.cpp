@@ -11,13 +11,9 @@
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "ui/advice/advice_page_set.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
-#include "ui/advice/tdlg0020.h"
-#include "ui/advice/tdlg2040.h"
-#include "ui/advice/tdlg4060.h"
-#include "ui/advice/tdlg6080.h"
-#include "ui/advice/tdlg80100.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,11 +50,11 @@ class AdviceTextTest : public QObject {
   void DisplayedLinesOfTheMemoWrapLongLines();
 
  private:
-  advice::TDlg0020 dlg0020;
-  advice::TDlg2040 dlg2040;
-  advice::TDlg4060 dlg4060;
-  advice::TDlg6080 dlg6080;
-  advice::TDlg80100 dlg80100;
+  advice::AdvicePageSet dlg0020{0};
+  advice::AdvicePageSet dlg2040{1};
+  advice::AdvicePageSet dlg4060{2};
+  advice::AdvicePageSet dlg6080{3};
+  advice::AdvicePageSet dlg80100{4};
   advice::AdvicePageSets sets{&dlg0020, &dlg2040, &dlg4060, &dlg6080, &dlg80100};
   std::unique_ptr<advice::TAdvice> dialog;
 };
@@ -126,7 +122,7 @@ void AdviceTextTest::OperationsAppendToTheTarget() {
   QPlainTextEdit target;
   target.setPlainText(u"  earlier"_s);
   const advice::FactorScores allMissing = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
-  dlg6080.Advice6080(allMissing, target);
+  dlg6080.Advice(allMissing, target);
   QStringList expected = {u"  earlier"_s};
   for (const char* key : {"1.4", "2.1", "3.4", "5.2", "9.1"}) {
     expected += dlg6080.Page(QString::fromLatin1(key))->lines;
@@ -156,11 +152,11 @@ void AdviceTextTest::BandChoosesTheSet() {
   const FieldTexts fields = {"1", "0", "2", "1", "2", "3", "9", " ", "1", "1"};
   const advice::FactorScores scores = {1, 0, 2, 1, 2, 3, 9, 9, 1, 1};
   const std::function<void(QPlainTextEdit&)> operations[] = {
-      [&](QPlainTextEdit& t) { dlg0020.Advice0020(scores, t); },
-      [&](QPlainTextEdit& t) { dlg2040.Advice2040(scores, t); },
-      [&](QPlainTextEdit& t) { dlg4060.Advice4060(scores, t); },
-      [&](QPlainTextEdit& t) { dlg6080.Advice6080(scores, t); },
-      [&](QPlainTextEdit& t) { dlg80100.Advice80100(scores, t); },
+      [&](QPlainTextEdit& t) { dlg0020.Advice(scores, t); },
+      [&](QPlainTextEdit& t) { dlg2040.Advice(scores, t); },
+      [&](QPlainTextEdit& t) { dlg4060.Advice(scores, t); },
+      [&](QPlainTextEdit& t) { dlg6080.Advice(scores, t); },
+      [&](QPlainTextEdit& t) { dlg80100.Advice(scores, t); },
   };
   QSet<QString> texts;
   QString expected;

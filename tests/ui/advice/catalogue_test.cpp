@@ -28,7 +28,9 @@ const QStringList setNames = {"0020", "2040", "4060", "6080", "80100"};
 const advice::AdvicePageSet& Set(const QString& name) {
   static const QList<advice::AdvicePageSet> sets = [] {
     QList<advice::AdvicePageSet> loaded;
-    for (const QString& setName : setNames) loaded.append(advice::AdvicePageSet(setName));
+    for (int pageSet = 0; pageSet < setNames.size(); ++pageSet) {
+      loaded.append(advice::AdvicePageSet(pageSet));
+    }
     return loaded;
   }();
   return sets[setNames.indexOf(name)];

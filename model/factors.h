@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The ten factors the examiner scores, with everything the program knows about each of them.
+namespace model {
+
+// The factors in the main window's row order, whose rows are numbered from 1; the value
+// indexes every per-factor array.
+enum Factor : std::uint8_t {
+  CariesExperience,
+  RelatedDiseases,
+  DietContents,
+  DietFrequency,
+  PlaqueAmount,
+  MutansStreptococci,
+  FluorideProgram,
+  SalivaSecretion,
+  SalivaBufferCapacity,
+  ClinicalJudgement,
+};
+inline constexpr std::size_t kFactorCount = 10;
+
+// The main window numbers its factor rows from 1.
+constexpr std::uint8_t RowOf(Factor factor) {
+  return factor + 1;
+}
+
+// Places in the score vector: the ten factors in model order (clinical judgement third), then
+// the two values the computation derives from them.
+enum ModelPosition : std::size_t {
+  kCariesExperience = 1,
+  kRelatedDiseases = 2,
+  kClinicalJudgement = 3,
+  kDietContents = 4,
+  kDietFrequency = 5,
+  kPlaqueAmount = 6,
+  kMutansStreptococci = 7,
+  kFluorideProgram = 8,
+  kSalivaSecretion = 9,
+  kSalivaBufferCapacity = 10,
+  kSurroundingsBase = 11,
+  kRiskSum = 12,
+};
+
+struct FactorInfo {
+  Factor factor;
+  int maximum;      // scores run from 0 to maximum
+  double fallback;  // the score the computation uses while the factor is not entered
+  ModelPosition position;
+};
+
+inline constexpr std::array<FactorInfo, kFactorCount> kFactors{{
+    {CariesExperience, 3, 2, kCariesExperience},
+    {RelatedDiseases, 2, 1, kRelatedDiseases},
+    {DietContents, 3, 2, kDietContents},
+    {DietFrequency, 3, 2, kDietFrequency},
+    {PlaqueAmount, 3, 2, kPlaqueAmount},
+    {MutansStreptococci, 3, 2, kMutansStreptococci},
+    {FluorideProgram, 3, 2, kFluorideProgram},
+    {SalivaSecretion, 3, 1, kSalivaSecretion},
+    {SalivaBufferCapacity, 2, 1, kSalivaBufferCapacity},
+    {ClinicalJudgement, 3, 1, kClinicalJudgement},
+}};
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kFactors.size(); ++i) {
+        if (kFactors[i].factor != i) return false;
+      }
+      return true;
+    }(),
+    "kFactors lists the factors in row order");
+
+// The score that stands for a factor not entered where scores are read from the factor
+// fields; it lies above every maximum.
+inline constexpr std::int16_t kNotEnteredScore = 9;
+
+}  // namespace model
