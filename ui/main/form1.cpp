@@ -372,9 +372,9 @@ void TForm1::CreateResultArea() {
   PieFlytt1 = new TPieFlytt(Panel4);
   PieFlytt1->setObjectName(QStringLiteral("PieFlytt1"));
   PieFlytt1->setGeometry(-46, 142, 291, 293);
-  // The chart samples the colour depth when its colours are set; a given depth stands in.
-  if (display_) TPieFlytt::SetFixedBitsPerPixel(display_->bitsPerPixel);
   ApplyChartFormSettings(*PieFlytt1);
+  // The chart paints for the depth the legend is coloured for.
+  PieFlytt1->SetBitsPerPixel(BitsPerPixel());
 
   auto* bevel = new QFrame(Panel4);
   bevel->setObjectName(QStringLiteral("Bevel1"));

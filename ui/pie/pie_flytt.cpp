@@ -37,9 +37,6 @@ constexpr double kLabelledSweep = 0.13;
 constexpr double kLabelRadiusShare = 0.75;
 constexpr int kColourCount = 6;
 
-int screenBitsPerPixel = 0;
-std::optional<int> fixedBitsPerPixel;
-
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
@@ -110,6 +107,7 @@ double AngleOf(double y, double x) {
 
 TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
   InstallPieFlyttAccessibility();
+  ResolvePalette();
   resize(65, 65);
 }
 
@@ -147,21 +145,31 @@ void TPieFlytt::SetWedgeNames(const QStringList& names) {
   NotifyPieFlyttWedgesChanged(*this, int(dataList_.size()));
 }
 
-int TPieFlytt::ScreenBitsPerPixel() {
-  return screenBitsPerPixel;
-}
-
-void TPieFlytt::SetFixedBitsPerPixel(std::optional<int> bitsPerPixel) {
-  fixedBitsPerPixel = bitsPerPixel;
+void TPieFlytt::SetBitsPerPixel(int bitsPerPixel) {
+  bitsPerPixel_ = bitsPerPixel;
+  ResolvePalette();
+  update();
 }
 
 void TPieFlytt::SetColour(int index, std::uint32_t colour) {
   colours_[index] = colour;
   if (index == 2) {
     const QScreen* display = screen();
-    screenBitsPerPixel = fixedBitsPerPixel.value_or(display ? display->depth() : 0);
+    bitsPerPixel_ = display ? display->depth() : 0;
   }
+  ResolvePalette();
   update();
+}
+
+void TPieFlytt::ResolvePalette() {
+  // The depth decides four of the colours whatever the properties say.
+  const PieFlyttPalette& palette =
+      bitsPerPixel_ >= kRichPaletteBitsPerPixel ? kRichPalette : kPurePalette;
+  paintColours_ = colours_;
+  paintColours_[0] = palette.colour1;
+  paintColours_[2] = palette.colour3;
+  paintColours_[3] = palette.colour4;
+  paintColours_[4] = palette.colour5;
 }
 
 QList<TPieFlytt::Wedge> TPieFlytt::Wedges() const {
@@ -196,33 +204,25 @@ void TPieFlytt::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
 
   const QList<Wedge> wedges = Wedges();
-  int colourIndex = 0;
-  for (const Wedge& wedge : wedges) DrawSector(painter, wedge, colourIndex);
+  for (qsizetype i = 0; i < wedges.size(); ++i) DrawSector(painter, wedges[i], i);
 
   // The labels go on top of all wedges, in the control's font, always black.
   painter.setFont(font());
   for (qsizetype i = 0; i < wedges.size(); ++i) {
-    DrawLabel(painter, wedges[i], ChartLabel(dataList_[i].text), colourIndex);
+    DrawLabel(painter, wedges[i], ChartLabel(dataList_[i].text));
   }
 }
 
-void TPieFlytt::DrawSector(QPainter& painter, const Wedge& wedge, int& colourIndex) {
-  // The depth decides four of the colours whatever the properties say.
-  const PieFlyttPalette& palette =
-      screenBitsPerPixel >= kRichPaletteBitsPerPixel ? kRichPalette : kPurePalette;
-  colours_[0] = palette.colour1;
-  colours_[2] = palette.colour3;
-  colours_[3] = palette.colour4;
-  colours_[4] = palette.colour5;
-
-  painter.setBrush(platform::FromBgr(colours_[colourIndex]));
-  colourIndex = (colourIndex + 1) % kColourCount;
+void TPieFlytt::DrawSector(QPainter& painter, const Wedge& wedge, qsizetype position) const {
+  // Colours repeat every six wedges, and so does the pull-out.
+  const qsizetype colourIndex = position % kColourCount;
+  painter.setBrush(platform::FromBgr(paintColours_[colourIndex]));
 
   const double sweep = wedge.endAngle - wedge.startAngle;
   if (wedge.end == wedge.prev && sweep <= kEmptyWedgeSweep) return;
 
   const int inset = Inset();
-  if (colourIndex != 1) {
+  if (colourIndex != 0) {
     platform::DrawPie(painter, inset, inset, width() - inset, height() - inset, wedge.prev,
                       wedge.end);
     return;
@@ -240,8 +240,7 @@ void TPieFlytt::DrawSector(QPainter& painter, const Wedge& wedge, int& colourInd
                     height() - inset + shift.y(), from, to);
 }
 
-void TPieFlytt::DrawLabel(QPainter& painter, const Wedge& wedge, const QString& label,
-                          int colourIndex) {
+void TPieFlytt::DrawLabel(QPainter& painter, const Wedge& wedge, const QString& label) const {
   if (wedge.endAngle - wedge.startAngle <= kLabelledSweep || label.isEmpty()) return;
   painter.save();
   painter.setBackgroundMode(Qt::TransparentMode);
@@ -250,7 +249,8 @@ void TPieFlytt::DrawLabel(QPainter& painter, const Wedge& wedge, const QString& 
   const int cy = height() / 2;
   const int m = std::min(width(), height());
   // A multiple of six items fills the whole colour cycle and gets the wider ring.
-  const int radius = colourIndex == 0 ? m / 2 : RoundHalfEven(m * kLabelRadiusShare) / 2;
+  const bool wholeCycles = dataList_.size() % kColourCount == 0;
+  const int radius = wholeCycles ? m / 2 : RoundHalfEven(m * kLabelRadiusShare) / 2;
   const QFontMetrics metrics(painter.font());
   const int w2 = metrics.horizontalAdvance(label) / 2;
   const int h2 = metrics.height() / 2;

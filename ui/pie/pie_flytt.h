@@ -66,7 +66,7 @@ class TPieFlytt : public QWidget {
   void SetWedgeNames(const QStringList& names);
   QStringList WedgeNames() const { return wedgeNames_; }
 
-  // Colours are 0xBBGGRR. Writing Colour3 also samples the display's colour depth.
+  // Colours are 0xBBGGRR. Writing Colour3 also samples the chart's display's colour depth.
   std::uint32_t Colour1() const { return colours_[0]; }
   std::uint32_t Colour2() const { return colours_[1]; }
   std::uint32_t Colour3() const { return colours_[2]; }
@@ -80,12 +80,11 @@ class TPieFlytt : public QWidget {
   void SetColour5(std::uint32_t colour) { SetColour(4, colour); }
   void SetColour6(std::uint32_t colour) { SetColour(5, colour); }
 
-  // The colour depth last sampled by any chart, 0 until a Colour3 is written; below 16 the
-  // chart paints with the pure palette.
-  static int ScreenBitsPerPixel();
-  // Makes later samples read `bitsPerPixel` instead of the chart's screen; nullopt restores
-  // the screen.
-  static void SetFixedBitsPerPixel(std::optional<int> bitsPerPixel);
+  // The colour depth this chart paints for, 0 until a Colour3 is written; below 16 it paints
+  // with the pure palette.
+  int BitsPerPixel() const { return bitsPerPixel_; }
+  // Paints for a display of `bitsPerPixel` until the next Colour3 samples the screen again.
+  void SetBitsPerPixel(int bitsPerPixel);
 
   // A list box that receives a copy of the accepted lines, each with its object as
   // Qt::UserRole data. Not owned.
@@ -124,16 +123,20 @@ class TPieFlytt : public QWidget {
   };
 
   void SetColour(int index, std::uint32_t colour);
+  void ResolvePalette();
   QList<Wedge> Wedges() const;
   int Inset() const;
-  void DrawSector(QPainter& painter, const Wedge& wedge, int& colourIndex);
-  void DrawLabel(QPainter& painter, const Wedge& wedge, const QString& label, int colourIndex);
+  void DrawSector(QPainter& painter, const Wedge& wedge, qsizetype position) const;
+  void DrawLabel(QPainter& painter, const Wedge& wedge, const QString& label) const;
   const Entry* HitEntry() const;
 
   QList<Entry> dataList_;
   QStringList wedgeNames_;
   double total_ = 0;
   std::array<std::uint32_t, 6> colours_{0xE0E0FF, 0xE0FFFF, 0xE0FFE0, 0xFFFFE0, 0xFFE0E0, 0xFFE0FF};
+  int bitsPerPixel_ = 0;
+  // The colours the wedges are painted in: the properties with the depth's palette laid over.
+  std::array<std::uint32_t, 6> paintColours_{};
   QPointer<QListWidget> listBox_;
   int pressX_ = 0;
   int pressY_ = 0;

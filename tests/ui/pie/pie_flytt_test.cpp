@@ -27,14 +27,13 @@ QImage Render(TPieFlytt& chart) {
   return image;
 }
 
-// A chart of kSide x kSide that has sampled `bitsPerPixel` and carries the main window's
+// A chart of kSide x kSide that paints for `bitsPerPixel` and carries the main window's
 // label font.
 std::unique_ptr<TPieFlytt> MakeChart(const QStringList& lines, int bitsPerPixel = 32) {
   auto chart = std::make_unique<TPieFlytt>();
   chart->resize(kSide, kSide);
   chart->setFont(platform::PixelFont("MS Sans Serif", 19));
-  TPieFlytt::SetFixedBitsPerPixel(bitsPerPixel);
-  chart->SetColour3(chart->Colour3());
+  chart->SetBitsPerPixel(bitsPerPixel);
   chart->SetData(lines);
   return chart;
 }
@@ -66,8 +65,6 @@ class PieFlyttTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup();
-
   void TrimSpacesRemovesOnlyBlanks_data();
   void TrimSpacesRemovesOnlyBlanks();
   void ParseNumberIsStrictCLocale_data();
@@ -84,6 +81,8 @@ class PieFlyttTest : public QObject {
   void ZeroItemIsNotDrawnAndLaterItemsKeepTheirColours();
   void ColourDepthChoosesThePalette_data();
   void ColourDepthChoosesThePalette();
+  void PaintingChangesNoState();
+  void ChartsAtDifferentDepthsKeepTheirOwnPalettes();
   void NothingIsDrawnWithoutAPositiveTotal_data();
   void NothingIsDrawnWithoutAPositiveTotal();
   void LabelsOnlyOnWedgesWiderThanThirteenHundredths_data();
@@ -99,10 +98,6 @@ class PieFlyttTest : public QObject {
   void DoubleClickWithoutReceiverOnlyClicks();
   void PressIsRemembered();
 };
-
-void PieFlyttTest::cleanup() {
-  TPieFlytt::SetFixedBitsPerPixel(std::nullopt);
-}
 
 void PieFlyttTest::TrimSpacesRemovesOnlyBlanks_data() {
   QTest::addColumn<QString>("text");
@@ -259,21 +254,16 @@ void PieFlyttTest::ColourPropertiesStartPastelAndStoreWrites() {
 
 void PieFlyttTest::OnlyColour3SamplesTheColourDepth() {
   TPieFlytt chart;
-  TPieFlytt::SetFixedBitsPerPixel(8);
-  chart.SetColour3(0x123456);
-  QCOMPARE(TPieFlytt::ScreenBitsPerPixel(), 8);
-
-  TPieFlytt::SetFixedBitsPerPixel(24);
+  QCOMPARE(chart.BitsPerPixel(), 0);
+  const int screenDepth = chart.screen()->depth();
+  // A depth the screen does not have, so that a sample shows.
+  chart.SetBitsPerPixel(screenDepth + 1);
   for (const char* other : {"Colour1", "Colour2", "Colour4", "Colour5", "Colour6"}) {
     chart.setProperty(other, 0x654321u);
   }
-  QCOMPARE(TPieFlytt::ScreenBitsPerPixel(), 8);
+  QCOMPARE(chart.BitsPerPixel(), screenDepth + 1);
   chart.SetColour3(0x123456);
-  QCOMPARE(TPieFlytt::ScreenBitsPerPixel(), 24);
-
-  TPieFlytt::SetFixedBitsPerPixel(std::nullopt);
-  chart.SetColour3(0x123456);
-  QCOMPARE(TPieFlytt::ScreenBitsPerPixel(), chart.screen()->depth());
+  QCOMPARE(chart.BitsPerPixel(), screenDepth);
 }
 
 void PieFlyttTest::WedgesRunCounterClockwiseInPositionColours() {
@@ -356,7 +346,7 @@ void PieFlyttTest::ColourDepthChoosesThePalette() {
   QFETCH(QList<QColor>, colours);
 
   auto chart = MakeChart({"20", "20", "20", "20", "20"}, bitsPerPixel);
-  // Whatever the properties hold, painting forces four of them.
+  // Whatever the properties hold, the depth decides four of the painted colours.
   chart->SetColour1(0x111111);
   chart->SetColour2(0x00FFFF);
   chart->SetColour4(0x444444);
@@ -365,7 +355,45 @@ void PieFlyttTest::ColourDepthChoosesThePalette() {
   for (int k = 0; k < 5; ++k) {
     QCOMPARE(image.pixelColor(Polar({100, 100}, 36 + 72 * k, 40)), colours[k]);
   }
-  QCOMPARE(Bgr(chart->Colour1()), colours[0]);
+}
+
+void PieFlyttTest::PaintingChangesNoState() {
+  auto chart = MakeChart({"4 Smallest", "6 Smaller", "9 Small", "11 Large", "14 Larger", "17"});
+  const std::array<std::uint32_t, 6> set{0x111111, 0x222222, 0x333333,
+                                         0x444444, 0x555555, 0x666666};
+  for (int i = 0; i < 6; ++i) {
+    chart->setProperty("Colour" + QByteArray::number(i + 1), set[i]);
+  }
+  const int bitsPerPixel = chart->BitsPerPixel();
+  const QImage first = Render(*chart);
+
+  for (int i = 0; i < 6; ++i) {
+    QCOMPARE(chart->property("Colour" + QByteArray::number(i + 1)).toUInt(), set[i]);
+  }
+  QCOMPARE(chart->BitsPerPixel(), bitsPerPixel);
+  QCOMPARE(chart->Total(), 61.0);
+  QCOMPARE(chart->Labels(), (QStringList{"Smallest", "Smaller", "Small", "Large", "Larger", ""}));
+  QCOMPARE(Render(*chart), first);
+}
+
+void PieFlyttTest::ChartsAtDifferentDepthsKeepTheirOwnPalettes() {
+  const QStringList lines{"20", "20", "20", "20", "20"};
+  auto pure = MakeChart(lines, 8);
+  auto rich = MakeChart(lines, 32);
+  const QPoint chanceWedge = Polar({100, 100}, 36, 40);
+  const QPoint dietWedge = Polar({100, 100}, 36 + 72 * 4, 40);
+
+  // Each in turn, so that neither paints with what the other was given last.
+  for (int round = 0; round < 2; ++round) {
+    const QImage pureImage = Render(*pure);
+    const QImage richImage = Render(*rich);
+    QCOMPARE(pureImage.pixelColor(chanceWedge), QColor(0, 128, 0));
+    QCOMPARE(pureImage.pixelColor(dietWedge), QColor(0, 0, 255));
+    QCOMPARE(richImage.pixelColor(chanceWedge), QColor(100, 169, 50));
+    QCOMPARE(richImage.pixelColor(dietWedge), QColor(102, 102, 255));
+  }
+  QCOMPARE(pure->BitsPerPixel(), 8);
+  QCOMPARE(rich->BitsPerPixel(), 32);
 }
 
 void PieFlyttTest::NothingIsDrawnWithoutAPositiveTotal_data() {

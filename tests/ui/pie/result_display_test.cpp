@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -119,9 +120,7 @@ void ResultDisplayTest::ResultChartLinesFollowTheChartOrder() {
 
 void ResultDisplayTest::FormSettingsColourTheChartAndSetItsFont() {
   TPieFlytt chart;
-  TPieFlytt::SetFixedBitsPerPixel(8);
   ApplyChartFormSettings(chart);
-  TPieFlytt::SetFixedBitsPerPixel(std::nullopt);
 
   QCOMPARE(chart.Colour1(), 0x32A964u);
   QCOMPARE(chart.Colour2(), 0x00FFFFu);
@@ -129,7 +128,7 @@ void ResultDisplayTest::FormSettingsColourTheChartAndSetItsFont() {
   QCOMPARE(chart.Colour4(), 0x6666FFu);
   QCOMPARE(chart.Colour5(), 0xFF6666u);
   QCOMPARE(chart.Colour6(), 0xFFE0FFu);
-  QCOMPARE(TPieFlytt::ScreenBitsPerPixel(), 8);
+  QCOMPARE(chart.BitsPerPixel(), chart.screen()->depth());
   QCOMPARE(chart.font().pixelSize(), 19);
   QCOMPARE(chart.font().family(), platform::InstalledFamily("MS Sans Serif"));
 }
