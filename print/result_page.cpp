@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "model/sectors.h"
+#include "platform/colour.h"
 #include "platform/rounding.h"
 #include "print/print_fonts.h"
 
@@ -16,31 +18,27 @@ using platform::RoundHalfEven;
 
 constexpr double kPi = std::numbers::pi;
 
-// The screen chart's colours on displays of 16 or more bits per pixel.
-const std::array<QColor, kSectors> kSectorColours = {QColor(100, 169, 50), QColor(102, 102, 255),
-                                                     QColor(255, 102, 102), QColor(117, 219, 249),
-                                                     QColor(255, 255, 0)};
-
 void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
+  const model::SectorInfo& info = model::kSectors[sector];
   if (mode == ColourMode::Colour) {
-    canvas.SetSolidBrush(kSectorColours[sector]);
+    canvas.SetSolidBrush(platform::FromBgr(info.richColour));
     return;
   }
-  switch (sector) {
-    case Chance:
+  switch (info.monochromeFill) {
+    case model::MonochromeFill::White:
       canvas.SetSolidBrush(Qt::white);
       break;
-    case Diet:
-      canvas.SetHatchBrush(Hatch::DiagonalCross);
-      break;
-    case Bacteria:
+    case model::MonochromeFill::Black:
       canvas.SetSolidBrush(Qt::black);
       break;
-    case Susceptibility:
+    case model::MonochromeFill::HorizontalHatch:
       canvas.SetHatchBrush(Hatch::Horizontal);
       break;
-    case Surroundings:
+    case model::MonochromeFill::CrossHatch:
       canvas.SetHatchBrush(Hatch::Cross);
+      break;
+    case model::MonochromeFill::DiagonalCrossHatch:
+      canvas.SetHatchBrush(Hatch::DiagonalCross);
       break;
   }
 }

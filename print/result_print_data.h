@@ -6,12 +6,13 @@
 #include <array>
 #include <cstddef>
 
+#include "model/sectors.h"
 #include "ui/notes/patient_note.h"
 
 namespace print {
 
-// The five sectors in the order of the model's getters.
-enum Sector : std::size_t { Chance, Diet, Bacteria, Susceptibility, Surroundings };
+using model::Sector;
+using enum model::Sector;
 inline constexpr std::size_t kSectors = 5;
 inline constexpr std::size_t kFactors = 10;
 

@@ -10,26 +10,15 @@
 #include <algorithm>
 #include <array>
 
+#include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "ui/main/drawn_icon.h"
 
 namespace {
 
-struct Wedge {
-  std::uint32_t colour;  // 0xBBGGRR
-  qreal share;           // percent
-};
-
-// Counter-clockwise from 3 o'clock, in the chart's order: Chance, Surroundings, Susceptibility,
-// Bacteria, Diet. The shares are only a pleasing example.
-constexpr std::array<Wedge, 5> kWedges{{
-    {0x32A964, 40},
-    {0x00FFFF, 12},
-    {0xF9DB75, 16},
-    {0x6666FF, 14},
-    {0xFF6666, 18},
-}};
+// The sectors' shares in percent, in the chart order; only a pleasing example.
+constexpr std::array<qreal, model::kSectorCount> kShares{40, 12, 16, 14, 18};
 
 // A stored run: its length in the top byte, its colour below.
 constexpr QRgb kRunColour = 0xffffff;
@@ -63,19 +52,18 @@ void PaintPie(QPainter& painter, const QRectF& box) {
 
   painter.setPen(QPen(Qt::white, kSeparatorWidth * r, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   qreal start = 0;
-  bool first = true;
-  for (const Wedge& wedge : kWedges) {
-    const qreal span = wedge.share * 3.6;
+  for (std::size_t position = 0; position < kShares.size(); ++position) {
+    const qreal span = kShares[position] * 3.6;
     QPointF at = centre;
-    if (first) {
+    if (position == 0) {
       const QLineF bisector = QLineF::fromPolar(kPullOut * r, start + span / 2);
       at += bisector.p2();
-      first = false;
     }
     QPainterPath path(at);
     path.arcTo(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), start, span);
     path.closeSubpath();
-    painter.setBrush(platform::FromBgr(wedge.colour));
+    const model::Sector sector = model::kChartOrder[position];
+    painter.setBrush(platform::FromBgr(model::kSectors[sector].richColour));
     painter.drawPath(path);
     start += span;
   }

@@ -5,14 +5,11 @@
 #include <QLabel>
 #include <QPalette>
 #include <array>
-#include <cstdint>
-#include <optional>
 
+#include "model/sectors.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/rounding.h"
-#include "ui/pie/pie_flytt.h"
-#include "ui/pie/result_display.h"
 #include "ui/pie/swatch.h"
 
 namespace {
@@ -34,25 +31,21 @@ struct LegendRow {
   int height;
   const char* swatch;
   int swatchY;
-  // The form's fill and outline colour, which is what a display below 16 bits shows.
-  std::uint32_t pureColour;
-  // From 16 bits the outline takes this colour and covers the whole swatch.
-  std::optional<std::uint32_t> richOutline;
+  model::Sector sector;
   // Outline width below 16 bits.
   int pureOutline;
   std::array<Caption, 2> captions;
   const char* hint;
 };
 
-// Chance first, then the chart's wedges read clockwise from 3 o'clock.
-const std::array<LegendRow, 5> kLegendRows{{
+// In sector order: Chance first, then the chart's wedges read clockwise from 3 o'clock.
+constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
     {.panel = "Panel1",
      .y = 6,
      .height = 51,
      .swatch = "Shape1",
      .swatchY = 15,
-     .pureColour = kPurePalette.colour1,
-     .richOutline = kRichPalette.colour1,
+     .sector = model::Chance,
      .pureOutline = kFormOutline,
      .captions = {{{"Label23", 36, 6, "โอกาสเลี่ยง"}, {"Label38", 36, 26, "การเกิดฟันผุใหม่ "}}},
      .hint = "พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด "
@@ -63,8 +56,7 @@ const std::array<LegendRow, 5> kLegendRows{{
      .height = 29,
      .swatch = "Shape2",
      .swatchY = 2,
-     .pureColour = kPurePalette.colour5,
-     .richOutline = kRichPalette.colour5,
+     .sector = model::Diet,
      .pureOutline = kFormOutline,
      .captions = {{{"Label24", 35, 2, "อาหาร"}}},
      .hint = "พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง\"อาหาร\"  เป็นผลรวมของ@การประเมินข้อมูล: "
@@ -74,8 +66,7 @@ const std::array<LegendRow, 5> kLegendRows{{
      .height = 28,
      .swatch = "Shape3",
      .swatchY = 2,
-     .pureColour = kPurePalette.colour4,
-     .richOutline = kRichPalette.colour4,
+     .sector = model::Bacteria,
      .pureOutline = kFormOutline,
      .captions = {{{"Label25", 35, 3, "แบคทีเรีย"}}},
      .hint = "พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง\"แบคทีเรีย\"  "
@@ -86,8 +77,7 @@ const std::array<LegendRow, 5> kLegendRows{{
      .height = 47,
      .swatch = "Shape4",
      .swatchY = 10,
-     .pureColour = kPurePalette.colour3,
-     .richOutline = kRichPalette.colour3,
+     .sector = model::Susceptibility,
      .pureOutline = kThinnestOutline,
      .captions = {{{"Label26", 36, 3, "ความไวต่อ"}, {"Label39", 36, 22, "การเกิดโรคฟันผุ"}}},
      .hint = "พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง\"ความไวต่อการเกิดโรคฟันผุ\"@เป็นผลรวมของ การประเมินข้อมูล: "
@@ -98,13 +88,20 @@ const std::array<LegendRow, 5> kLegendRows{{
      .height = 33,
      .swatch = "Shape5",
      .swatchY = 2,
-     .pureColour = kSurroundingsColour,
-     .richOutline = std::nullopt,
+     .sector = model::Surroundings,
      .pureOutline = kFormOutline,
      .captions = {{{"Label27", 35, 2, "สภาวะแวดล้อม"}}},
      .hint = "พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง\"สภาวะแวดล้อม\"@เป็นผลรวมของ การประเมินข้อมูล:จาก "
              "ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
 }};
+
+constexpr bool RowsInSectorOrder() {
+  for (std::size_t i = 0; i < kLegendRows.size(); ++i) {
+    if (kLegendRows[i].sector != i) return false;
+  }
+  return true;
+}
+static_assert(RowsInSectorOrder(), "the legend rows are indexed by sector");
 
 constexpr int kLegendWidth = 207;
 constexpr int kLegendHeight = 217;
@@ -164,13 +161,17 @@ int CaptionShift(const LegendRow& row, const QFontMetrics& metrics) {
   return platform::RoundHalfEven(row.swatchY + kSwatchSide / 2.0 - lettersMiddle);
 }
 
+// The form gives each swatch its pure colour, fill and outline alike; from 16 bits an outline in
+// the rich colour covers a swatch whose sector changes colour with the depth.
 void ColourSwatch(Swatch& swatch, const LegendRow& row, int bitsPerPixel) {
-  swatch.SetFill(row.pureColour);
-  if (bitsPerPixel >= kRichPaletteBitsPerPixel) {
-    swatch.SetPen(row.richOutline.value_or(row.pureColour),
-                  row.richOutline ? kCoveringOutline : kFormOutline);
+  const model::SectorInfo& sector = model::kSectors[row.sector];
+  swatch.SetFill(sector.pureColour);
+  if (bitsPerPixel < model::kRichBitsPerPixel) {
+    swatch.SetPen(sector.pureColour, row.pureOutline);
+  } else if (sector.richColour != sector.pureColour) {
+    swatch.SetPen(sector.richColour, kCoveringOutline);
   } else {
-    swatch.SetPen(row.pureColour, row.pureOutline);
+    swatch.SetPen(sector.pureColour, kFormOutline);
   }
 }
 
@@ -209,10 +210,9 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
 
 QStringList SectorNames() {
   QStringList names;
-  // The legend lists Chance first and then the wedges clockwise; the chart runs the other way.
-  for (const std::size_t row : {0, 4, 3, 2, 1}) {
+  for (const model::Sector sector : model::kChartOrder) {
     QString name;
-    for (const Caption& caption : kLegendRows[row].captions) {
+    for (const Caption& caption : kLegendRows[sector].captions) {
       if (caption.name) name += QString::fromUtf8(caption.text);
     }
     names << name.simplified();

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/pie.h"
 #include "platform/rounding.h"
@@ -36,6 +37,8 @@ constexpr double kEmptyWedgeSweep = 0.15;
 constexpr double kLabelledSweep = 0.13;
 constexpr double kLabelRadiusShare = 0.75;
 constexpr int kColourCount = 6;
+// The second and sixth colours keep their property values at every depth.
+constexpr std::array<std::size_t, 4> kDepthColouredPositions{0, 2, 3, 4};
 
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
@@ -162,14 +165,10 @@ void TPieFlytt::SetColour(int index, std::uint32_t colour) {
 }
 
 void TPieFlytt::ResolvePalette() {
-  // The depth decides four of the colours whatever the properties say.
-  const PieFlyttPalette& palette =
-      bitsPerPixel_ >= kRichPaletteBitsPerPixel ? kRichPalette : kPurePalette;
   paintColours_ = colours_;
-  paintColours_[0] = palette.colour1;
-  paintColours_[2] = palette.colour3;
-  paintColours_[3] = palette.colour4;
-  paintColours_[4] = palette.colour5;
+  for (const std::size_t position : kDepthColouredPositions) {
+    paintColours_[position] = model::ScreenColour(model::kChartOrder[position], bitsPerPixel_);
+  }
 }
 
 QList<TPieFlytt::Wedge> TPieFlytt::Wedges() const {

@@ -28,20 +28,11 @@ QString ChartLabel(const QString& storedText);
 // Angle of the vector (x, y), y pointing up, in (-pi, pi]; (0, 0) gives pi / 2.
 double AngleOf(double y, double x);
 
-// The four colours the chart forces before every wedge, chosen by the display's colour depth.
-struct PieFlyttPalette {
-  std::uint32_t colour1;
-  std::uint32_t colour3;
-  std::uint32_t colour4;
-  std::uint32_t colour5;
-};
-inline constexpr int kRichPaletteBitsPerPixel = 16;
-inline constexpr PieFlyttPalette kRichPalette{0x32A964, 0xF9DB75, 0x6666FF, 0xFF6666};
-inline constexpr PieFlyttPalette kPurePalette{0x008000, 0xFF8000, 0x0000FF, 0xFF0000};
-
 // A pie chart of text lines such as "20 20%": the number before the first blank sizes the
 // wedge, the rest is its label. Wedges follow each other counter-clockwise from 3 o'clock in
 // line order, the first pulled out from the centre, coloured Colour1 .. Colour6 by position.
+// The display's colour depth decides the first, third, fourth and fifth colour as the colours of
+// the sectors in those places of a result chart, whatever the properties say.
 // Paints no background of its own, only a focus frame while it has the keyboard focus.
 class TPieFlytt : public QWidget {
   Q_OBJECT
@@ -80,8 +71,7 @@ class TPieFlytt : public QWidget {
   void SetColour5(std::uint32_t colour) { SetColour(4, colour); }
   void SetColour6(std::uint32_t colour) { SetColour(5, colour); }
 
-  // The colour depth this chart paints for, 0 until a Colour3 is written; below 16 it paints
-  // with the pure palette.
+  // The colour depth this chart paints for, 0 until a Colour3 is written.
   int BitsPerPixel() const { return bitsPerPixel_; }
   // Paints for a display of `bitsPerPixel` until the next Colour3 samples the screen again.
   void SetBitsPerPixel(int bitsPerPixel);
@@ -135,7 +125,7 @@ class TPieFlytt : public QWidget {
   double total_ = 0;
   std::array<std::uint32_t, 6> colours_{0xE0E0FF, 0xE0FFFF, 0xE0FFE0, 0xFFFFE0, 0xFFE0E0, 0xFFE0FF};
   int bitsPerPixel_ = 0;
-  // The colours the wedges are painted in: the properties with the depth's palette laid over.
+  // The colours the wedges are painted in: the properties with the depth's colours laid over.
   std::array<std::uint32_t, 6> paintColours_{};
   QPointer<QListWidget> listBox_;
   int pressX_ = 0;

@@ -1,8 +1,9 @@
 #include "ui/pie/result_display.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "model/assessment.h"
+#include "model/sectors.h"
 #include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "ui/pie/legend.h"
@@ -23,17 +24,23 @@ QString ChartLine(double percentage) {
 }
 
 QStringList ResultChartLines() {
-  return {ChartLine(std::max(model::GetChance(), kLeastChance)),
-          ChartLine(model::GetSurroundings()), ChartLine(model::GetSusceptibility()),
-          ChartLine(model::GetBacteria()), ChartLine(model::GetDiet())};
+  QStringList lines;
+  for (const model::Sector sector : model::kChartOrder) {
+    const double percentage = model::kSectors[sector].percentage();
+    lines << ChartLine(sector == model::Chance ? std::max(percentage, kLeastChance) : percentage);
+  }
+  return lines;
 }
 
 void ApplyChartFormSettings(TPieFlytt& chart) {
-  chart.SetColour1(kRichPalette.colour1);
-  chart.SetColour2(kSurroundingsColour);
-  chart.SetColour3(kRichPalette.colour3);
-  chart.SetColour4(kRichPalette.colour4);
-  chart.SetColour5(kRichPalette.colour5);
+  const auto rich = [](std::size_t position) {
+    return model::kSectors[model::kChartOrder[position]].richColour;
+  };
+  chart.SetColour1(rich(0));
+  chart.SetColour2(rich(1));
+  chart.SetColour3(rich(2));
+  chart.SetColour4(rich(3));
+  chart.SetColour5(rich(4));
   chart.SetColour6(kUnusedSixthColour);
   chart.setFont(platform::PixelFont("MS Sans Serif", kLabelPixelSize));
   chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));

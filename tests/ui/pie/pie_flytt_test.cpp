@@ -18,6 +18,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const QColor kBackground(128, 0, 128);
 constexpr int kSide = 200;  // centre (100, 100), pie inset 20, pulled out by 10
+// What a chart paints in its first, third and fourth places from 16 bits per pixel.
+const QColor kRichFirst(100, 169, 50);
+const QColor kRichThird(117, 219, 249);
+const QColor kRichFourth(255, 102, 102);
 
 QImage Render(TPieFlytt& chart) {
   QImage image(chart.size(), QImage::Format_RGB32);
@@ -272,13 +276,13 @@ void PieFlyttTest::WedgesRunCounterClockwiseInPositionColours() {
   const QImage image = Render(*chart);
   const QPoint centre(100, 100);
 
-  QCOMPARE(image.pixelColor(Polar(centre, 45, 40)), Bgr(kRichPalette.colour1));
+  QCOMPARE(image.pixelColor(Polar(centre, 45, 40)), kRichFirst);
   QCOMPARE(image.pixelColor(Polar(centre, 135, 40)), Bgr(chart->Colour2()));
-  QCOMPARE(image.pixelColor(Polar(centre, 200, 40)), Bgr(kRichPalette.colour3));
-  QCOMPARE(image.pixelColor(Polar(centre, 340, 40)), Bgr(kRichPalette.colour3));
+  QCOMPARE(image.pixelColor(Polar(centre, 200, 40)), kRichThird);
+  QCOMPARE(image.pixelColor(Polar(centre, 340, 40)), kRichThird);
   // The first wedge moved by (7, -7): beyond the unmoved rim at 45 degrees it still shows,
   // and just above the 3 o'clock ray it has left a gap.
-  QCOMPARE(image.pixelColor(Polar(centre, 45, 84)), Bgr(kRichPalette.colour1));
+  QCOMPARE(image.pixelColor(Polar(centre, 45, 84)), kRichFirst);
   QCOMPARE(image.pixelColor(150, 96), kBackground);
   QCOMPARE(image.pixelColor(2, 2), kBackground);
 }
@@ -304,7 +308,7 @@ void PieFlyttTest::SingleItemIsAWholeEllipsePulledOutByFirstValue() {
   // No radius is drawn: the whole row through the centre is filled.
   const QPoint centre = painted.center();
   for (int x = painted.left() + 2; x < painted.right() - 1; ++x) {
-    QCOMPARE(image.pixelColor(x, centre.y()), Bgr(kRichPalette.colour1));
+    QCOMPARE(image.pixelColor(x, centre.y()), kRichFirst);
   }
 }
 
@@ -313,9 +317,9 @@ void PieFlyttTest::ZeroItemIsNotDrawnAndLaterItemsKeepTheirColours() {
   const QImage image = Render(*chart);
   const QPoint centre(100, 100);
 
-  QCOMPARE(image.pixelColor(Polar(centre, 90, 40)), Bgr(kRichPalette.colour1));
-  QCOMPARE(image.pixelColor(Polar(centre, 225, 40)), Bgr(kRichPalette.colour3));
-  QCOMPARE(image.pixelColor(Polar(centre, 315, 40)), Bgr(kRichPalette.colour4));
+  QCOMPARE(image.pixelColor(Polar(centre, 90, 40)), kRichFirst);
+  QCOMPARE(image.pixelColor(Polar(centre, 225, 40)), kRichThird);
+  QCOMPARE(image.pixelColor(Polar(centre, 315, 40)), kRichFourth);
   const QColor second = Bgr(chart->Colour2());
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) QVERIFY(image.pixelColor(x, y) != second);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "model/assessment.h"
+
+// The five sectors of a result, with everything the program shows of each of them.
+namespace model {
+
+// The sectors in the order of the model's getters, which is also the order of both legends;
+// the value indexes every per-sector array.
+enum Sector : std::size_t { Chance, Diet, Bacteria, Susceptibility, Surroundings };
+inline constexpr std::size_t kSectorCount = 5;
+
+// Charts run counter-clockwise from 3 o'clock in this order, Chance first and pulled out.
+inline constexpr std::array<Sector, kSectorCount> kChartOrder{Chance, Surroundings, Susceptibility,
+                                                              Bacteria, Diet};
+
+// How a sector is filled on a black-and-white printout: hatches are black lines with clear gaps.
+enum class MonochromeFill { White, Black, HorizontalHatch, CrossHatch, DiagonalCrossHatch };
+
+// Displays of at least this many bits per pixel show the rich colours, others the pure ones.
+inline constexpr int kRichBitsPerPixel = 16;
+
+struct SectorInfo {
+  double (*percentage)();
+  // Colours are 0xBBGGRR. The rich colour is also the one printed in colour.
+  std::uint32_t richColour;
+  std::uint32_t pureColour;
+  MonochromeFill monochromeFill;
+};
+
+inline constexpr std::array<SectorInfo, kSectorCount> kSectors{{
+    {GetChance, 0x32A964, 0x008000, MonochromeFill::White},
+    {GetDiet, 0xFF6666, 0xFF0000, MonochromeFill::DiagonalCrossHatch},
+    {GetBacteria, 0x6666FF, 0x0000FF, MonochromeFill::Black},
+    {GetSusceptibility, 0xF9DB75, 0xFF8000, MonochromeFill::HorizontalHatch},
+    {GetSurroundings, 0x00FFFF, 0x00FFFF, MonochromeFill::CrossHatch},
+}};
+
+// The sector's colour on a display of `bitsPerPixel`.
+constexpr std::uint32_t ScreenColour(Sector sector, int bitsPerPixel) {
+  return bitsPerPixel >= kRichBitsPerPixel ? kSectors[sector].richColour
+                                           : kSectors[sector].pureColour;
+}
+
+}  // namespace model
