@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QStringList lines = text.split(u'\n');
 
   for (const QString& line : lines) {
-    const QString trimmed = TrimSpaces(line);
+    const QString trimmed = pie::TrimSpaces(line);
     if (trimmed.startsWith(u' ') || trimmed.endsWith(u' ')) std::abort();
-    if (const auto value = ParseNumber(trimmed.section(u' ', 0, 0)); value && !std::isfinite(*value)) {
+    if (const auto value = pie::ParseNumber(trimmed.section(u' ', 0, 0)); value && !std::isfinite(*value)) {
       std::abort();
     }
   }

@@ -21,6 +21,10 @@
 #include "platform/text.h"
 #include "ui/pie/pie_flytt_accessible.h"
 
+using pie::AngleOf;
+using pie::ChartLabel;
+using pie::ParseNumber;
+using pie::TrimSpaces;
 using platform::RoundHalfEven;
 
 namespace {
@@ -50,6 +54,8 @@ QPoint DirectionPoint(int cx, int cy, double angle) {
 }
 
 }  // namespace
+
+namespace pie {
 
 QString TrimSpaces(const QString& text) {
   qsizetype first = 0;
@@ -108,8 +114,10 @@ double AngleOf(double y, double x) {
   return y > 0 ? pi - t : -(pi - t);
 }
 
+}  // namespace pie
+
 TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
-  InstallPieFlyttAccessibility();
+  pie::InstallPieFlyttAccessibility();
   ResolvePalette();
   resize(65, 65);
 }
@@ -134,7 +142,7 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
     }
   }
   update();
-  NotifyPieFlyttWedgesChanged(*this, previousCount);
+  pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
 }
 
 QStringList TPieFlytt::Labels() const {
@@ -145,7 +153,7 @@ QStringList TPieFlytt::Labels() const {
 
 void TPieFlytt::SetWedgeNames(const QStringList& names) {
   wedgeNames_ = names;
-  NotifyPieFlyttWedgesChanged(*this, int(dataList_.size()));
+  pie::NotifyPieFlyttWedgesChanged(*this, int(dataList_.size()));
 }
 
 void TPieFlytt::SetBitsPerPixel(int bitsPerPixel) {

@@ -13,6 +13,9 @@
 
 class QPainter;
 
+// The chart's text and angle helpers.
+namespace pie {
+
 // Removes leading and trailing blanks (the character 0x20 only; tabs stay).
 QString TrimSpaces(const QString& text);
 
@@ -27,6 +30,8 @@ QString ChartLabel(const QString& storedText);
 
 // Angle of the vector (x, y), y pointing up, in (-pi, pi]; (0, 0) gives pi / 2.
 double AngleOf(double y, double x);
+
+}  // namespace pie
 
 // A pie chart of text lines such as "20 20%": the number before the first blank sizes the
 // wedge, the rest is its label. Wedges follow each other counter-clockwise from 3 o'clock in

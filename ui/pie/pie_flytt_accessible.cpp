@@ -119,6 +119,8 @@ QAccessibleInterface* PieFlyttFactory(const QString& className, QObject* object)
 
 }  // namespace
 
+namespace pie {
+
 void InstallPieFlyttAccessibility() {
   static const bool installed = (QAccessible::installFactory(PieFlyttFactory), true);
   (void)installed;
@@ -132,3 +134,5 @@ void NotifyPieFlyttWedgesChanged(TPieFlytt& chart, int previousCount) {
     iface->WedgesChanged(previousCount);
   }
 }
+
+}  // namespace pie

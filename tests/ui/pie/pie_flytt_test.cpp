@@ -122,7 +122,7 @@ void PieFlyttTest::TrimSpacesRemovesOnlyBlanks_data() {
 void PieFlyttTest::TrimSpacesRemovesOnlyBlanks() {
   QFETCH(QString, text);
   QFETCH(QString, trimmed);
-  QCOMPARE(TrimSpaces(text), trimmed);
+  QCOMPARE(pie::TrimSpaces(text), trimmed);
 }
 
 void PieFlyttTest::ParseNumberIsStrictCLocale_data() {
@@ -169,7 +169,7 @@ void PieFlyttTest::ParseNumberIsStrictCLocale() {
   QFETCH(bool, isNumber);
   QFETCH(double, value);
 
-  const std::optional<double> parsed = ParseNumber(text);
+  const std::optional<double> parsed = pie::ParseNumber(text);
   QCOMPARE(parsed.has_value(), isNumber);
   if (isNumber) QCOMPARE(*parsed, value);
 }
@@ -218,7 +218,7 @@ void PieFlyttTest::SetDataKeepsNumberedLinesInOrder() {
   QStringList shownLabels;
   for (int i = 0; i < listBox.count(); ++i) {
     shownTexts.append(listBox.item(i)->text());
-    shownLabels.append(ChartLabel(listBox.item(i)->text()));
+    shownLabels.append(pie::ChartLabel(listBox.item(i)->text()));
   }
   QCOMPARE(shownTexts, stored);
   QCOMPARE(shownLabels, labels);
@@ -492,7 +492,7 @@ void PieFlyttTest::AngleOfCoversEveryDirection() {
   QFETCH(double, y);
   QFETCH(double, x);
   QFETCH(double, angle);
-  QCOMPARE(AngleOf(y, x) + 10, angle + 10);  // offset keeps the fuzzy compare meaningful at 0
+  QCOMPARE(pie::AngleOf(y, x) + 10, angle + 10);  // offset keeps the fuzzy compare meaningful at 0
 }
 
 void PieFlyttTest::DoubleClickFindsTheWedgeUnderThePointer_data() {
