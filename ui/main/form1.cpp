@@ -23,7 +23,6 @@
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
-#include "ui/main/program.h"
 #include "ui/main/program_picture.h"
 #include "ui/main/spin_button.h"
 #include "ui/main/toolbar_icons.h"
@@ -180,7 +179,8 @@ void ShowFirstItemUnselected(QComboBox* box) {
 
 }  // namespace
 
-TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
+TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
+    : windows_(windows), display_(display) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
   setWindowIcon(ProgramIcon());
@@ -579,23 +579,22 @@ void TForm1::SpeedButton4Click() {
   maskEdits_[kRows - 1]->SetText(QStringLiteral("1"));
   ShowFirstItemUnselected(ComboBox1);
   model::SetRiskGroup(1);
-  PatientIdent->ResetPageIndicator();
+  windows_.PatientIdent().ResetPageIndicator();
 }
 
 void TForm1::SpeedButton2Click() {
-  AboutBox->exec();
+  windows_.AboutBox().exec();
 }
 void TForm1::SpeedButton3Click() {
-  HelpBox1->exec();
+  windows_.HelpBox1().exec();
 }
 void TForm1::SpeedButton8Click() {
-  RunNotesCommand(*PatientIdent, note_, noteLabels_);
+  RunNotesCommand(windows_.PatientIdent(), note_, noteLabels_);
 }
 
 bool TForm1::BuildAdviceText() {
-  return advice::BuildAdviceText(FactorTexts(), model::GetChance(),
-                                 {Dlg0020, Dlg2040, Dlg4060, Dlg6080, Dlg80100},
-                                 Advice->MemoAdvice(), this);
+  return advice::BuildAdviceText(FactorTexts(), model::GetChance(), windows_.PageSets(),
+                                 windows_.Advice().MemoAdvice(), this);
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -615,7 +614,7 @@ bool TForm1::ReportsOutOfRangeField() {
 
 void TForm1::SpeedButton5Click() {
   if (ReportsOutOfRangeField()) return;
-  if (BuildAdviceText()) Advice->exec();
+  if (BuildAdviceText()) windows_.Advice().exec();
 }
 
 void TForm1::SpeedButton7Click() {
@@ -628,8 +627,8 @@ void TForm1::SpeedButton7Click() {
        model::GetSurroundings()},
       note_,
       [this] { return BuildAdviceText(); },
-      [] { return platform::DisplayedLines(Advice->MemoAdvice()); },
+      [this] { return platform::DisplayedLines(windows_.Advice().MemoAdvice()); },
   };
   platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, sources, *PrintDlg, printer);
+  print::RunPrintCommand(this, sources, windows_.PrintDlg(), printer);
 }

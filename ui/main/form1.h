@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 #include "ui/notes/patient_note.h"
 
@@ -22,14 +23,15 @@ struct DisplayFacts {
   int screenWidth;
 };
 
-// The main window: toolbar, the ten factor rows, the settings and the result area.
+// The main window: toolbar, the ten factor rows, the settings and the result area. The
+// windows its commands open come from `windows`, which must outlive it.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kRows = 10;
 
-  explicit TForm1(std::optional<DisplayFacts> display = std::nullopt);
+  explicit TForm1(Form1Windows& windows, std::optional<DisplayFacts> display = std::nullopt);
   ~TForm1() override;
 
   // Shows the result while fewer than four factors are missing and both settings are chosen.
@@ -76,6 +78,7 @@ class TForm1 : public QWidget {
   bool TakesFocus(TMaskEdit* edit);
   bool ReportsOutOfRangeField();
 
+  Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
   PatientNote note_;
