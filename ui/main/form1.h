@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/factors.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 #include "ui/notes/patient_note.h"
@@ -29,16 +30,17 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 10;
+  static constexpr int kRows = static_cast<int>(model::kFactorCount);
 
   explicit TForm1(Form1Windows& windows, std::optional<DisplayFacts> display = std::nullopt);
   ~TForm1() override;
 
-  // Shows the result while fewer than four factors are missing and both settings are chosen.
+  // Shows the result while the missing count leaves one and both settings are chosen.
   void PaintPie(std::uint8_t missingCount);
 
   // Checks one factor field and, when its text is accepted, updates the model and the display.
   void Recompute(TMaskEdit* edit, int maximum, std::uint8_t row);
+  void Recompute(model::Factor factor);
   void SpinUp(TMaskEdit* edit, int maximum);
   void SpinDown(TMaskEdit* edit);
 
