@@ -609,8 +609,10 @@ void TForm1::SpeedButton8Click() {
 }
 
 bool TForm1::BuildAdviceText() {
-  return advice::BuildAdviceText(FactorTexts(), model::GetChance(), windows_.PageSets(),
-                                 windows_.Advice().MemoAdvice(), this);
+  const std::optional<QString> refusal = advice::BuildAdviceText(
+      FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().MemoAdvice());
+  if (refusal) platform::MessageBox::Error(this, *refusal);
+  return !refusal;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be

@@ -106,6 +106,7 @@ class ProgramTest : public QObject {
     QCOMPARE(platform::MessageBox::Recorded().size(), 1);
     QCOMPARE(platform::MessageBox::Recorded().front().text,
              QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(platform::MessageBox::Recorded().front().icon, QMessageBox::Critical);
     QCOMPARE(Advice->MemoAdvice().toPlainText(), before);
   }
 
