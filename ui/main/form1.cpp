@@ -420,7 +420,8 @@ void TForm1::OrderTabStops() {
   follow(ComboBox1);
 }
 
-// The legend took its colours for the screen's colour depth when it was created.
+// The start state, set once every control exists, so that the preset clinical judgement reaches
+// the model through its field's own check.
 void TForm1::FormCreate() {
   model::SetCountryArea(1);
   model::SetRiskGroup(1);
