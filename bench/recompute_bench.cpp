@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "standalone_windows.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/pie/pie_flytt.h"
@@ -11,7 +12,8 @@
 // PaintPie, and the chart is repainted at its largest, 525 x 525.
 static void RecomputeCycle(benchmark::State& state) {
   model::InitAssessment();
-  TForm1 form(DisplayFacts{32, 1920});
+  StandaloneWindows windows;
+  TForm1 form(windows, DisplayFacts{32, 1920});
   form.resize(1300, 760);
   form.show();
   QApplication::processEvents();

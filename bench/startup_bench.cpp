@@ -31,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/main/form1.h"
 #include "ui/main/program.h"
 
 namespace {
@@ -47,7 +46,10 @@ const QWidget* (*mainWindow)() = nullptr;
 const QWidget* baselineWindow = nullptr;
 
 const QWidget* ProgramMainWindow() {
-  return Form1;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == u"Form1") return window;
+  }
+  return nullptr;
 }
 const QWidget* BaselineMainWindow() {
   return baselineWindow;

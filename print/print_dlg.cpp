@@ -101,6 +101,5 @@ void TPrintDlg::showEvent(QShowEvent* event) {
     PdfBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   }
   QDialog::showEvent(event);
-  platform::CentreOnScreen(*this);
-  OKBtn->setFocus();
+  platform::CentreAndFocus(*this, *OKBtn);
 }

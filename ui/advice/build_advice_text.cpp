@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "model/factors.h"
-#include "platform/message_box.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/advice_selection.h"
 
@@ -31,16 +30,13 @@ std::optional<std::int16_t> FieldScore(const QString& text) {
 
 }  // namespace
 
-bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts, double chance,
-                     const AdvicePageSets& sets, QPlainTextEdit& memoAdvice, QWidget* errorParent) {
+std::optional<QString> BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts,
+                                       double chance, const AdvicePageSets& sets,
+                                       QPlainTextEdit& memoAdvice) {
   FactorScores scores{};
   for (std::size_t row = 0; row < fieldTexts.size(); ++row) {
     const std::optional<std::int16_t> score = FieldScore(fieldTexts[row]);
-    if (!score) {
-      platform::MessageBox::Error(
-          errorParent, QStringLiteral("'%1' is not a valid integer value").arg(fieldTexts[row]));
-      return false;
-    }
+    if (!score) return QStringLiteral("'%1' is not a valid integer value").arg(fieldTexts[row]);
     scores[row] = *score;
   }
 
@@ -48,7 +44,7 @@ bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts,
   sets[PageSetForChance(chance)]->Advice(scores, memoAdvice);
   // The reader starts at the heading, not where the last append left the view.
   memoAdvice.moveCursor(QTextCursor::Start);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace advice

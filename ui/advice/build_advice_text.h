@@ -3,12 +3,12 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 #include "model/factors.h"
 #include "ui/advice/advice_selection.h"
 
 class QPlainTextEdit;
-class QWidget;
 
 namespace advice {
 
@@ -18,10 +18,11 @@ class AdvicePageSet;
 using AdvicePageSets = std::array<const AdvicePageSet*, kPageSetCount>;
 
 // Rebuilds the advice text in memoAdvice from the texts of the ten factor fields (row order,
-// " " for not entered) and the Chance percentage. A field text that is not an integer ends
-// the build before anything changes: the standard error box reports it (over errorParent),
-// memoAdvice keeps its text and the result is false.
-bool BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts, double chance,
-                     const AdvicePageSets& sets, QPlainTextEdit& memoAdvice, QWidget* errorParent);
+// " " for not entered) and the Chance percentage, and returns nothing. A field text that is
+// not an integer ends the build before anything changes: memoAdvice keeps its text and the
+// result is the message refusing it, for the standard error box.
+std::optional<QString> BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts,
+                                       double chance, const AdvicePageSets& sets,
+                                       QPlainTextEdit& memoAdvice);
 
 }  // namespace advice

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/fonts.h"
+#include "platform/read_only_memo.h"
 #include "platform/window_place.h"
 
 namespace advice {
@@ -32,16 +33,7 @@ TAdvice::TAdvice(QWidget* parent)
 
   memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice->setGeometry(memoGeometry);
-  memoAdvice->setReadOnly(true);
-  // A caret the arrow keys move lets a screen reader read the text line by line.
-  memoAdvice->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  memoAdvice->setAccessibleName(windowTitle().trimmed());
-  memoAdvice->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memoAdvice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memoAdvice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette memoPalette = memoAdvice->palette();
-  memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
-  memoAdvice->setPalette(memoPalette);
+  platform::SetUpReadOnlyMemo(*memoAdvice, windowTitle().trimmed());
 
   okBtn->setObjectName(QStringLiteral("OKBtn"));
   okBtn->setGeometry(okGeometry);
@@ -51,8 +43,7 @@ TAdvice::TAdvice(QWidget* parent)
 
 void TAdvice::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreOnScreen(*this);
-  okBtn->setFocus();
+  platform::CentreAndFocus(*this, *okBtn);
 }
 
 }  // namespace advice

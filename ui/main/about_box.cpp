@@ -104,6 +104,5 @@ void TAboutBox::showEvent(QShowEvent* event) {
     FitLines();
   }
   QDialog::showEvent(event);
-  platform::CentreOnScreen(*this);
-  okButton->setFocus();
+  platform::CentreAndFocus(*this, *okButton);
 }

@@ -23,7 +23,6 @@
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
-#include "ui/main/program.h"
 #include "ui/main/program_picture.h"
 #include "ui/main/spin_button.h"
 #include "ui/main/toolbar_icons.h"
@@ -36,6 +35,8 @@
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
+// The clinical judgement a new assessment starts with.
+const QString kPresetClinicalJudgement = QStringLiteral("1");
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
 const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
 
@@ -48,63 +49,61 @@ constexpr int kPanel2ResizeWidth = 252;
 constexpr int kPanel5Margin = 2;
 constexpr int kLegendMargin = 7;
 
+// A factor row's screen texts; its range comes from the factor table.
 struct FactorRow {
   QString caption;
   QString captionSecondLine;
-  QString range;
-  int maximum;
   QString captionHint;
   QString rangeHint;
 };
 
 const std::array<FactorRow, TForm1::kRows>& FactorRows() {
   static const std::array<FactorRow, TForm1::kRows> rows{
-      {{QStringLiteral("ฟันผุที่มี"), QString(), QStringLiteral("0-3"), 3,
+      {{QStringLiteral("ฟันผุที่มี"), QString(),
         QStringLiteral(
             " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
             "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม"),
         QStringLiteral(
             "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกต@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ")},
-       {QStringLiteral("โรคที่เกี่ยวข้อง"), QString(), QStringLiteral("0-2"), 2,
+       {QStringLiteral("โรคที่เกี่ยวข้อง"), QString(),
         QStringLiteral("โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ "),
         QStringLiteral("0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง ")},
-       {QStringLiteral("ลักษณะอาหาร"), QString(), QStringLiteral("0-3"), 3,
+       {QStringLiteral("ลักษณะอาหาร"), QString(),
         QStringLiteral("การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล"),
         QStringLiteral("ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
                        "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
                        "ประเภทอาหารที่ไม่เหมาะสม")},
-       {QStringLiteral("ความถี่ในการ"), QStringLiteral("บริโภคอาหาร"), QStringLiteral("0-3"), 3,
+       {QStringLiteral("ความถี่ในการ"), QStringLiteral("บริโภคอาหาร"),
         QStringLiteral("การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\""),
         QStringLiteral("ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
                        "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ ")},
-       {QStringLiteral("ปริมาณ"), QStringLiteral("คราบจุลินทรีย์"), QStringLiteral("0-3"), 3,
+       {QStringLiteral("ปริมาณ"), QStringLiteral("คราบจุลินทรีย์"),
         QStringLiteral(
             "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
             "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\""),
         QStringLiteral("0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
                        "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3")},
-       {QStringLiteral("Mutans streptococci"), QString(), QStringLiteral("0-3"), 3,
+       {QStringLiteral("Mutans streptococci"), QString(),
         QStringLiteral("การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
                        "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test."),
         QStringLiteral("0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
                        "= Strip mutans ระดับ 3 ")},
-       {QStringLiteral("ประวัติการได้รับ"), QStringLiteral("ฟลูโอไรด์"), QStringLiteral("0-3"), 3,
+       {QStringLiteral("ประวัติการได้รับ"), QStringLiteral("ฟลูโอไรด์"),
         QStringLiteral("การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง"),
         QStringLiteral("0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
                        "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
                        "ไม่ได้รับฟลูโอไรด์เสริม ")},
-       {QStringLiteral("การหลั่งของน้ำลาย"), QString(), QStringLiteral("0-3"), 3,
+       {QStringLiteral("การหลั่งของน้ำลาย"), QString(),
         QStringLiteral("การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
                        "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที"),
         QStringLiteral("0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
                        "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
                        "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  ")},
        {QStringLiteral("ประสิทธิภาพ การปรับ"), QStringLiteral("สภาวะกรดด่าง ในน้ำลาย"),
-        QStringLiteral("0-2"), 2,
         QStringLiteral("การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test "),
         QStringLiteral("0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
                        "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง")},
-       {QStringLiteral("ข้อพิจารณาทาง"), QStringLiteral("คลินิกของผู้ตรวจ"), QStringLiteral("0-3"), 3,
+       {QStringLiteral("ข้อพิจารณาทาง"), QStringLiteral("คลินิกของผู้ตรวจ"),
         QStringLiteral("ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'"),
         QStringLiteral("0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
                        "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
@@ -162,12 +161,20 @@ int ItemPosition(const QComboBox* box) {
   return index >= 0 && box->currentText() == box->itemText(index) ? index : -1;
 }
 
+int Maximum(int row) {
+  return model::kFactors[row].maximum;
+}
+
+QString RangeText(int row) {
+  return QStringLiteral("0-%1").arg(Maximum(row));
+}
+
 // A factor field reads as its caption and range, "ฟันผุที่มี, 0-3", and describes the factor and
 // the meaning of each score, as the row's hints do on screen.
-void NameFactorRow(const FactorRow& row, TMaskEdit& edit, TSpinButton& spin) {
+void NameFactorRow(const FactorRow& row, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
   // A two-line caption is one Thai phrase broken where the label ran out of room.
   const QString caption = row.caption + row.captionSecondLine;
-  edit.setAccessibleName(caption + QStringLiteral(", ") + row.range);
+  edit.setAccessibleName(caption + QStringLiteral(", ") + range);
   edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
                                 platform::ReadableHint(row.rangeHint));
   spin.NameArrows(caption);
@@ -180,7 +187,8 @@ void ShowFirstItemUnselected(QComboBox* box) {
 
 }  // namespace
 
-TForm1::TForm1(std::optional<DisplayFacts> display) : display_(display) {
+TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
+    : windows_(windows), display_(display) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
   setWindowIcon(ProgramIcon());
@@ -339,23 +347,25 @@ void TForm1::CreateFactorRows() {
     edit->setFont(editFont);
     edit->setAlignment(Qt::AlignCenter);
     edit->setReadOnly(n == 1);
-    if (n == kRows) edit->SetText(QStringLiteral("1"));
+    if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
     maskEdits_[i] = edit;
 
     auto* spin = new TSpinButton(Panel2);
     spin->setObjectName(QStringLiteral("SpinButton%1").arg(n));
     spin->setGeometry(QRect(QPoint(kSpinLeft, top), kSpinSize));
 
-    QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), row.range, Panel2);
+    const QString rangeText = RangeText(i);
+    QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), rangeText, Panel2);
     range->setFont(ControlFont(16));
     range->setGeometry(kRangeLeft, top + 6, 30, 26);
     platform::SetHint(range, row.rangeHint);
-    NameFactorRow(row, *edit, *spin);
+    NameFactorRow(row, rangeText, *edit, *spin);
 
-    const auto recompute = [this, edit, row, n] { Recompute(edit, row.maximum, n); };
+    const auto factor = static_cast<model::Factor>(i);
+    const auto recompute = [this, factor] { Recompute(factor); };
     connect(edit, &QLineEdit::textChanged, this, recompute);
     connect(edit, &TMaskEdit::Exit, this, recompute);
-    const auto up = [this, edit, row] { SpinUp(edit, row.maximum); };
+    const auto up = [this, edit, i] { SpinUp(edit, Maximum(i)); };
     const auto down = [this, edit] { SpinDown(edit); };
     connect(spin, &TSpinButton::UpClick, this, up);
     connect(spin, &TSpinButton::DownClick, this, down);
@@ -410,14 +420,15 @@ void TForm1::OrderTabStops() {
   follow(ComboBox1);
 }
 
-// The legend took its colours for the screen's colour depth when it was created.
+// The start state, set once every control exists, so that the preset clinical judgement reaches
+// the model through its field's own check.
 void TForm1::FormCreate() {
   model::SetCountryArea(1);
   model::SetRiskGroup(1);
   note_ = PatientNote();
   ShowFirstItemUnselected(ComboBox1);
   ShowFirstItemUnselected(ComboBox2);
-  Recompute(maskEdits_[9], 3, 10);
+  Recompute(model::ClinicalJudgement);
   CreationLayout();
   platform::InstallHints(*qApp);
 }
@@ -508,7 +519,8 @@ int TForm1::ScreenWidth() const {
 }
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
-  const bool shown = missingCount < 4 && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+  const bool shown =
+      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
   if (shown) PieFlytt1->SetData(ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
@@ -524,6 +536,10 @@ void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
     return;
   }
   PaintPie(model::EnterFactor(row, text.toStdString()));
+}
+
+void TForm1::Recompute(model::Factor factor) {
+  Recompute(maskEdits_[factor], model::kFactors[factor].maximum, model::RowOf(factor));
 }
 
 // A field holding a refused text keeps the focus when it is asked to leave; the step is then
@@ -553,12 +569,12 @@ void TForm1::SpinDown(TMaskEdit* edit) {
 
 void TForm1::ComboBox2Change() {
   model::SetCountryArea(static_cast<std::uint8_t>(ItemPosition(ComboBox2) + 1));
-  Recompute(maskEdits_[0], 3, 1);
+  Recompute(model::CariesExperience);
 }
 
 void TForm1::ComboBox1Change() {
   model::SetRiskGroup(static_cast<std::uint8_t>(ItemPosition(ComboBox1) + 1));
-  Recompute(maskEdits_[0], 3, 1);
+  Recompute(model::CariesExperience);
 }
 
 std::array<QString, TForm1::kRows> TForm1::FactorTexts() const {
@@ -575,27 +591,29 @@ void TForm1::SpeedButton4Click() {
   note_.CommentLines.clear();
   ShowEmptyNoteLabels(noteLabels_);
   note_ = PatientNote();
-  for (int i = 0; i < kRows - 1; ++i) maskEdits_[i]->SetText(kBlank);
-  maskEdits_[kRows - 1]->SetText(QStringLiteral("1"));
+  for (int i = 0; i < kRows; ++i) {
+    maskEdits_[i]->SetText(i == model::ClinicalJudgement ? kPresetClinicalJudgement : kBlank);
+  }
   ShowFirstItemUnselected(ComboBox1);
   model::SetRiskGroup(1);
-  PatientIdent->ResetPageIndicator();
+  windows_.PatientIdent().ResetPageIndicator();
 }
 
 void TForm1::SpeedButton2Click() {
-  AboutBox->exec();
+  windows_.AboutBox().exec();
 }
 void TForm1::SpeedButton3Click() {
-  HelpBox1->exec();
+  windows_.HelpBox1().exec();
 }
 void TForm1::SpeedButton8Click() {
-  RunNotesCommand(*PatientIdent, note_, noteLabels_);
+  RunNotesCommand(windows_.PatientIdent(), note_, noteLabels_);
 }
 
 bool TForm1::BuildAdviceText() {
-  return advice::BuildAdviceText(FactorTexts(), model::GetChance(),
-                                 {Dlg0020, Dlg2040, Dlg4060, Dlg6080, Dlg80100},
-                                 Advice->MemoAdvice(), this);
+  const std::optional<QString> refusal = advice::BuildAdviceText(
+      FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().MemoAdvice());
+  if (refusal) platform::MessageBox::Error(this, *refusal);
+  return !refusal;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -603,7 +621,7 @@ bool TForm1::BuildAdviceText() {
 // number is reported by the command's own check.
 bool TForm1::ReportsOutOfRangeField() {
   for (int i = 0; i < kRows; ++i) {
-    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), FactorRows()[i].maximum);
+    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), Maximum(i));
     if (!refusal) continue;
     if (*refusal != kOutOfRange) return false;
     platform::MessageBox::Stop(this, *refusal);
@@ -615,7 +633,7 @@ bool TForm1::ReportsOutOfRangeField() {
 
 void TForm1::SpeedButton5Click() {
   if (ReportsOutOfRangeField()) return;
-  if (BuildAdviceText()) Advice->exec();
+  if (BuildAdviceText()) windows_.Advice().exec();
 }
 
 void TForm1::SpeedButton7Click() {
@@ -628,8 +646,8 @@ void TForm1::SpeedButton7Click() {
        model::GetSurroundings()},
       note_,
       [this] { return BuildAdviceText(); },
-      [] { return platform::DisplayedLines(Advice->MemoAdvice()); },
+      [this] { return platform::DisplayedLines(windows_.Advice().MemoAdvice()); },
   };
   platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, sources, *PrintDlg, printer);
+  print::RunPrintCommand(this, sources, windows_.PrintDlg(), printer);
 }

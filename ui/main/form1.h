@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/factors.h"
+#include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 #include "ui/notes/patient_note.h"
 
@@ -22,21 +24,23 @@ struct DisplayFacts {
   int screenWidth;
 };
 
-// The main window: toolbar, the ten factor rows, the settings and the result area.
+// The main window: toolbar, the ten factor rows, the settings and the result area. The
+// windows its commands open come from `windows`, which must outlive it.
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 10;
+  static constexpr int kRows = static_cast<int>(model::kFactorCount);
 
-  explicit TForm1(std::optional<DisplayFacts> display = std::nullopt);
+  explicit TForm1(Form1Windows& windows, std::optional<DisplayFacts> display = std::nullopt);
   ~TForm1() override;
 
-  // Shows the result while fewer than four factors are missing and both settings are chosen.
+  // Shows the result while the missing count leaves one and both settings are chosen.
   void PaintPie(std::uint8_t missingCount);
 
   // Checks one factor field and, when its text is accepted, updates the model and the display.
   void Recompute(TMaskEdit* edit, int maximum, std::uint8_t row);
+  void Recompute(model::Factor factor);
   void SpinUp(TMaskEdit* edit, int maximum);
   void SpinDown(TMaskEdit* edit);
 
@@ -76,6 +80,7 @@ class TForm1 : public QWidget {
   bool TakesFocus(TMaskEdit* edit);
   bool ReportsOutOfRangeField();
 
+  Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
   PatientNote note_;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/fonts.h"
+#include "platform/read_only_memo.h"
 #include "platform/window_place.h"
 #include "ui/main/groove_panel.h"
 
@@ -65,16 +66,7 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
   memo1 = new QPlainTextEdit(panel);
   memo1->setObjectName("Memo1");
-  memo1->setReadOnly(true);
-  // A caret the arrow keys move lets a screen reader read the text line by line.
-  memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  memo1->setAccessibleName(windowTitle().trimmed());
-  memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette palette = memo1->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  memo1->setPalette(palette);
+  platform::SetUpReadOnlyMemo(*memo1, windowTitle().trimmed());
   memo1->setPlainText(lines.join(u'\n'));
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -89,6 +81,5 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
 
 void THelpBox1::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreOnScreen(*this);
-  okButton->setFocus();
+  platform::CentreAndFocus(*this, *okButton);
 }

@@ -12,69 +12,37 @@
 #include "ui/main/splash_form.h"
 #include "ui/notes/patient_ident.h"
 
-TSplashForm* SplashForm = nullptr;
-TForm1* Form1 = nullptr;
-TAboutBox* AboutBox = nullptr;
-THelpBox1* HelpBox1 = nullptr;
-TPatientIdent* PatientIdent = nullptr;
-advice::AdvicePageSet* Dlg0020 = nullptr;
-advice::TAdvice* Advice = nullptr;
-advice::AdvicePageSet* Dlg2040 = nullptr;
-advice::AdvicePageSet* Dlg4060 = nullptr;
-advice::AdvicePageSet* Dlg6080 = nullptr;
-advice::AdvicePageSet* Dlg80100 = nullptr;
-TPrintDlg* PrintDlg = nullptr;
-
-void CreateProgramWindows() {
+Program::Program() {
   model::InitAssessment();
 
-  SplashForm = new TSplashForm;
-  SplashForm->ShowAtOnce();
+  splashForm_ = std::make_unique<TSplashForm>();
+  splashForm_->ShowAtOnce();
 
-  Form1 = new TForm1;
-  AboutBox = new TAboutBox(Form1);
-  HelpBox1 = new THelpBox1(Form1);
-  PatientIdent = new TPatientIdent(Form1);
-  Dlg0020 = new advice::AdvicePageSet(0);
-  Advice = new advice::TAdvice(Form1);
-  Dlg2040 = new advice::AdvicePageSet(1);
-  Dlg4060 = new advice::AdvicePageSet(2);
-  Dlg6080 = new advice::AdvicePageSet(3);
-  Dlg80100 = new advice::AdvicePageSet(4);
-  PrintDlg = new TPrintDlg(Form1);
+  form1_ = std::make_unique<TForm1>(*this);
+  aboutBox_ = std::make_unique<TAboutBox>(form1_.get());
+  helpBox1_ = std::make_unique<THelpBox1>(form1_.get());
+  patientIdent_ = std::make_unique<TPatientIdent>(form1_.get());
+  dlg0020_ = std::make_unique<advice::AdvicePageSet>(0);
+  advice_ = std::make_unique<advice::TAdvice>(form1_.get());
+  dlg2040_ = std::make_unique<advice::AdvicePageSet>(1);
+  dlg4060_ = std::make_unique<advice::AdvicePageSet>(2);
+  dlg6080_ = std::make_unique<advice::AdvicePageSet>(3);
+  dlg80100_ = std::make_unique<advice::AdvicePageSet>(4);
+  printDlg_ = std::make_unique<TPrintDlg>(form1_.get());
 }
 
-void DestroyProgramWindows() {
-  // The dialogs are children of the main window and go with it; the page sets are not widgets.
-  delete Form1;
-  delete SplashForm;
-  delete Dlg0020;
-  delete Dlg2040;
-  delete Dlg4060;
-  delete Dlg6080;
-  delete Dlg80100;
-  Form1 = nullptr;
-  SplashForm = nullptr;
-  AboutBox = nullptr;
-  HelpBox1 = nullptr;
-  PatientIdent = nullptr;
-  Dlg0020 = nullptr;
-  Advice = nullptr;
-  Dlg2040 = nullptr;
-  Dlg4060 = nullptr;
-  Dlg6080 = nullptr;
-  Dlg80100 = nullptr;
-  PrintDlg = nullptr;
+Program::~Program() = default;
+
+advice::AdvicePageSets Program::PageSets() {
+  return {dlg0020_.get(), dlg2040_.get(), dlg4060_.get(), dlg6080_.get(), dlg80100_.get()};
 }
 
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
-  CreateProgramWindows();
-  Form1->show();
+  Program program;
+  program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
-  if (SplashForm->isVisible()) SplashForm->raise();
-  const int exitCode = QApplication::exec();
-  DestroyProgramWindows();
-  return exitCode;
+  if (program.SplashForm().isVisible()) program.SplashForm().raise();
+  return QApplication::exec();
 }

@@ -1,36 +1,47 @@
 #pragma once
 
-namespace advice {
-class AdvicePageSet;
-class TAdvice;
-}  // namespace advice
+#include <memory>
 
-class TAboutBox;
+#include "ui/main/form1_windows.h"
+
 class TForm1;
-class THelpBox1;
-class TPatientIdent;
-class TPrintDlg;
 class TSplashForm;
 
-// The program's windows: created once at start-up, in this order after the splash window,
-// and kept until the program ends. All but Form1 stay hidden until a command shows them.
-extern TSplashForm* SplashForm;
-extern TForm1* Form1;
-extern TAboutBox* AboutBox;
-extern THelpBox1* HelpBox1;
-extern TPatientIdent* PatientIdent;
-extern advice::AdvicePageSet* Dlg0020;
-extern advice::TAdvice* Advice;
-extern advice::AdvicePageSet* Dlg2040;
-extern advice::AdvicePageSet* Dlg4060;
-extern advice::AdvicePageSet* Dlg6080;
-extern advice::AdvicePageSet* Dlg80100;
-extern TPrintDlg* PrintDlg;
+// The program's windows: created once, the splash window first and then the others in their
+// fixed order, and kept until the program object goes. All but Form1 stay hidden until a
+// command shows them.
+class Program final : public Form1Windows {
+ public:
+  // Initialises the model and shows the splash window at once. Needs a QApplication.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
-// Initialises the model, shows the splash window at once and creates every window.
-// Needs a QApplication.
-void CreateProgramWindows();
-void DestroyProgramWindows();
+  TSplashForm& SplashForm() { return *splashForm_; }
+  TForm1& Form1() { return *form1_; }
+  TAboutBox& AboutBox() override { return *aboutBox_; }
+  THelpBox1& HelpBox1() override { return *helpBox1_; }
+  TPatientIdent& PatientIdent() override { return *patientIdent_; }
+  advice::TAdvice& Advice() override { return *advice_; }
+  advice::AdvicePageSets PageSets() override;
+  TPrintDlg& PrintDlg() override { return *printDlg_; }
+
+ private:
+  // In creation order, so the dialogs, Form1's children, are destroyed before it.
+  std::unique_ptr<TSplashForm> splashForm_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<THelpBox1> helpBox1_;
+  std::unique_ptr<TPatientIdent> patientIdent_;
+  std::unique_ptr<advice::AdvicePageSet> dlg0020_;
+  std::unique_ptr<advice::TAdvice> advice_;
+  std::unique_ptr<advice::AdvicePageSet> dlg2040_;
+  std::unique_ptr<advice::AdvicePageSet> dlg4060_;
+  std::unique_ptr<advice::AdvicePageSet> dlg6080_;
+  std::unique_ptr<advice::AdvicePageSet> dlg80100_;
+  std::unique_ptr<TPrintDlg> printDlg_;
+};
 
 // The whole program: start-up, the event loop until the main window closes, exit code 0.
 int RunOrvalin(int argc, char* argv[]);

@@ -217,8 +217,7 @@ void TPatientIdent::ResetPageIndicator() {
 
 void TPatientIdent::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreOnScreen(*this);
-  edits_.front()->setFocus();
+  platform::CentreAndFocus(*this, *edits_.front());
 }
 
 bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {

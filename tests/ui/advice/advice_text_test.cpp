@@ -69,7 +69,7 @@ void AdviceTextTest::init() {
 }
 
 void AdviceTextTest::FullTextForAHighRiskAssessment() {
-  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->MemoAdvice(), nullptr));
+  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->MemoAdvice()), std::nullopt);
   const QStringList expected = {
       u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุสูงมาก"_s,
       u"  ซึ่งควรได้รับการแก้ไขโดยเร็วที่สุด"_s,
@@ -111,9 +111,9 @@ void AdviceTextTest::FullTextForAHighRiskAssessment() {
 
 void AdviceTextTest::BuildingTwiceGivesTheSameText() {
   QPlainTextEdit& memo = dialog->MemoAdvice();
-  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo, nullptr));
+  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
   const QString first = memo.toPlainText();
-  QVERIFY(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo, nullptr));
+  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
   QCOMPARE(memo.toPlainText(), first);
   QCOMPARE(memo.blockCount(), 31);
 }
@@ -167,7 +167,7 @@ void AdviceTextTest::BandChoosesTheSet() {
     if (set == pageSet) expected = direct.toPlainText();
   }
   QCOMPARE(texts.size(), 5);  // the sets' texts differ, so the comparison tells them apart
-  QVERIFY(advice::BuildAdviceText(fields, chance, sets, dialog->MemoAdvice(), nullptr));
+  QCOMPARE(advice::BuildAdviceText(fields, chance, sets, dialog->MemoAdvice()), std::nullopt);
   QCOMPARE(dialog->MemoAdvice().toPlainText(), expected);
 }
 
@@ -196,17 +196,16 @@ void AdviceTextTest::FieldConversion() {
   memo.setPlainText(u"  previous advice\n \n  kept"_s);
   FieldTexts fields = highRiskFields;
   fields[6] = text;
-  QCOMPARE(advice::BuildAdviceText(fields, 12.4, sets, memo, dialog.get()), accepted);
+  const std::optional<QString> refusal = advice::BuildAdviceText(fields, 12.4, sets, memo);
   if (accepted) {
-    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+    QCOMPARE(refusal, std::nullopt);
     QVERIFY(memo.toPlainText().startsWith(u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ"_s));
   } else {
-    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
-    QCOMPARE(platform::MessageBox::Recorded().front().text,
-             u"'%1' is not a valid integer value"_s.arg(text));
-    QCOMPARE(platform::MessageBox::Recorded().front().icon, QMessageBox::Critical);
+    QCOMPARE(refusal, u"'%1' is not a valid integer value"_s.arg(text));
     QCOMPARE(memo.toPlainText(), u"  previous advice\n \n  kept"_s);
   }
+  // Refusing is the caller's to show.
+  QVERIFY(platform::MessageBox::Recorded().isEmpty());
 }
 
 void AdviceTextTest::EverySelectablePageExistsInItsSet_data() {
@@ -287,7 +286,7 @@ void AdviceTextTest::DisplayedLinesOfTheMemoWrapLongLines() {
   QPlainTextEdit& memo = dialog->MemoAdvice();
   FieldTexts fields = highRiskFields;
   fields[7] = u"2"_s;  // adds the seven-line saliva page, whose lines are the widest
-  QVERIFY(advice::BuildAdviceText(fields, 45.0, sets, memo, nullptr));
+  QCOMPARE(advice::BuildAdviceText(fields, 45.0, sets, memo), std::nullopt);
   const QStringList before = platform::DisplayedLines(memo);
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

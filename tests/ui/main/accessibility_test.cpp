@@ -9,6 +9,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
+#include "standalone_windows.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/form1.h"
 #include "ui/main/help_box.h"
@@ -51,6 +52,7 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
+  StandaloneWindows windows;
   std::unique_ptr<TForm1> form;
 
   template <typename T = QWidget>
@@ -81,7 +83,7 @@ class AccessibilityTest : public QObject {
 
   void init() {
     model::InitAssessment();
-    form = std::make_unique<TForm1>(kWideScreen);
+    form = std::make_unique<TForm1>(windows, kWideScreen);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QApplication::setActiveWindow(form.get());

@@ -2,11 +2,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "model/assessment.h"
 #include "platform/message_box.h"
+#include "standalone_windows.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/pie/pie_flytt.h"
@@ -25,6 +28,7 @@ class Form1Test : public QObject {
   Q_OBJECT
 
  private:
+  StandaloneWindows windows;
   std::unique_ptr<TForm1> form;
 
   template <typename T>
@@ -56,7 +60,7 @@ class Form1Test : public QObject {
 
   void init() {
     model::InitAssessment();
-    form = std::make_unique<TForm1>(kWideScreen);
+    form = std::make_unique<TForm1>(windows, kWideScreen);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QApplication::setActiveWindow(form.get());
@@ -369,7 +373,7 @@ class Form1Test : public QObject {
     QFETCH(QRect, chart);
     QFETCH(QPoint, placeholder);
     QFETCH(QPoint, legend);
-    form = std::make_unique<TForm1>(DisplayFacts{32, screenWidth});
+    form = std::make_unique<TForm1>(windows, DisplayFacts{32, screenWidth});
     form->resize(client);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -417,6 +421,53 @@ class Form1Test : public QObject {
     QVERIFY(!placeholder.intersects(summary));
     QVERIFY(!placeholder.intersects(legend));
     QVERIFY(Find<QWidget>(QStringLiteral("Panel4"))->rect().contains(legend));
+  }
+
+  // Built without the rest of the program, the main window runs every toolbar command: each
+  // opens its own dialog, or none.
+  void EveryToolbarButtonRunsItsCommand_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("resultKept");
+    QTest::newRow("exit") << "SpeedButton1" << QString() << true;
+    QTest::newRow("new") << "SpeedButton4" << QString() << false;
+    QTest::newRow("about") << "SpeedButton2"
+                           << "AboutBox" << true;
+    QTest::newRow("help") << "SpeedButton3"
+                          << "HelpBox1" << true;
+    QTest::newRow("notes") << "SpeedButton8"
+                           << "PatientIdent" << true;
+    QTest::newRow("advice") << "SpeedButton5"
+                            << "Advice" << true;
+    QTest::newRow("print") << "SpeedButton7"
+                           << "PrintDlg" << true;
+  }
+
+  void EveryToolbarButtonRunsItsCommand() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(bool, resultKept);
+    EnterSevenFactors();
+    auto* pressed = Find<QToolButton>(button);
+    QVERIFY(pressed->isEnabled());
+
+    QStringList opened;
+    QTimer answer;
+    answer.callOnTimeout([&opened] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (modal == nullptr) return;
+      opened << modal->objectName();
+      modal->reject();
+    });
+    answer.start(0);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    answer.stop();
+
+    QCOMPARE(opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    QCOMPARE(form->isVisible(), button != u"SpeedButton1");
+    QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisibleTo(form.get()), resultKept);
+    if (dialog == u"Advice") QVERIFY(!windows.Advice().MemoAdvice().toPlainText().isEmpty());
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
 
   void WritesAPictureOfTheWindowWithAResult() {

@@ -173,31 +173,34 @@ QSize PdfPaper(const QString& pdf) {
   return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
 }
 
+// The program under test, made afresh for each case.
+std::unique_ptr<Program> program;
+
 // An assessment typed into the main window, with a note of long Thai comments.
 void TypeAssessment() {
   const char* scores[] = {"2", "1", "2", "2", "2", "2", "2", "1", "1"};
   for (int row = 1; row <= 9; ++row) {
-    Form1->findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))->SetText(scores[row - 1]);
+    program->Form1().findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))->SetText(scores[row - 1]);
   }
-  QTimer::singleShot(0, PatientIdent, [] {
+  QTimer::singleShot(0, &program->PatientIdent(), [] {
     QStringList comments;
     for (int i = 1; i <= 30; ++i)
       comments.append(QString("%1. ฟันกรามซี่ล่างมีคราบจุลินทรีย์ ควรแปรงฟันให้ทั่วถึงทุกบรรทัด").arg(i));
-    PatientIdent->findChild<QPlainTextEdit*>("SMemo1")->setPlainText(comments.join('\n'));
-    QTest::mouseClick(PatientIdent->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    program->PatientIdent().findChild<QPlainTextEdit*>("SMemo1")->setPlainText(comments.join('\n'));
+    QTest::mouseClick(program->PatientIdent().findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
   });
-  QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  QTest::mouseClick(program->Form1().findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
 }
 
 // Presses the print button; `whenOpen` runs once the options dialog shows, then OK is pressed.
 void PressPrint(print::ColourMode mode, const std::function<void()>& whenOpen = {}) {
-  QTimer::singleShot(0, PrintDlg, [mode, whenOpen] {
+  QTimer::singleShot(0, &program->PrintDlg(), [mode, whenOpen] {
     const char* radio = mode == print::ColourMode::Colour ? "RadioButton2" : "RadioButton1";
-    PrintDlg->findChild<QRadioButton*>(radio)->setChecked(true);
+    program->PrintDlg().findChild<QRadioButton*>(radio)->setChecked(true);
     if (whenOpen) whenOpen();
-    QTest::mouseClick(PrintDlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(program->PrintDlg().findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
   });
-  auto* printButton = Form1->findChild<QToolButton*>("SpeedButton7");
+  auto* printButton = program->Form1().findChild<QToolButton*>("SpeedButton7");
   QVERIFY(printButton->isEnabled());
   QTest::mouseClick(printButton, Qt::LeftButton);
 }
@@ -235,16 +238,16 @@ void PrintSpoolerTest::initTestCase() {
 
 void PrintSpoolerTest::init() {
   model::InitAssessment();
-  CreateProgramWindows();
-  Form1->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  program = std::make_unique<Program>();
+  program->Form1().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&program->Form1()));
   TypeAssessment();
-  QCOMPARE(Form1->Note().CommentLines.size(), 30);
+  QCOMPARE(program->Form1().Note().CommentLines.size(), 30);
   platform::MessageBox::ClearRecorded();
 }
 
 void PrintSpoolerTest::cleanup() {
-  DestroyProgramWindows();
+  program.reset();
 }
 
 void PrintSpoolerTest::cleanupTestCase() {
@@ -363,11 +366,11 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   QVERIFY2(shown.startsWith(message), qPrintable(shown));
   QCOMPARE(platform::MessageBox::Recorded()[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes.normal, QList<bool>{true});
-  QVERIFY(!PrintDlg->isVisible());
+  QVERIFY(!program->PrintDlg().isVisible());
   // No job reached the queue, pending or done, and the program still answers.
   QVERIFY(scheduler.Idle());
   QVERIFY(scheduler.CompletedJobs() <= completed);
-  QVERIFY(Form1->findChild<QToolButton*>("SpeedButton7")->isEnabled());
+  QVERIFY(program->Form1().findChild<QToolButton*>("SpeedButton7")->isEnabled());
 }
 
 void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {

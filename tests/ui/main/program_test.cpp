@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
+#include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
 #include "ui/main/form1.h"
@@ -24,19 +25,28 @@ class ProgramTest : public QObject {
   Q_OBJECT
 
  private:
+  // The program of the running case, and its windows by their names.
+  std::unique_ptr<Program> program;
+  TForm1* Form1 = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  THelpBox1* HelpBox1 = nullptr;
+  TPatientIdent* PatientIdent = nullptr;
+  advice::TAdvice* Advice = nullptr;
+  TPrintDlg* PrintDlg = nullptr;
+
   template <typename T>
   static T* Find(QWidget* window, const QString& name) {
     T* widget = window->findChild<T*>(name);
     if (widget == nullptr) qFatal("no control %s", qPrintable(name));
     return widget;
   }
-  static TMaskEdit* Edit(int row) {
+  TMaskEdit* Edit(int row) const {
     return Find<TMaskEdit>(Form1, QStringLiteral("MaskEdit%1").arg(row));
   }
-  static void Click(const char* button) {
+  void Click(const char* button) const {
     QTest::mouseClick(Find<QToolButton>(Form1, QString::fromLatin1(button)), Qt::LeftButton);
   }
-  static void EnterAssessment() {
+  void EnterAssessment() const {
     const char* scores[] = {"2", "1", "2", "3", "1", "2", "0", "3", "1"};
     for (int row = 1; row <= 9; ++row) Edit(row)->SetText(QString::fromLatin1(scores[row - 1]));
   }
@@ -52,12 +62,18 @@ class ProgramTest : public QObject {
   void initTestCase() { platform::MessageBox::AnswerAutomatically(); }
 
   void init() {
-    CreateProgramWindows();
+    program = std::make_unique<Program>();
+    Form1 = &program->Form1();
+    AboutBox = &program->AboutBox();
+    HelpBox1 = &program->HelpBox1();
+    PatientIdent = &program->PatientIdent();
+    Advice = &program->Advice();
+    PrintDlg = &program->PrintDlg();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
   }
 
-  void cleanup() { DestroyProgramWindows(); }
+  void cleanup() { program.reset(); }
 
   void CreatesEveryWindowHiddenButTheMainOne() {
     for (QWidget* window :
@@ -65,14 +81,14 @@ class ProgramTest : public QObject {
       QVERIFY(window != nullptr);
       QVERIFY(!window->isVisible());
     }
-    QVERIFY(Dlg0020 && Dlg2040 && Dlg4060 && Dlg6080 && Dlg80100);
-    QVERIFY(SplashForm->isVisible());
+    for (const advice::AdvicePageSet* set : program->PageSets()) QVERIFY(set != nullptr);
+    QVERIFY(program->SplashForm().isVisible());
   }
 
   void InterpretationShowsTheAdviceForTheResult() {
     EnterAssessment();
     bool shown = false;
-    AnswerNext(Advice, "OKBtn", [&shown] { shown = Advice->isVisible(); });
+    AnswerNext(Advice, "OKBtn", [this, &shown] { shown = Advice->isVisible(); });
     Click("SpeedButton5");
     QVERIFY(shown);
     const QStringList lines = Advice->MemoAdvice().toPlainText().split(u'\n');
@@ -90,6 +106,7 @@ class ProgramTest : public QObject {
     QCOMPARE(platform::MessageBox::Recorded().size(), 1);
     QCOMPARE(platform::MessageBox::Recorded().front().text,
              QStringLiteral("'x' is not a valid integer value"));
+    QCOMPARE(platform::MessageBox::Recorded().front().icon, QMessageBox::Critical);
     QCOMPARE(Advice->MemoAdvice().toPlainText(), before);
   }
 
@@ -118,7 +135,7 @@ class ProgramTest : public QObject {
 
     bool dialogShown = false;
     QTimer watch;
-    watch.callOnTimeout([&dialogShown] {
+    watch.callOnTimeout([this, &dialogShown] {
       for (QDialog* dialog : std::initializer_list<QDialog*>{Advice, PrintDlg}) {
         if (!dialog->isVisible()) continue;
         dialogShown = true;
@@ -150,7 +167,7 @@ class ProgramTest : public QObject {
     QCOMPARE(model::GetRiskGroup(), 3);
 
     // A long comment and a name, stored through the notes dialog.
-    AnswerNext(PatientIdent, "OKBtn", [] {
+    AnswerNext(PatientIdent, "OKBtn", [this] {
       Find<QLineEdit>(PatientIdent, QStringLiteral("Edit1"))->setText(QStringLiteral("สมศรี"));
       Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))
           ->setPlainText(QStringList(90, QStringLiteral("ข้อคิดเห็น")).join(u'\n'));
@@ -179,7 +196,7 @@ class ProgramTest : public QObject {
 
     // The notes dialog opens on the emptied note.
     QString comments = QStringLiteral("unchanged");
-    AnswerNext(PatientIdent, "Cancel", [&comments] {
+    AnswerNext(PatientIdent, "Cancel", [this, &comments] {
       comments = Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))->toPlainText();
     });
     Click("SpeedButton8");
