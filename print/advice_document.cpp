@@ -6,7 +6,7 @@
 
 namespace print {
 
-void PrintAdviceDocument(platform::Printer& printer, const PatientNote& note,
+void PrintAdviceDocument(platform::Printer& printer, const model::PatientNote& note,
                          const std::function<QStringList()>& adviceLines) {
   const PageScale s = PageScale::ForPage(printer.PageSize());
   PrintDocument(printer, kAdviceDocumentName, [&] {

@@ -85,7 +85,7 @@ std::optional<QString> WritePdf(const QString& path, ResultPrintData data, Docum
 
 }  // namespace
 
-QString SuggestedPdfName(const PatientNote& note) {
+QString SuggestedPdfName(const model::PatientNote& note) {
   QString stem = FileNameSafe(QStringList{note.GivenName, note.Surname, note.ExamDate}.join(' '));
   const qsizetype maxStemBytes = kMaxNameBytes - 1 - kSuffix.size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);

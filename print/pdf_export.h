@@ -19,7 +19,7 @@ struct DocumentChoice {
 
 // A file name for the note: given name, family name and date, with the characters that file
 // systems refuse replaced, "Orvalin" when none of them is left; always ending in ".pdf".
-QString SuggestedPdfName(const PatientNote& note);
+QString SuggestedPdfName(const model::PatientNote& note);
 
 // Asks for a file with the desktop's save dialog and writes the chosen documents there as one
 // PDF, page for page as they would print on the locale's paper. The file appears only once it

@@ -21,7 +21,7 @@ struct PrintSources {
   // The model's percentages, unrounded, in the order Chance, Diet, Bacteria, Susceptibility,
   // Surroundings.
   std::array<double, kSectors> Percentages{};
-  PatientNote Note;
+  model::PatientNote Note;
   // Rebuilds the advice text; false when a factor text does not convert, after its own error
   // box, which ends the command.
   std::function<bool()> BuildAdviceText;

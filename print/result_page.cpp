@@ -271,7 +271,7 @@ void DrawIdentification(PrintCanvas& canvas, const ResultPrintData& data) {
   const PageScale& s = data.Scale;
   const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
   const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
-  const PatientNote& note = data.Note;
+  const model::PatientNote& note = data.Note;
   const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                             note.Examiner};
 

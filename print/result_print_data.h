@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/notes/patient_note.h"
+#include "model/patient_note.h"
 
 namespace print {
 
@@ -37,7 +37,7 @@ struct ResultPrintData {
   QString GroupText;
   // The percentages rounded ties to even, in plain decimal ("7", "45", "100").
   std::array<QString, kSectors> PercentTexts;
-  PatientNote Note;
+  model::PatientNote Note;
   std::array<double, kSectors> Percentages{};
   PageScale Scale;
 };

@@ -152,7 +152,7 @@ void CommentAdvicePagesTest::advicePage() {
   QFETCH(LinePoints, linePoints);
 
   RecordingPrinter printer(page);
-  const PatientNote note{"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  const model::PatientNote note{"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
   const QStringList advice = Lines(lineCount, "คำแนะนำ");
   print::PrintAdviceDocument(printer, note, [&advice] { return advice; });
 

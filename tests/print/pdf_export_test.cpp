@@ -455,7 +455,7 @@ void PdfExportTest::suggestedName() {
   QFETCH(QString, family);
   QFETCH(QString, date);
   QFETCH(QString, name);
-  PatientNote note;
+  model::PatientNote note;
   note.GivenName = given;
   note.Surname = family;
   note.IdCode = "HN/4711";
@@ -465,7 +465,7 @@ void PdfExportTest::suggestedName() {
 
 void PdfExportTest::longNameFitsFileSystems() {
   // Every field at its kept length in Thai, three bytes a letter in UTF-8.
-  PatientNote note;
+  model::PatientNote note;
   note.GivenName = QString(31, QChar(0x0e01));
   note.Surname = QString(31, QChar(0x0e02));
   note.ExamDate = QString(23, QChar(0x0e03));

@@ -414,7 +414,7 @@ void TForm1::OrderTabStops() {
 void TForm1::FormCreate() {
   model::SetCountryArea(1);
   model::SetRiskGroup(1);
-  note_ = PatientNote();
+  note_ = model::PatientNote();
   ShowFirstItemUnselected(ComboBox1);
   ShowFirstItemUnselected(ComboBox2);
   Recompute(maskEdits_[9], 3, 10);
@@ -574,7 +574,7 @@ void TForm1::SpeedButton1Click() {
 void TForm1::SpeedButton4Click() {
   note_.CommentLines.clear();
   ShowEmptyNoteLabels(noteLabels_);
-  note_ = PatientNote();
+  note_ = model::PatientNote();
   for (int i = 0; i < kRows - 1; ++i) maskEdits_[i]->SetText(kBlank);
   maskEdits_[kRows - 1]->SetText(QStringLiteral("1"));
   ShowFirstItemUnselected(ComboBox1);

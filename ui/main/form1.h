@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/patient_note.h"
 #include "ui/notes/notes_command.h"
-#include "ui/notes/patient_note.h"
 
 class QComboBox;
 class QFrame;
@@ -43,7 +43,7 @@ class TForm1 : public QWidget {
   // The ten factor texts in row order, " " for a factor not entered.
   std::array<QString, kRows> FactorTexts() const;
 
-  const PatientNote& Note() const { return note_; }
+  const model::PatientNote& Note() const { return note_; }
 
   void SpeedButton1Click();
   void SpeedButton2Click();
@@ -78,7 +78,7 @@ class TForm1 : public QWidget {
 
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
-  PatientNote note_;
+  model::PatientNote note_;
 
   QFrame* Panel3 = nullptr;
   QFrame* Panel5 = nullptr;
