@@ -66,15 +66,14 @@ QString Failure(const QString& path, const QString& reason, const QString& detai
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
-std::optional<QString> WritePdf(const QString& path, ResultPrintData data, DocumentChoice choice,
-                                const std::function<QStringList()>& adviceLines) {
+std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, OpenReason(path), file.errorString());
   try {
     platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
     data.Scale = PageScale::ForPage(pdf.PageSize());
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-    if (choice.advice) PrintAdviceDocument(pdf, data.Note, adviceLines);
+    if (choice.advice) PrintAdviceDocument(pdf, data);
     pdf.Finish();
   } catch (const std::exception& error) {
     return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", QString::fromUtf8(error.what()));
@@ -93,8 +92,7 @@ QString SuggestedPdfName(const model::PatientNote& note) {
   return (stem.isEmpty() ? QStringLiteral("Orvalin") : stem) + '.' + kSuffix;
 }
 
-bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
-               const std::function<QStringList()>& adviceLines) {
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF", QDir(StartFolder()).filePath(SuggestedPdfName(data.Note)),
       "เอกสาร PDF (*.pdf)", kSuffix);
@@ -102,7 +100,7 @@ bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    failure = WritePdf(path, std::move(data), choice, adviceLines);
+    failure = WritePdf(path, std::move(data), choice);
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 #include "print/result_print_data.h"
 
@@ -26,7 +24,6 @@ QString SuggestedPdfName(const model::PatientNote& note);
 // is complete; a failure is shown in a Thai error box and leaves any earlier file as it was.
 // The dialog opens in the folder of the last PDF saved during this run. True once the file is
 // saved; false when the user cancelled or saving failed.
-bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
-               const std::function<QStringList()>& adviceLines);
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice);
 
 }  // namespace print

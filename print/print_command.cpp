@@ -19,9 +19,8 @@ QString Message(const std::exception& error) {
 
 }  // namespace
 
-void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
+void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
                      platform::Printer& printer) {
-  ResultPrintData data;
   // Saving as PDF needs no printer, so a printer that cannot print is reported only when OK
   // asks to print.
   std::optional<QString> noPrinter;
@@ -34,21 +33,12 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
       noPrinter = Message(error);
     }
   }
-  data.ScoreTexts = sources.ScoreTexts;
-  data.CountryText = sources.CountryText;
-  data.GroupText = sources.GroupText;
-  data.Percentages = sources.Percentages;
-  for (std::size_t i = 0; i < kSectors; ++i)
-    data.PercentTexts[i] = PercentText(data.Percentages[i]);
-  data.Note = sources.Note;
 
-  if (!sources.BuildAdviceText()) return;
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
         const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
-        if (SaveAsPdf(&dialog, data, choice, sources.AdviceLines))
-          dialog.done(TPrintDlg::SavedAsPdf);
+        if (SaveAsPdf(&dialog, data, choice)) dialog.done(TPrintDlg::SavedAsPdf);
       });
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);
@@ -63,7 +53,7 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
     const BusyCursor busy;
     try {
       if (dialog.PrintsResult()) PrintResultDocument(printer, data, dialog.Mode());
-      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data.Note, sources.AdviceLines);
+      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data);
     } catch (const std::exception& error) {
       failure = Message(error);
     }

@@ -45,8 +45,8 @@ void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
   }
 }
 
-QString LabelText(const ResultPrintData& data, Sector sector) {
-  return data.PercentTexts[sector] + " " + "%";
+QString LabelText(const PrintData& data, Sector sector) {
+  return PercentText(data.Percentages[sector]) + " " + "%";
 }
 
 // A point at `angle` on the circle of `radius` around (x, y), in device pixels.
@@ -120,7 +120,7 @@ void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
   canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
 }
 
-void DrawLegend(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const PageScale& s = data.Scale;
   const int x0 = s.Sx(1420);
   const int y0 = s.Sy(4500);
@@ -166,14 +166,14 @@ void DrawLegend(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mod
 
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
     // Single digits move right so the percentages line up on their last digit.
-    const int shift = data.PercentTexts[sector].size() == 1 ? s.Sx(104) : 0;
+    const int shift = PercentText(data.Percentages[sector]).size() == 1 ? s.Sx(104) : 0;
     const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
     const int y = sector == Chance ? y0 - s.Sy(50) : boxTops[sector] + t - s.Sy(50);
     canvas.TextOut({x, y}, LabelText(data, sector));
   }
 }
 
-void DrawSettings(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const int x = s.Sx(9406);
   const int y = s.Sy(1620);
@@ -184,7 +184,7 @@ void DrawSettings(PrintCanvas& canvas, const ResultPrintData& data) {
   canvas.TextOut({x + s.Sx(1339), y + s.Sy(300)}, data.GroupText);
 }
 
-ChartGeometry DrawChart(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+ChartGeometry DrawChart(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const ChartGeometry chart = ChartGeometry::ForPercentages(data.Percentages);
   const double x = kChartCentreX;
   const double y = kChartCentreY;
@@ -201,7 +201,7 @@ ChartGeometry DrawChart(PrintCanvas& canvas, const ResultPrintData& data, Colour
   return chart;
 }
 
-void DrawChartLabels(PrintCanvas& canvas, const ResultPrintData& data, const ChartGeometry& chart) {
+void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeometry& chart) {
   const struct {
     Sector sector;
     double angle;
@@ -221,7 +221,7 @@ void DrawChartLabels(PrintCanvas& canvas, const ResultPrintData& data, const Cha
   }
 }
 
-void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const int tx = s.Sx(9453);
   const int ty = s.Sy(3647);
@@ -267,7 +267,7 @@ void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
   }
 }
 
-void DrawIdentification(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
   const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};

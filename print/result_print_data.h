@@ -29,20 +29,24 @@ struct PageScale {
   int Sy(double units) const;
 };
 
-// Everything the result document shows.
-struct ResultPrintData {
+// Everything the two documents show, read once from the assessment, the note and the advice
+// box when the print command starts.
+struct PrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
   std::array<QString, kFactors> ScoreTexts;
   QString CountryText;
   QString GroupText;
-  // The percentages rounded ties to even, in plain decimal ("7", "45", "100").
-  std::array<QString, kSectors> PercentTexts;
-  model::PatientNote Note;
+  // The model's percentages, unrounded, indexed by Sector.
   std::array<double, kSectors> Percentages{};
+  model::PatientNote Note;
+  // The advice lines as the advice box displays them.
+  QStringList AdviceLines;
+  // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };
 
-// A percentage as the printout writes it.
+// A percentage as the printout writes it: rounded ties to even, in plain decimal ("7", "45",
+// "100").
 QString PercentText(double percentage);
 
 }  // namespace print

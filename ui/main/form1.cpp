@@ -619,17 +619,15 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton7Click() {
-  if (ReportsOutOfRangeField()) return;
-  const print::PrintSources sources{
-      FactorTexts(),
-      ComboBox2->currentText(),
-      ComboBox1->currentText(),
-      {model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
-       model::GetSurroundings()},
-      note_,
-      [this] { return BuildAdviceText(); },
-      [] { return platform::DisplayedLines(Advice->MemoAdvice()); },
-  };
+  if (ReportsOutOfRangeField() || !BuildAdviceText()) return;
+  print::PrintData data;
+  data.ScoreTexts = FactorTexts();
+  data.CountryText = ComboBox2->currentText();
+  data.GroupText = ComboBox1->currentText();
+  data.Percentages = {model::GetChance(), model::GetDiet(), model::GetBacteria(),
+                      model::GetSusceptibility(), model::GetSurroundings()};
+  data.Note = note_;
+  data.AdviceLines = platform::DisplayedLines(Advice->MemoAdvice());
   platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, sources, *PrintDlg, printer);
+  print::RunPrintCommand(this, std::move(data), *PrintDlg, printer);
 }

@@ -22,6 +22,7 @@
 #include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
+#include "tests/event_count.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program.h"
@@ -220,6 +221,7 @@ class PrintSpoolerTest : public QObject {
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
   void jobRefusedWhenHandedOverIsReported();
+  void fieldTextThatIsNotANumberEndsBeforeTheOptions();
 
  private:
   PrivateScheduler scheduler;
@@ -388,6 +390,26 @@ void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
              qPrintable(message));
   }
   QVERIFY(scheduler.Idle());
+}
+
+void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {
+  // A letter the factor entry refused stays in its field; the advice, which the print button
+  // rebuilds first, cannot convert it.
+  Form1->findChild<TMaskEdit*>("MaskEdit4")->SetText("x");
+  platform::MessageBox::ClearRecorded();
+  const EventCount shows(PrintDlg, QEvent::Show);
+  const CursorAtBoxes boxes;
+  QTimer::singleShot(0, PrintDlg, [] {
+    if (PrintDlg->isVisible()) PrintDlg->reject();
+  });
+  QTest::mouseClick(Form1->findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  QCOMPARE(platform::MessageBox::Recorded()[0].text, QString("'x' is not a valid integer value"));
+  QCOMPARE(boxes.normal, QList<bool>{true});
+  QCOMPARE(shows.count, 0);
+  QVERIFY(scheduler.Idle());
+  QVERIFY(Form1->findChild<QToolButton*>("SpeedButton7")->isEnabled());
 }
 
 QTEST_MAIN(PrintSpoolerTest)
