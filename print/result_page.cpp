@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "platform/rounding.h"
 #include "print/print_fonts.h"
@@ -236,26 +237,26 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   canvas.Line(tx + cw + s.Sx(320), ty - s.Sy(110), tx + cw + s.Sx(320), bottom);
 
   // A two-line caption carries its score on its second line.
-  constexpr int kNoScore = -1;
+  constexpr std::optional<model::Factor> kNoScore;
   const struct {
     double rows;
     const char* caption;
-    int factor;
+    std::optional<model::Factor> factor;
   } lines[] = {
-      {0, "ฟันผุที่มี", 0},
-      {1, "โรคที่เกี่ยวข้อง", 1},
-      {2, "ลักษณะอาหาร", 2},
+      {0, "ฟันผุที่มี", model::CariesExperience},
+      {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
+      {2, "ลักษณะอาหาร", model::DietContents},
       {3, "ความถี่ในการ", kNoScore},
-      {3.6, "บริโภคอาหาร", 3},
-      {4.6, "ปริมาณคราบจุลินทรีย์", 4},
-      {5.6, "Mutans streptococci", 5},
+      {3.6, "บริโภคอาหาร", model::DietFrequency},
+      {4.6, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
+      {5.6, "Mutans streptococci", model::MutansStreptococci},
       {6.6, "ประวัติการได้รับ", kNoScore},
-      {7.2, "ฟลูโอไรด", 6},
-      {8.2, "การหลั่งของน้ำลาย", 7},
+      {7.2, "ฟลูโอไรด", model::FluorideProgram},
+      {8.2, "การหลั่งของน้ำลาย", model::SalivaSecretion},
       {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
-      {9.8, "สภาวะกรดด่าง ในน้ำลาย", 8},
+      {9.8, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
       {10.8, "ข้อพิจารณาทาง", kNoScore},
-      {11.4, "คลินิกของผู้ตรวจ", 9},
+      {11.4, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
   };
   canvas.SetFont(kAngsanaUpc, 12, false);
   const int scoreX = tx + cw + s.Sx(415);
@@ -263,7 +264,7 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
     // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
     const int y = ty + RoundHalfEven(rp * line.rows);
     canvas.TextOut({tx, y}, line.caption);
-    if (line.factor != kNoScore) canvas.TextOut({scoreX, y}, data.ScoreTexts[line.factor]);
+    if (line.factor) canvas.TextOut({scoreX, y}, data.ScoreTexts[*line.factor]);
   }
 }
 

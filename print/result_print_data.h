@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "model/factors.h"
 #include "model/patient_note.h"
 
 namespace print {
@@ -13,7 +14,6 @@ namespace print {
 // The five sectors in the order of the model's getters.
 enum Sector : std::size_t { Chance, Diet, Bacteria, Susceptibility, Surroundings };
 inline constexpr std::size_t kSectors = 5;
-inline constexpr std::size_t kFactors = 10;
 
 enum class ColourMode { BlackAndWhite, Colour };
 
@@ -33,7 +33,7 @@ struct PageScale {
 // box when the print command starts.
 struct PrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
-  std::array<QString, kFactors> ScoreTexts;
+  std::array<QString, model::kFactorCount> ScoreTexts;
   QString CountryText;
   QString GroupText;
   // The model's percentages, unrounded, indexed by Sector.
