@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
-#include "platform/print_pdf_printer.h"
+#include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 
@@ -38,13 +38,18 @@ print::PrintData FullAssessment(QSize page) {
 
 void BothDocumentsToPdf(benchmark::State& state) {
   EnsureApplication();
-  const QTemporaryDir folder;
-  platform::PdfPrinter printer(folder.path());
-  const print::PrintData data = FullAssessment(printer.PageSize());
+  QBuffer sizing;
+  sizing.open(QIODevice::WriteOnly);
+  const print::PrintData data =
+      FullAssessment(platform::CombinedPdfPrinter(sizing, QPageSize::A4).PageSize());
   const auto mode = state.range(0) ? print::ColourMode::Colour : print::ColourMode::BlackAndWhite;
   for (auto _ : state) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    platform::CombinedPdfPrinter printer(pdf, QPageSize::A4);
     print::PrintResultDocument(printer, data, mode);
     print::PrintAdviceDocument(printer, data);
+    printer.Finish();
   }
   state.SetLabel(state.range(0) ? "colour" : "black-and-white");
 }

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "platform/print_pdf_printer.h"
+#include "pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 #include "rendered_pages.h"
@@ -30,7 +30,7 @@ void PdfPagesTest::documents() {
   const QString folder = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QString("print-samples/") + QTest::currentDataTag());
   QVERIFY(QDir().mkpath(folder));
-  platform::PdfPrinter printer(folder);
+  PdfPrinter printer(folder);
 
   print::PrintData data = SampleData(printer.PageSize());
   // Long Thai comments with the tallest stacks, over the result page and a continuation page.
