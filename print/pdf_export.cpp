@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <exception>
 #include <optional>
 
 #include "platform/file_dialog.h"
@@ -13,6 +12,7 @@
 #include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
+#include "print/print_document.h"
 #include "print/result_document.h"
 
 namespace print {
@@ -69,15 +69,14 @@ QString Failure(const QString& path, const QString& reason, const QString& detai
 std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, OpenReason(path), file.errorString());
-  try {
+  const std::optional<QString> drawing = FailureOf([&] {
     platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
     data.Scale = PageScale::ForPage(pdf.PageSize());
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
     if (choice.advice) PrintAdviceDocument(pdf, data);
     pdf.Finish();
-  } catch (const std::exception& error) {
-    return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", QString::fromUtf8(error.what()));
-  }
+  });
+  if (drawing) return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", *drawing);
   if (!file.commit()) return Failure(path, WriteReason(file), file.errorString());
   return std::nullopt;
 }

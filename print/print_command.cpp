@@ -1,6 +1,5 @@
 #include "print/print_command.h"
 
-#include <exception>
 #include <optional>
 
 #include "platform/message_box.h"
@@ -8,16 +7,10 @@
 #include "print/busy_cursor.h"
 #include "print/pdf_export.h"
 #include "print/print_dlg.h"
+#include "print/print_document.h"
 #include "print/result_document.h"
 
 namespace print {
-namespace {
-
-QString Message(const std::exception& error) {
-  return QString::fromUtf8(error.what());
-}
-
-}  // namespace
 
 void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
                      platform::Printer& printer) {
@@ -27,11 +20,7 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   {
     // The print service may take a few seconds to answer, or not answer at all.
     const BusyCursor busy;
-    try {
-      data.Scale = PageScale::ForPage(printer.PageSize());
-    } catch (const std::exception& error) {
-      noPrinter = Message(error);
-    }
+    noPrinter = FailureOf([&] { data.Scale = PageScale::ForPage(printer.PageSize()); });
   }
 
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
@@ -51,12 +40,10 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    try {
+    failure = FailureOf([&] {
       if (dialog.PrintsResult()) PrintResultDocument(printer, data, dialog.Mode());
       if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data);
-    } catch (const std::exception& error) {
-      failure = Message(error);
-    }
+    });
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) platform::MessageBox::Error(parent, *failure);
