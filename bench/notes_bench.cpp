@@ -14,8 +14,8 @@
 namespace {
 
 // Comment lines as an examiner writes them; every tenth is long enough to wrap.
-PatientNote LongComments(int lines) {
-  PatientNote note;
+model::PatientNote LongComments(int lines) {
+  model::PatientNote note;
   for (int i = 1; i <= lines; ++i) {
     QString line = QString("บรรทัดที่ %1 ฟันกรามล่างซ้ายมีคราบจุลินทรีย์").arg(i);
     if (i % 10 == 0) line += QString(" แนะนำให้ใช้ยาสีฟันผสมฟลูออไรด์").repeated(4);
@@ -29,7 +29,7 @@ struct OpenDialog {
   TSMemo* memo = dialog.findChild<TSMemo*>("SMemo1");
   QLabel* indicator = dialog.findChild<QLabel*>("Label6");
 
-  OpenDialog(const PatientNote& note, int caretBlock) {
+  OpenDialog(const model::PatientNote& note, int caretBlock) {
     dialog.LoadNote(note);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the notes dialog did not show");
@@ -48,7 +48,7 @@ struct OpenDialog {
 // up to date. Each iteration first types a character or takes it back again (not timed).
 void KeyRelease(benchmark::State& state) {
   const int lines = int(state.range(0));
-  const PatientNote note = LongComments(lines);
+  const model::PatientNote note = LongComments(lines);
   OpenDialog open(note, lines / 2);
   open.Release();  // the first release after opening lays out the whole text once
 
@@ -65,7 +65,7 @@ void KeyRelease(benchmark::State& state) {
   }
 
   // A dialog opened afresh on the same text lays out every line for its first release.
-  PatientNote now;
+  model::PatientNote now;
   now.CommentLines = open.memo->toPlainText().split(u'\n');
   now.CommentLines.removeLast();
   OpenDialog fresh(now, 0);
@@ -81,7 +81,7 @@ BENCHMARK(KeyRelease)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 // What a person waits for on the first key after opening the dialog on a long comment.
 void FirstKeyReleaseAfterOpening(benchmark::State& state) {
-  const PatientNote note = LongComments(int(state.range(0)));
+  const model::PatientNote note = LongComments(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     auto open = std::make_unique<OpenDialog>(note, 0);

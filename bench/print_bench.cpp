@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
-#include "platform/print_pdf_printer.h"
+#include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 
@@ -19,39 +19,37 @@ void EnsureApplication() {
   static QGuiApplication application(argc, argv);
 }
 
-// A full assessment: every field filled in and 30 comment lines, so the result document
-// takes a continuation page.
-print::ResultPrintData FullAssessment(QSize page) {
-  print::ResultPrintData data;
+// A full assessment: every field filled in, 30 comment lines, so the result document takes a
+// continuation page, and 45 advice lines.
+print::PrintData FullAssessment(QSize page) {
+  print::PrintData data;
   data.ScoreTexts = {"2", "1", "3", "2", "2", "3", "1", "2", "1", "2"};
   data.CountryText = " ค่ามาตรฐาน";
   data.GroupText = " กลุ่มเสี่ยงสูง";
   data.Percentages = {21.4, 22.6, 27.1, 17.3, 11.6};
-  for (std::size_t i = 0; i < print::kSectors; ++i)
-    data.PercentTexts[i] = print::PercentText(data.Percentages[i]);
   data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
   for (int i = 1; i <= 30; ++i)
     data.Note.CommentLines.append(QString("%1. ผู้ป่วยควรลดอาหารหวานระหว่างมื้อและมาตรวจซ้ำ").arg(i));
+  for (int i = 1; i <= 45; ++i)
+    data.AdviceLines.append(QString("%1. ควรแปรงฟันด้วยยาสีฟันผสมฟลูออไรด์อย่างน้อยวันละ 2 ครั้ง").arg(i));
   data.Scale = print::PageScale::ForPage(page);
   return data;
 }
 
-QStringList AdviceLines() {
-  QStringList lines;
-  for (int i = 1; i <= 45; ++i)
-    lines.append(QString("%1. ควรแปรงฟันด้วยยาสีฟันผสมฟลูออไรด์อย่างน้อยวันละ 2 ครั้ง").arg(i));
-  return lines;
-}
-
 void BothDocumentsToPdf(benchmark::State& state) {
   EnsureApplication();
-  const QTemporaryDir folder;
-  platform::PdfPrinter printer(folder.path());
-  const print::ResultPrintData data = FullAssessment(printer.PageSize());
+  QBuffer sizing;
+  sizing.open(QIODevice::WriteOnly);
+  const print::PrintData data =
+      FullAssessment(platform::CombinedPdfPrinter(sizing, QPageSize::A4).PageSize());
   const auto mode = state.range(0) ? print::ColourMode::Colour : print::ColourMode::BlackAndWhite;
   for (auto _ : state) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    platform::CombinedPdfPrinter printer(pdf, QPageSize::A4);
     print::PrintResultDocument(printer, data, mode);
-    print::PrintAdviceDocument(printer, data.Note, AdviceLines);
+    print::PrintAdviceDocument(printer, data);
+    printer.Finish();
   }
   state.SetLabel(state.range(0) ? "colour" : "black-and-white");
 }

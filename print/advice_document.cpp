@@ -6,13 +6,13 @@
 
 namespace print {
 
-void PrintAdviceDocument(platform::Printer& printer, const PatientNote& note,
-                         const std::function<QStringList()>& adviceLines) {
+void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
   const PageScale s = PageScale::ForPage(printer.PageSize());
   PrintDocument(printer, kAdviceDocumentName, [&] {
     platform::PrintCanvas& canvas = printer.Canvas();
 
     canvas.SetFont(kAngsanaUpc, 10, false);
+    const model::PatientNote& note = data.Note;
     const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
     for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * k)}, header[k]);
@@ -21,7 +21,7 @@ void PrintAdviceDocument(platform::Printer& printer, const PatientNote& note,
     canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");
 
     canvas.SetFont(kAngsanaUpc, 14, false);
-    const QStringList lines = adviceLines();
+    const QStringList& lines = data.AdviceLines;
     const int x = s.Sx(1740);
     for (qsizetype j = 0; j < lines.size(); ++j) {
       // The offset is whole device pixels before the start is added.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QStringList>
-#include <functional>
-
 #include "platform/printer.h"
 #include "print/result_print_data.h"
 
@@ -11,9 +8,7 @@ namespace print {
 inline const QString kAdviceDocumentName = QStringLiteral("Orvalin - advice");
 
 // The advice document: always one page with the patient's identification in the top right
-// corner, the heading and the advice lines as the advice box displays them, read from
-// `adviceLines` once the document has begun. Lines below the printable area are lost.
-void PrintAdviceDocument(platform::Printer& printer, const PatientNote& note,
-                         const std::function<QStringList()>& adviceLines);
+// corner, the heading and the advice lines. Lines below the printable area are lost.
+void PrintAdviceDocument(platform::Printer& printer, const PrintData& data);
 
 }  // namespace print

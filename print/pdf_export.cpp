@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <exception>
 #include <optional>
 
 #include "platform/file_dialog.h"
@@ -13,6 +12,7 @@
 #include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
+#include "print/print_document.h"
 #include "print/result_document.h"
 
 namespace print {
@@ -66,26 +66,24 @@ QString Failure(const QString& path, const QString& reason, const QString& detai
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
-std::optional<QString> WritePdf(const QString& path, ResultPrintData data, DocumentChoice choice,
-                                const std::function<QStringList()>& adviceLines) {
+std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, OpenReason(path), file.errorString());
-  try {
+  const std::optional<QString> drawing = FailureOf([&] {
     platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
     data.Scale = PageScale::ForPage(pdf.PageSize());
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-    if (choice.advice) PrintAdviceDocument(pdf, data.Note, adviceLines);
+    if (choice.advice) PrintAdviceDocument(pdf, data);
     pdf.Finish();
-  } catch (const std::exception& error) {
-    return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", QString::fromUtf8(error.what()));
-  }
+  });
+  if (drawing) return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", *drawing);
   if (!file.commit()) return Failure(path, WriteReason(file), file.errorString());
   return std::nullopt;
 }
 
 }  // namespace
 
-QString SuggestedPdfName(const PatientNote& note) {
+QString SuggestedPdfName(const model::PatientNote& note) {
   QString stem = FileNameSafe(QStringList{note.GivenName, note.Surname, note.ExamDate}.join(' '));
   const qsizetype maxStemBytes = kMaxNameBytes - 1 - kSuffix.size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
@@ -93,8 +91,7 @@ QString SuggestedPdfName(const PatientNote& note) {
   return (stem.isEmpty() ? QStringLiteral("Orvalin") : stem) + '.' + kSuffix;
 }
 
-bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
-               const std::function<QStringList()>& adviceLines) {
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF", QDir(StartFolder()).filePath(SuggestedPdfName(data.Note)),
       "เอกสาร PDF (*.pdf)", kSuffix);
@@ -102,7 +99,7 @@ bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    failure = WritePdf(path, std::move(data), choice, adviceLines);
+    failure = WritePdf(path, std::move(data), choice);
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) {

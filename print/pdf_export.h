@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 #include "print/result_print_data.h"
 
@@ -19,14 +17,13 @@ struct DocumentChoice {
 
 // A file name for the note: given name, family name and date, with the characters that file
 // systems refuse replaced, "Orvalin" when none of them is left; always ending in ".pdf".
-QString SuggestedPdfName(const PatientNote& note);
+QString SuggestedPdfName(const model::PatientNote& note);
 
 // Asks for a file with the desktop's save dialog and writes the chosen documents there as one
 // PDF, page for page as they would print on the locale's paper. The file appears only once it
 // is complete; a failure is shown in a Thai error box and leaves any earlier file as it was.
 // The dialog opens in the folder of the last PDF saved during this run. True once the file is
 // saved; false when the user cancelled or saving failed.
-bool SaveAsPdf(QWidget* parent, ResultPrintData data, DocumentChoice choice,
-               const std::function<QStringList()>& adviceLines);
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice);
 
 }  // namespace print

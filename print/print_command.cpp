@@ -1,6 +1,5 @@
 #include "print/print_command.h"
 
-#include <exception>
 #include <optional>
 
 #include "platform/message_box.h"
@@ -8,47 +7,27 @@
 #include "print/busy_cursor.h"
 #include "print/pdf_export.h"
 #include "print/print_dlg.h"
+#include "print/print_document.h"
 #include "print/result_document.h"
 
 namespace print {
-namespace {
 
-QString Message(const std::exception& error) {
-  return QString::fromUtf8(error.what());
-}
-
-}  // namespace
-
-void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& dialog,
+void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
                      platform::Printer& printer) {
-  ResultPrintData data;
   // Saving as PDF needs no printer, so a printer that cannot print is reported only when OK
   // asks to print.
   std::optional<QString> noPrinter;
   {
     // The print service may take a few seconds to answer, or not answer at all.
     const BusyCursor busy;
-    try {
-      data.Scale = PageScale::ForPage(printer.PageSize());
-    } catch (const std::exception& error) {
-      noPrinter = Message(error);
-    }
+    noPrinter = FailureOf([&] { data.Scale = PageScale::ForPage(printer.PageSize()); });
   }
-  data.ScoreTexts = sources.ScoreTexts;
-  data.CountryText = sources.CountryText;
-  data.GroupText = sources.GroupText;
-  data.Percentages = sources.Percentages;
-  for (std::size_t i = 0; i < kSectors; ++i)
-    data.PercentTexts[i] = PercentText(data.Percentages[i]);
-  data.Note = sources.Note;
 
-  if (!sources.BuildAdviceText()) return;
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
         const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
-        if (SaveAsPdf(&dialog, data, choice, sources.AdviceLines))
-          dialog.done(TPrintDlg::SavedAsPdf);
+        if (SaveAsPdf(&dialog, data, choice)) dialog.done(TPrintDlg::SavedAsPdf);
       });
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);
@@ -61,12 +40,10 @@ void RunPrintCommand(QWidget* parent, const PrintSources& sources, TPrintDlg& di
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    try {
+    failure = FailureOf([&] {
       if (dialog.PrintsResult()) PrintResultDocument(printer, data, dialog.Mode());
-      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data.Note, sources.AdviceLines);
-    } catch (const std::exception& error) {
-      failure = Message(error);
-    }
+      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data);
+    });
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) platform::MessageBox::Error(parent, *failure);

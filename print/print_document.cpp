@@ -1,5 +1,7 @@
 #include "print/print_document.h"
 
+#include <exception>
+
 namespace print {
 
 void PrintDocument(platform::Printer& printer, const QString& name,
@@ -16,6 +18,15 @@ void PrintDocument(platform::Printer& printer, const QString& name,
     throw;
   }
   printer.EndDoc();
+}
+
+std::optional<QString> FailureOf(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const std::exception& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return std::nullopt;
 }
 
 }  // namespace print

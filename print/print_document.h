@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/printer.h"
 
@@ -11,5 +12,9 @@ namespace print {
 // is still ended, so the pages drawn so far are output, and the failure goes on to the caller.
 void PrintDocument(platform::Printer& printer, const QString& name,
                    const std::function<void()>& drawPages);
+
+// Runs printing steps and returns the printer's failure as the message to show, nothing when
+// every step succeeded. A failure ends here, so no command lets it unwind into the event loop.
+std::optional<QString> FailureOf(const std::function<void()>& steps);
 
 }  // namespace print

@@ -6,7 +6,7 @@
 
 namespace print {
 
-void PrintResultDocument(platform::Printer& printer, const ResultPrintData& data, ColourMode mode) {
+void PrintResultDocument(platform::Printer& printer, const PrintData& data, ColourMode mode) {
   PrintDocument(printer, kResultDocumentName, [&] {
     platform::PrintCanvas& canvas = printer.Canvas();
     DrawTitle(canvas, data.Scale);

@@ -8,6 +8,6 @@ namespace print {
 inline const QString kResultDocumentName = QStringLiteral("Orvalin");
 
 // The result document: the result page followed by the comments, which may add pages.
-void PrintResultDocument(platform::Printer& printer, const ResultPrintData& data, ColourMode mode);
+void PrintResultDocument(platform::Printer& printer, const PrintData& data, ColourMode mode);
 
 }  // namespace print

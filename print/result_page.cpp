@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "model/sectors.h"
 #include "platform/colour.h"
@@ -43,8 +44,8 @@ void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
   }
 }
 
-QString LabelText(const ResultPrintData& data, Sector sector) {
-  return data.PercentTexts[sector] + " " + "%";
+QString LabelText(const PrintData& data, Sector sector) {
+  return PercentText(data.Percentages[sector]) + " " + "%";
 }
 
 // A point at `angle` on the circle of `radius` around (x, y), in device pixels.
@@ -118,7 +119,7 @@ void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
   canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
 }
 
-void DrawLegend(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const PageScale& s = data.Scale;
   const int x0 = s.Sx(1420);
   const int y0 = s.Sy(4500);
@@ -164,14 +165,14 @@ void DrawLegend(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mod
 
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
     // Single digits move right so the percentages line up on their last digit.
-    const int shift = data.PercentTexts[sector].size() == 1 ? s.Sx(104) : 0;
+    const int shift = PercentText(data.Percentages[sector]).size() == 1 ? s.Sx(104) : 0;
     const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
     const int y = sector == Chance ? y0 - s.Sy(50) : boxTops[sector] + t - s.Sy(50);
     canvas.TextOut({x, y}, LabelText(data, sector));
   }
 }
 
-void DrawSettings(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const int x = s.Sx(9406);
   const int y = s.Sy(1620);
@@ -182,7 +183,7 @@ void DrawSettings(PrintCanvas& canvas, const ResultPrintData& data) {
   canvas.TextOut({x + s.Sx(1339), y + s.Sy(300)}, data.GroupText);
 }
 
-ChartGeometry DrawChart(PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode) {
+ChartGeometry DrawChart(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const ChartGeometry chart = ChartGeometry::ForPercentages(data.Percentages);
   const double x = kChartCentreX;
   const double y = kChartCentreY;
@@ -199,7 +200,7 @@ ChartGeometry DrawChart(PrintCanvas& canvas, const ResultPrintData& data, Colour
   return chart;
 }
 
-void DrawChartLabels(PrintCanvas& canvas, const ResultPrintData& data, const ChartGeometry& chart) {
+void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeometry& chart) {
   const struct {
     Sector sector;
     double angle;
@@ -219,7 +220,7 @@ void DrawChartLabels(PrintCanvas& canvas, const ResultPrintData& data, const Cha
   }
 }
 
-void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const int tx = s.Sx(9453);
   const int ty = s.Sy(3647);
@@ -234,26 +235,26 @@ void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
   canvas.Line(tx + cw + s.Sx(320), ty - s.Sy(110), tx + cw + s.Sx(320), bottom);
 
   // A two-line caption carries its score on its second line.
-  constexpr int kNoScore = -1;
+  constexpr std::optional<model::Factor> kNoScore;
   const struct {
     double rows;
     const char* caption;
-    int factor;
+    std::optional<model::Factor> factor;
   } lines[] = {
-      {0, "ฟันผุที่มี", 0},
-      {1, "โรคที่เกี่ยวข้อง", 1},
-      {2, "ลักษณะอาหาร", 2},
+      {0, "ฟันผุที่มี", model::CariesExperience},
+      {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
+      {2, "ลักษณะอาหาร", model::DietContents},
       {3, "ความถี่ในการ", kNoScore},
-      {3.6, "บริโภคอาหาร", 3},
-      {4.6, "ปริมาณคราบจุลินทรีย์", 4},
-      {5.6, "Mutans streptococci", 5},
+      {3.6, "บริโภคอาหาร", model::DietFrequency},
+      {4.6, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
+      {5.6, "Mutans streptococci", model::MutansStreptococci},
       {6.6, "ประวัติการได้รับ", kNoScore},
-      {7.2, "ฟลูโอไรด", 6},
-      {8.2, "การหลั่งของน้ำลาย", 7},
+      {7.2, "ฟลูโอไรด", model::FluorideProgram},
+      {8.2, "การหลั่งของน้ำลาย", model::SalivaSecretion},
       {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
-      {9.8, "สภาวะกรดด่าง ในน้ำลาย", 8},
+      {9.8, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
       {10.8, "ข้อพิจารณาทาง", kNoScore},
-      {11.4, "คลินิกของผู้ตรวจ", 9},
+      {11.4, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
   };
   canvas.SetFont(kAngsanaUpc, 12, false);
   const int scoreX = tx + cw + s.Sx(415);
@@ -261,15 +262,15 @@ void DrawFactorTable(PrintCanvas& canvas, const ResultPrintData& data) {
     // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
     const int y = ty + RoundHalfEven(rp * line.rows);
     canvas.TextOut({tx, y}, line.caption);
-    if (line.factor != kNoScore) canvas.TextOut({scoreX, y}, data.ScoreTexts[line.factor]);
+    if (line.factor) canvas.TextOut({scoreX, y}, data.ScoreTexts[*line.factor]);
   }
 }
 
-void DrawIdentification(PrintCanvas& canvas, const ResultPrintData& data) {
+void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
   const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
-  const PatientNote& note = data.Note;
+  const model::PatientNote& note = data.Note;
   const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                             note.Examiner};
 

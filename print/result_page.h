@@ -30,13 +30,12 @@ struct ChartGeometry {
 // The result page, drawn by these steps in this order. Each step sets the font, pen and brush
 // it needs; DrawChart leaves the brush clear for the labels and the table.
 void DrawTitle(platform::PrintCanvas& canvas, const PageScale& scale);
-void DrawLegend(platform::PrintCanvas& canvas, const ResultPrintData& data, ColourMode mode);
-void DrawSettings(platform::PrintCanvas& canvas, const ResultPrintData& data);
-ChartGeometry DrawChart(platform::PrintCanvas& canvas, const ResultPrintData& data,
-                        ColourMode mode);
-void DrawChartLabels(platform::PrintCanvas& canvas, const ResultPrintData& data,
+void DrawLegend(platform::PrintCanvas& canvas, const PrintData& data, ColourMode mode);
+void DrawSettings(platform::PrintCanvas& canvas, const PrintData& data);
+ChartGeometry DrawChart(platform::PrintCanvas& canvas, const PrintData& data, ColourMode mode);
+void DrawChartLabels(platform::PrintCanvas& canvas, const PrintData& data,
                      const ChartGeometry& chart);
-void DrawFactorTable(platform::PrintCanvas& canvas, const ResultPrintData& data);
-void DrawIdentification(platform::PrintCanvas& canvas, const ResultPrintData& data);
+void DrawFactorTable(platform::PrintCanvas& canvas, const PrintData& data);
+void DrawIdentification(platform::PrintCanvas& canvas, const PrintData& data);
 
 }  // namespace print

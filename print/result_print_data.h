@@ -6,15 +6,15 @@
 #include <array>
 #include <cstddef>
 
+#include "model/factors.h"
+#include "model/patient_note.h"
 #include "model/sectors.h"
-#include "ui/notes/patient_note.h"
 
 namespace print {
 
 using model::Sector;
 using enum model::Sector;
 inline constexpr std::size_t kSectors = 5;
-inline constexpr std::size_t kFactors = 10;
 
 enum class ColourMode { BlackAndWhite, Colour };
 
@@ -30,20 +30,24 @@ struct PageScale {
   int Sy(double units) const;
 };
 
-// Everything the result document shows.
-struct ResultPrintData {
+// Everything the two documents show, read once from the assessment, the note and the advice
+// box when the print command starts.
+struct PrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
-  std::array<QString, kFactors> ScoreTexts;
+  std::array<QString, model::kFactorCount> ScoreTexts;
   QString CountryText;
   QString GroupText;
-  // The percentages rounded ties to even, in plain decimal ("7", "45", "100").
-  std::array<QString, kSectors> PercentTexts;
-  PatientNote Note;
+  // The model's percentages, unrounded, indexed by Sector.
   std::array<double, kSectors> Percentages{};
+  model::PatientNote Note;
+  // The advice lines as the advice box displays them.
+  QStringList AdviceLines;
+  // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };
 
-// A percentage as the printout writes it.
+// A percentage as the printout writes it: rounded ties to even, in plain decimal ("7", "45",
+// "100").
 QString PercentText(double percentage);
 
 }  // namespace print

@@ -41,7 +41,6 @@ class CommentAdvicePagesTest : public QObject {
   void advicePage_data();
   void advicePage();
   void emptyNoteLeavesTheHeaderBlank();
-  void adviceLinesAreReadOnceTheDocumentIsOpen();
 };
 
 void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
@@ -152,9 +151,12 @@ void CommentAdvicePagesTest::advicePage() {
   QFETCH(LinePoints, linePoints);
 
   RecordingPrinter printer(page);
-  const PatientNote note{"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
-  const QStringList advice = Lines(lineCount, "คำแนะนำ");
-  print::PrintAdviceDocument(printer, note, [&advice] { return advice; });
+  print::PrintData data;
+  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  data.AdviceLines = Lines(lineCount, "คำแนะนำ");
+  print::PrintAdviceDocument(printer, data);
+  const model::PatientNote& note = data.Note;
+  const QStringList& advice = data.AdviceLines;
 
   QCOMPARE(printer.Documents().size(), 1);
   const RecordedDocument& document = printer.Documents()[0];
@@ -188,27 +190,14 @@ void CommentAdvicePagesTest::advicePage() {
 
 void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
   RecordingPrinter printer;
-  print::PrintAdviceDocument(printer, {}, [] { return QStringList{"คำแนะนำ"}; });
+  print::PrintData data;
+  data.AdviceLines = {"คำแนะนำ"};
+  print::PrintAdviceDocument(printer, data);
   const QList<DrawCall> texts = printer.Documents()[0].Texts();
   QCOMPARE(texts.size(), 7);
   for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
   QCOMPARE(texts[6].text, QString("คำแนะนำ"));
-}
-
-void CommentAdvicePagesTest::adviceLinesAreReadOnceTheDocumentIsOpen() {
-  RecordingPrinter printer;
-  int reads = 0;
-  print::PrintAdviceDocument(printer, {}, [&] {
-    ++reads;
-    // The header and heading are already drawn into the open document.
-    const RecordedDocument& open = printer.Documents().value(0);
-    return QStringList{QString::number(open.calls.size()), QString::number(open.ended)};
-  });
-  QCOMPARE(reads, 1);
-  const QList<DrawCall> texts = printer.Documents()[0].Texts();
-  QCOMPARE(texts[6].text, QString("6"));
-  QCOMPARE(texts[7].text, QString("0"));
 }
 
 QTEST_MAIN(CommentAdvicePagesTest)

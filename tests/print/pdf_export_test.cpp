@@ -25,8 +25,8 @@ namespace {
 const QSizeF kA4Points(595, 842);
 const QSizeF kLetterPoints(612, 792);
 
-print::PrintSources Sources() {
-  print::PrintSources sources;
+print::PrintData Sources() {
+  print::PrintData sources;
   sources.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "2"};
   sources.CountryText = " ค่ามาตรฐาน";
   sources.GroupText = " กลุ่มเสี่ยงต่ำ";
@@ -35,8 +35,7 @@ print::PrintSources Sources() {
   comments[0] = "Recall in six months";
   comments[29] = "Fluoride varnish";
   sources.Note = {"Somchai", "Jaidee", "HN 4711", "12/01/2567", "Dr. Somying", comments};
-  sources.BuildAdviceText = [] { return true; };
-  sources.AdviceLines = [] { return QStringList{"Brush twice a day", " ", "อาหาร แบคทีเรีย"}; };
+  sources.AdviceLines = {"Brush twice a day", " ", "อาหาร แบคทีเรีย"};
   return sources;
 }
 
@@ -57,7 +56,7 @@ struct SaveRun {
   bool pdfButtonEnabled = false;
 };
 SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = true,
-                bool colour = false, const print::PrintSources& sources = Sources()) {
+                bool colour = false, const print::PrintData& sources = Sources()) {
   TPrintDlg dialog;
   SaveRun run;
   WhenOpen(dialog, [&] {
@@ -455,7 +454,7 @@ void PdfExportTest::suggestedName() {
   QFETCH(QString, family);
   QFETCH(QString, date);
   QFETCH(QString, name);
-  PatientNote note;
+  model::PatientNote note;
   note.GivenName = given;
   note.Surname = family;
   note.IdCode = "HN/4711";
@@ -465,7 +464,7 @@ void PdfExportTest::suggestedName() {
 
 void PdfExportTest::longNameFitsFileSystems() {
   // Every field at its kept length in Thai, three bytes a letter in UTF-8.
-  PatientNote note;
+  model::PatientNote note;
   note.GivenName = QString(31, QChar(0x0e01));
   note.Surname = QString(31, QChar(0x0e02));
   note.ExamDate = QString(23, QChar(0x0e03));

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include "platform/print_pdf_printer.h"
+#include "pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 #include "rendered_pages.h"
@@ -30,9 +30,9 @@ void PdfPagesTest::documents() {
   const QString folder = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QString("print-samples/") + QTest::currentDataTag());
   QVERIFY(QDir().mkpath(folder));
-  platform::PdfPrinter printer(folder);
+  PdfPrinter printer(folder);
 
-  print::ResultPrintData data = SampleData(printer.PageSize());
+  print::PrintData data = SampleData(printer.PageSize());
   // Long Thai comments with the tallest stacks, over the result page and a continuation page.
   const QStringList sentences = {
       "ควรตรวจซ้ำใน 6 เดือน และ ติดตามการใช้ฟลูออไรด์อย่างสม่ำเสมอ",
@@ -43,7 +43,8 @@ void PdfPagesTest::documents() {
   for (int i = 0; i < 60; ++i)
     data.Note.CommentLines.append(QString("%1. %2").arg(i + 1).arg(sentences[i % 4]));
   print::PrintResultDocument(printer, data, mode);
-  print::PrintAdviceDocument(printer, data.Note, [] { return SampleAdviceLines(); });
+  data.AdviceLines = SampleAdviceLines();
+  print::PrintAdviceDocument(printer, data);
 
   const QString result = printer.FilePath("Orvalin");
   const QString advice = printer.FilePath("Orvalin - advice");

@@ -18,21 +18,17 @@ using platform::MessageBox;
 
 namespace {
 
-print::PrintSources Sources(int* adviceBuilds, bool adviceConverts = true) {
-  print::PrintSources sources;
-  sources.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "7"};
-  sources.CountryText = " ค่ามาตรฐาน";
-  sources.GroupText = " กลุ่มเสี่ยงต่ำ";
-  sources.Percentages = {45.5, 4.5, 5.5, 24.5, 20};
+print::PrintData Data() {
+  print::PrintData data;
+  data.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "7"};
+  data.CountryText = " ค่ามาตรฐาน";
+  data.GroupText = " กลุ่มเสี่ยงต่ำ";
+  data.Percentages = {45.5, 4.5, 5.5, 24.5, 20};
   QStringList comments(30);
   comments[0] = "ควรตรวจซ้ำใน 6 เดือน";
-  sources.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", comments};
-  sources.BuildAdviceText = [adviceBuilds, adviceConverts] {
-    ++*adviceBuilds;
-    return adviceConverts;
-  };
-  sources.AdviceLines = [] { return QStringList{"คำแนะนำที่ 1", " ", "คำแนะนำที่ 2"}; };
-  return sources;
+  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", comments};
+  data.AdviceLines = {"คำแนะนำที่ 1", " ", "คำแนะนำที่ 2"};
+  return data;
 }
 
 bool CursorIsNormal() {
@@ -56,7 +52,6 @@ class PrintCommandTest : public QObject {
   void dialogKeepsTheLastChoice();
   void cancelPrintsNothing_data();
   void cancelPrintsNothing();
-  void adviceThatDoesNotConvertEndsBeforeTheDialog();
   void noDefaultPrinterFailsOnlyWhenPrinting();
   void refusedJobIsReportedAndEndsTheCommand_data();
   void refusedJobIsReportedAndEndsTheCommand();
@@ -157,7 +152,6 @@ void PrintCommandTest::dialogWindow() {
 void PrintCommandTest::dialogOpensWithOkFocused() {
   TPrintDlg dialog;
   RecordingPrinter printer;
-  int builds = 0;
   for (int opening = 0; opening < 2; ++opening) {
     WhenOpen(dialog, [&dialog] {
       QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(dialog, "OKBtn"));
@@ -165,9 +159,8 @@ void PrintCommandTest::dialogOpensWithOkFocused() {
       Find<QCheckBox>(dialog, "CheckBox2")->setFocus();
       QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+    print::RunPrintCommand(nullptr, Data(), dialog, printer);
   }
-  QCOMPARE(builds, 2);
   QVERIFY(printer.Documents().isEmpty());
 }
 
@@ -192,14 +185,12 @@ void PrintCommandTest::choicesDecideTheDocuments() {
   QFETCH(QStringList, documents);
   TPrintDlg dialog;
   RecordingPrinter printer;
-  int builds = 0;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, result, advice, colour);
     PressOk(dialog);
   });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
-  QCOMPARE(builds, 1);
   QStringList printed;
   for (const RecordedDocument& document : printer.Documents()) {
     printed.append(document.name);
@@ -232,12 +223,11 @@ void PrintCommandTest::choicesDecideTheDocuments() {
 void PrintCommandTest::dialogKeepsTheLastChoice() {
   TPrintDlg dialog;
   RecordingPrinter printer;
-  int builds = 0;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, true, false, true);
     PressOk(dialog);
   });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
   WhenOpen(dialog, [&] {
     QVERIFY(Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
@@ -246,7 +236,7 @@ void PrintCommandTest::dialogKeepsTheLastChoice() {
     QVERIFY(Find<QRadioButton>(dialog, "RadioButton2")->isChecked());
     QTest::keyClick(&dialog, Qt::Key_Return);
   });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
   QCOMPARE(printer.Documents().size(), 2);
   for (const RecordedDocument& document : printer.Documents()) {
@@ -266,7 +256,6 @@ void PrintCommandTest::cancelPrintsNothing() {
   QFETCH(bool, escape);
   TPrintDlg dialog;
   RecordingPrinter printer;
-  int builds = 0;
   WhenOpen(dialog, [&] {
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -274,24 +263,11 @@ void PrintCommandTest::cancelPrintsNothing() {
       QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
     }
   });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
   QVERIFY(!dialog.isVisible());
-  // The advice text is rebuilt whatever the user chooses.
-  QCOMPARE(builds, 1);
   QVERIFY(printer.Documents().isEmpty());
   QVERIFY(MessageBox::Recorded().isEmpty());
   QVERIFY(CursorIsNormal());
-}
-
-void PrintCommandTest::adviceThatDoesNotConvertEndsBeforeTheDialog() {
-  TPrintDlg dialog;
-  const EventCount shows(&dialog, QEvent::Show);
-  RecordingPrinter printer;
-  int builds = 0;
-  print::RunPrintCommand(nullptr, Sources(&builds, false), dialog, printer);
-  QCOMPARE(builds, 1);
-  QCOMPARE(shows.count, 0);
-  QVERIFY(printer.Documents().isEmpty());
 }
 
 void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
@@ -299,12 +275,10 @@ void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
   printer.FailPageSize();
-  int builds = 0;
   // The options open, since saving as PDF needs no printer; OK reports the missing one.
   WhenOpen(dialog, [&dialog] { PressOk(dialog); });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
   QCOMPARE(shows.count, 1);
-  QCOMPARE(builds, 1);
   QVERIFY(printer.Documents().isEmpty());
   QCOMPARE(MessageBox::Recorded().size(), 1);
   QCOMPARE(MessageBox::Recorded()[0].text, QString("No default printer is installed."));
@@ -314,7 +288,7 @@ void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   // Cancel says nothing.
   MessageBox::ClearRecorded();
   WhenOpen(dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
   QVERIFY(MessageBox::Recorded().isEmpty());
 }
 
@@ -347,10 +321,9 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
   if (failure == "page size") printer.FailPageSize();
   if (failure.startsWith("begin")) printer.FailBeginning(document);
   if (failure.startsWith("end")) printer.FailEnding(document);
-  int builds = 0;
   WhenOpen(dialog, [&dialog] { PressOk(dialog); });
   const CursorAtBoxes boxes;
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
   QStringList attempted;
   for (const RecordedDocument& printed : printer.Documents()) {
@@ -381,15 +354,14 @@ void PrintCommandTest::printerFailureEndsTheDocument_data() {
 void PrintCommandTest::printerFailureEndsTheDocument() {
   QFETCH(bool, inAdvice);
   QFETCH(bool, atLastOperation);
-  int builds = 0;
 
   // Count the operations of an undisturbed run to place the failure.
   RecordingPrinter dryRun;
-  print::ResultPrintData data;
+  print::PrintData data;
   {
     TPrintDlg dialog;
     WhenOpen(dialog, [&dialog] { PressOk(dialog); });
-    print::RunPrintCommand(nullptr, Sources(&builds), dialog, dryRun);
+    print::RunPrintCommand(nullptr, Data(), dialog, dryRun);
   }
   const int total = dryRun.Operations();
   RecordingPrinter countResult;
@@ -399,7 +371,7 @@ void PrintCommandTest::printerFailureEndsTheDocument() {
       SetChoice(dialog, true, false, false);
       PressOk(dialog);
     });
-    print::RunPrintCommand(nullptr, Sources(&builds), dialog, countResult);
+    print::RunPrintCommand(nullptr, Data(), dialog, countResult);
   }
   const int resultOperations = countResult.Operations();
   // Operation 1 of each document is its beginning.
@@ -410,7 +382,7 @@ void PrintCommandTest::printerFailureEndsTheDocument() {
   RecordingPrinter printer;
   printer.FailAtOperation(failAt);
   WhenOpen(dialog, [&dialog] { PressOk(dialog); });
-  print::RunPrintCommand(nullptr, Sources(&builds), dialog, printer);
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
   QCOMPARE(printer.Documents().size(), inAdvice ? 2 : 1);
   for (const RecordedDocument& document : printer.Documents()) QVERIFY(document.ended);

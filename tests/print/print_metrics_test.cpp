@@ -38,14 +38,15 @@ struct PrintedPages {
                              QMarginsF(marginMm, marginMm, marginMm, marginMm),
                              QPageLayout::Millimeter);
     const QSize printable = layout.paintRectPixels(kDpi).size();
-    print::ResultPrintData data = SampleData(printable);
+    print::PrintData data = SampleData(printable);
     for (int i = 0; i < 80; ++i)
       data.Note.CommentLines.append(
           QString("%1. %2 บรรทัดนี้ต้องอ่านได้ชัด").arg(i + 1).arg(kTallestStacks));
     for (const bool advice : {false, true}) {
       RecordingDevicePrinter printer(printable, kDpi);
       if (advice) {
-        print::PrintAdviceDocument(printer, data.Note, [] { return SampleAdviceLines(); });
+        data.AdviceLines = SampleAdviceLines();
+        print::PrintAdviceDocument(printer, data);
       } else {
         print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
       }

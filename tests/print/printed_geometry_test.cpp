@@ -46,7 +46,7 @@ void PrintedGeometryTest::pensKeepTheirPhysicalWidth() {
   QFETCH(int, chart);
   QFETCH(int, rule);
   RecordingDevicePrinter printer(Printable(QPageSize::A4, QPageLayout::Portrait, dpi), dpi);
-  const print::ResultPrintData data = SampleData(printer.PageSize());
+  const print::PrintData data = SampleData(printer.PageSize());
   print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
 
   QList<double> rectangles;
@@ -79,10 +79,11 @@ void PrintedGeometryTest::layoutFillsThePrintableArea() {
   QFETCH(QPageLayout::Orientation, orientation);
   const QSize page = Printable(paper, orientation, 600);
   RecordingPrinter printer(page);
-  print::ResultPrintData data = SampleData(page);
+  print::PrintData data = SampleData(page);
   data.Note.CommentLines = QStringList(81, "ควรตรวจซ้ำใน 6 เดือน");
   print::PrintResultDocument(printer, data, print::ColourMode::Colour);
-  print::PrintAdviceDocument(printer, data.Note, [] { return SampleAdviceLines(); });
+  data.AdviceLines = SampleAdviceLines();
+  print::PrintAdviceDocument(printer, data);
 
   // The chart's circle becomes an ellipse in the page's own proportion.
   const QList<DrawCall> slices = printer.Documents()[0].OfKind(DrawCall::Pie);

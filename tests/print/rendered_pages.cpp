@@ -104,9 +104,9 @@ void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mod
   const double chanceMid = std::numbers::pi * chancePct / 100;
   const QPoint chance = PixelAt(page, printable, 6939 + (302 + 755) * std::cos(chanceMid),
                                 4670 - (302 + 755) * std::sin(chanceMid));
-  const double bacteriaMid =
-      2 * std::numbers::pi *
-      (chancePct + surroundingsPct + susceptibilityPct + bacteriaPct / 2) / 100;
+  const double bacteriaMid = 2 * std::numbers::pi *
+                             (chancePct + surroundingsPct + susceptibilityPct + bacteriaPct / 2) /
+                             100;
   const QPoint bacteria = PixelAt(page, printable, 6939 + 755 * std::cos(bacteriaMid),
                                   4670 - 755 * std::sin(bacteriaMid));
   if (mode == print::ColourMode::Colour) {

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(print::ColourMode)
 namespace {
 
 // The result page of `data` as the result document draws it.
-RecordedDocument ResultDocument(const print::ResultPrintData& data, ColourMode mode) {
+RecordedDocument ResultDocument(const print::PrintData& data, ColourMode mode) {
   RecordingPrinter printer;
   print::PrintResultDocument(printer, data, mode);
   return printer.Documents().value(0);
@@ -229,9 +229,9 @@ void ResultPageTest::legendPercentagesLineUpOnTheLastDigit() {
   QFETCH(int, sector);
   QFETCH(QString, percent);
   QFETCH(QPoint, topLeft);
-  print::ResultPrintData data = SampleData();
-  data.PercentTexts = {"61", "62", "63", "64", "65"};
-  data.PercentTexts[sector] = percent;
+  print::PrintData data = SampleData();
+  data.Percentages = {61, 62, 63, 64, 65};
+  data.Percentages[sector] = percent.toDouble();
   RecordingPrinter printer;
   printer.BeginDoc("legend");
   print::DrawLegend(printer, data, ColourMode::BlackAndWhite);
@@ -390,7 +390,7 @@ void ResultPageTest::sliverSectors() {
   QFETCH(double, chance);
   QFETCH(bool, drawn);
   QFETCH(QPoint, first);
-  print::ResultPrintData data = SampleData();
+  print::PrintData data = SampleData();
   data.Percentages = {chance, 100 - chance - 40.02, 20, 20, 0.02};
   const QList<DrawCall> pies = ResultDocument(data, ColourMode::Colour).OfKind(DrawCall::Pie);
 

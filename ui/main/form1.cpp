@@ -425,7 +425,7 @@ void TForm1::OrderTabStops() {
 void TForm1::FormCreate() {
   model::SetCountryArea(1);
   model::SetRiskGroup(1);
-  note_ = PatientNote();
+  note_ = model::PatientNote();
   ShowFirstItemUnselected(ComboBox1);
   ShowFirstItemUnselected(ComboBox2);
   Recompute(model::ClinicalJudgement);
@@ -588,9 +588,8 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-  note_.CommentLines.clear();
   ShowEmptyNoteLabels(noteLabels_);
-  note_ = PatientNote();
+  note_ = model::PatientNote();
   for (int i = 0; i < kRows; ++i) {
     maskEdits_[i]->SetText(i == model::ClinicalJudgement ? kPresetClinicalJudgement : kBlank);
   }
@@ -637,17 +636,15 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton7Click() {
-  if (ReportsOutOfRangeField()) return;
-  const print::PrintSources sources{
-      FactorTexts(),
-      ComboBox2->currentText(),
-      ComboBox1->currentText(),
-      {model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
-       model::GetSurroundings()},
-      note_,
-      [this] { return BuildAdviceText(); },
-      [this] { return platform::DisplayedLines(windows_.Advice().MemoAdvice()); },
-  };
+  if (ReportsOutOfRangeField() || !BuildAdviceText()) return;
+  print::PrintData data;
+  data.ScoreTexts = FactorTexts();
+  data.CountryText = ComboBox2->currentText();
+  data.GroupText = ComboBox1->currentText();
+  data.Percentages = {model::GetChance(), model::GetDiet(), model::GetBacteria(),
+                      model::GetSusceptibility(), model::GetSurroundings()};
+  data.Note = note_;
+  data.AdviceLines = platform::DisplayedLines(windows_.Advice().MemoAdvice());
   platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, sources, windows_.PrintDlg(), printer);
+  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
 }

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "model/factors.h"
+#include "model/patient_note.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
-#include "ui/notes/patient_note.h"
 
 class QComboBox;
 class QFrame;
@@ -47,7 +47,7 @@ class TForm1 : public QWidget {
   // The ten factor texts in row order, " " for a factor not entered.
   std::array<QString, kRows> FactorTexts() const;
 
-  const PatientNote& Note() const { return note_; }
+  const model::PatientNote& Note() const { return note_; }
 
   void SpeedButton1Click();
   void SpeedButton2Click();
@@ -83,7 +83,7 @@ class TForm1 : public QWidget {
   Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
-  PatientNote note_;
+  model::PatientNote note_;
 
   QFrame* Panel3 = nullptr;
   QFrame* Panel5 = nullptr;

@@ -15,7 +15,7 @@ struct NoteLabel {
   const char* emptyText;  // shown while its field is empty
 };
 
-const std::array<NoteLabel, kNoteFields> kNoteLabels{{
+const std::array<NoteLabel, model::kNoteFields> kNoteLabels{{
     {"Label33", "ชื่อ"},
     {"Label37", "นามสกุล"},
     {"Label34", "รหัสประจำตัว"},
@@ -30,8 +30,9 @@ constexpr int kLabelPitch = 34;
 constexpr int kLabelWidth = 189;
 constexpr int kLabelHeight = 24;
 
-void ShowNoteLabels(const NoteLabels& labels, const std::array<QString, kNoteFields>& texts) {
-  for (std::size_t i = 0; i < kNoteFields; ++i) {
+void ShowNoteLabels(const NoteLabels& labels,
+                    const std::array<QString, model::kNoteFields>& texts) {
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     labels[i]->setText(texts[i].isEmpty() ? QString(kNoteLabels[i].emptyText) : texts[i]);
   }
 }
@@ -40,7 +41,7 @@ void ShowNoteLabels(const NoteLabels& labels, const std::array<QString, kNoteFie
 
 NoteLabels CreateNoteLabels(QWidget* panel12) {
   NoteLabels labels{};
-  for (std::size_t i = 0; i < kNoteFields; ++i) {
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     // A long name shows elided with the full name as the hint; "<b>x</b>" shows as typed.
     auto* label = new ElidedLabel(panel12);
     label->setObjectName(kNoteLabels[i].name);
@@ -56,7 +57,7 @@ void ShowEmptyNoteLabels(const NoteLabels& labels) {
   ShowNoteLabels(labels, {});
 }
 
-bool RunNotesCommand(TPatientIdent& dialog, PatientNote& note, const NoteLabels& labels) {
+bool RunNotesCommand(TPatientIdent& dialog, model::PatientNote& note, const NoteLabels& labels) {
   dialog.LoadNote(note);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.StoreNote(note);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/notes/patient_note.h"
+#include "model/patient_note.h"
 
 class QLabel;
 class QWidget;
@@ -10,7 +10,7 @@ class TPatientIdent;
 
 // The main window's note labels Label33, Label37, Label34, Label35, Label36: the note's field
 // order, top to bottom.
-using NoteLabels = std::array<QLabel*, kNoteFields>;
+using NoteLabels = std::array<QLabel*, model::kNoteFields>;
 
 // Creates the five note labels in the main window's panel Panel12, showing their empty texts.
 NoteLabels CreateNoteLabels(QWidget* panel12);
@@ -21,4 +21,4 @@ void ShowEmptyNoteLabels(const NoteLabels& labels);
 // The notes command: loads the dialog from the note and shows it modally. Only OK stores the
 // edits and the comment lines in the note and shows the typed texts in the labels; any other
 // way of closing leaves both unchanged. Returns whether the note was stored.
-bool RunNotesCommand(TPatientIdent& dialog, PatientNote& note, const NoteLabels& labels);
+bool RunNotesCommand(TPatientIdent& dialog, model::PatientNote& note, const NoteLabels& labels);

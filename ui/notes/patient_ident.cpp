@@ -30,19 +30,19 @@ constexpr int kFurtherPageLines = 55;
 
 struct FieldEdit {
   const char* name;
-  QString PatientNote::*field;
+  QString model::PatientNote::*field;
   int maximum;  // characters the edit takes
   int kept;     // characters the note keeps
   QRect geometry;
 };
 
 // In the note's field order, which is also the tab order.
-const std::array<FieldEdit, kNoteFields> kFieldEdits{{
-    {"Edit1", &PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
-    {"Edit5", &PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
-    {"Edit2", &PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
-    {"Edit3", &PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
-    {"Edit4", &PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
+const std::array<FieldEdit, model::kNoteFields> kFieldEdits{{
+    {"Edit1", &model::PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
+    {"Edit5", &model::PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
+    {"Edit2", &model::PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
+    {"Edit3", &model::PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
+    {"Edit4", &model::PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
 }};
 
 struct Caption {
@@ -143,7 +143,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   Label6 = MakeLabel(this, "Label6", kPageIndicatorPlace, QString());
   ResetPageIndicator();
 
-  for (std::size_t i = 0; i < kNoteFields; ++i) {
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     auto* edit = new OneLineEdit(kFieldEdits[i].maximum, this);
     edit->setObjectName(kFieldEdits[i].name);
     edit->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
@@ -160,11 +160,12 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   WhiteBackground(SMemo1);
   SMemo1->installEventFilter(this);
 
-  static_assert(std::size(kCaptions) == kNoteFields + 1);
-  for (std::size_t i = 0; i < kNoteFields; ++i) NameByCaption(*this, kCaptions[i].name, edits_[i]);
-  NameByCaption(*this, kCaptions[kNoteFields].name, SMemo1);
+  static_assert(std::size(kCaptions) == model::kNoteFields + 1);
+  for (std::size_t i = 0; i < model::kNoteFields; ++i)
+    NameByCaption(*this, kCaptions[i].name, edits_[i]);
+  NameByCaption(*this, kCaptions[model::kNoteFields].name, SMemo1);
 
-  for (std::size_t i = 0; i + 1 < kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
+  for (std::size_t i = 0; i + 1 < model::kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
   setTabOrder(edits_.back(), SMemo1);
 
   auto* okBtn = new QPushButton("ตกลง", this);
@@ -187,16 +188,17 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   setFont(platform::PixelFont(kFontFamily, kFormFontPixels, true));
 }
 
-void TPatientIdent::LoadNote(const PatientNote& note) {
-  for (std::size_t i = 0; i < kNoteFields; ++i) edits_[i]->setText(note.*kFieldEdits[i].field);
+void TPatientIdent::LoadNote(const model::PatientNote& note) {
+  for (std::size_t i = 0; i < model::kNoteFields; ++i)
+    edits_[i]->setText(note.*kFieldEdits[i].field);
   // Every line ends with a line break, so an empty last stored line survives the round trip.
   QString text;
   for (const QString& line : note.CommentLines) text += line + u'\n';
   SMemo1->setPlainText(text);
 }
 
-void TPatientIdent::StoreNote(PatientNote& note) const {
-  for (std::size_t i = 0; i < kNoteFields; ++i) {
+void TPatientIdent::StoreNote(model::PatientNote& note) const {
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     note.*kFieldEdits[i].field = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
   }
   note.CommentLines.clear();
@@ -205,9 +207,9 @@ void TPatientIdent::StoreNote(PatientNote& note) const {
   }
 }
 
-std::array<QString, kNoteFields> TPatientIdent::FieldTexts() const {
-  std::array<QString, kNoteFields> texts;
-  for (std::size_t i = 0; i < kNoteFields; ++i) texts[i] = edits_[i]->text();
+std::array<QString, model::kNoteFields> TPatientIdent::FieldTexts() const {
+  std::array<QString, model::kNoteFields> texts;
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) texts[i] = edits_[i]->text();
   return texts;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "ui/notes/patient_note.h"
+#include "model/patient_note.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,12 +19,12 @@ class TPatientIdent : public QDialog {
   explicit TPatientIdent(QWidget* parent = nullptr);
 
   // Fills the edits and the comment box from the note.
-  void LoadNote(const PatientNote& note);
+  void LoadNote(const model::PatientNote& note);
   // Stores the edits, each cut to the length the note keeps, and the comment lines as the box
   // displays them.
-  void StoreNote(PatientNote& note) const;
+  void StoreNote(model::PatientNote& note) const;
   // The edits' texts in full, in the note's field order.
-  std::array<QString, kNoteFields> FieldTexts() const;
+  std::array<QString, model::kNoteFields> FieldTexts() const;
   // New assessment: the page indicator reads "หน้า 1/1" again.
   void ResetPageIndicator();
 
@@ -36,7 +36,7 @@ class TPatientIdent : public QDialog {
   void SMemo1KeyUp();
   void ShowPage(int page, int pages);
 
-  std::array<QLineEdit*, kNoteFields> edits_{};
+  std::array<QLineEdit*, model::kNoteFields> edits_{};
   TSMemo* SMemo1 = nullptr;
   QLabel* Label6 = nullptr;
 };

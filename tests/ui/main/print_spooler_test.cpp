@@ -2,8 +2,11 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -22,6 +25,7 @@
 #include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
+#include "tests/event_count.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program.h"
@@ -161,8 +165,14 @@ QString OutputFolder() {
   return out.replace("${HOME}", "/root").replace("${USER}", "root");
 }
 
-QStringList PdfFiles() {
-  return QDir(OutputFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+// The PDF files in cups-pdf's folder, each with the time it was last written. The private
+// scheduler numbers its jobs from 1 on every run, so a file an earlier run left behind can
+// have the name of a new job, which then writes over it.
+QHash<QString, QDateTime> PdfFiles() {
+  QHash<QString, QDateTime> files;
+  for (const QFileInfo& file : QDir(OutputFolder()).entryInfoList({"*.pdf"}, QDir::Files))
+    files.insert(file.fileName(), file.lastModified());
+  return files;
 }
 
 // The paper size pdfinfo reports, in points.
@@ -180,7 +190,9 @@ std::unique_ptr<Program> program;
 void TypeAssessment() {
   const char* scores[] = {"2", "1", "2", "2", "2", "2", "2", "1", "1"};
   for (int row = 1; row <= 9; ++row) {
-    program->Form1().findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))->SetText(scores[row - 1]);
+    program->Form1()
+        .findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))
+        ->SetText(scores[row - 1]);
   }
   QTimer::singleShot(0, &program->PatientIdent(), [] {
     QStringList comments;
@@ -223,6 +235,7 @@ class PrintSpoolerTest : public QObject {
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
   void jobRefusedWhenHandedOverIsReported();
+  void fieldTextThatIsNotANumberEndsBeforeTheOptions();
 
  private:
   PrivateScheduler scheduler;
@@ -277,7 +290,7 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
                            QString("orientation-requested-default=%1").arg(landscape ? 4 : 3)})
                .exitCode,
            0);
-  const QStringList before = PdfFiles();
+  const QHash<QString, QDateTime> before = PdfFiles();
 
   PressPrint(mode);
   QVERIFY2(platform::MessageBox::Recorded().isEmpty(),
@@ -289,8 +302,11 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   // The spooler works on its own time; this waits for it, it does not measure it.
   QStringList added;
   const auto ready = [&] {
-    added = PdfFiles();
-    for (const QString& file : before) added.removeAll(file);
+    added.clear();
+    const QHash<QString, QDateTime> now = PdfFiles();
+    for (auto file = now.cbegin(); file != now.cend(); ++file) {
+      if (before.value(file.key()) != file.value()) added.append(file.key());
+    }
     return added.size() == 2 && scheduler.Idle();
   };
   QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(scheduler.Log()), 120000);
@@ -391,6 +407,26 @@ void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
              qPrintable(message));
   }
   QVERIFY(scheduler.Idle());
+}
+
+void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {
+  // A letter the factor entry refused stays in its field; the advice, which the print button
+  // rebuilds first, cannot convert it.
+  program->Form1().findChild<TMaskEdit*>("MaskEdit4")->SetText("x");
+  platform::MessageBox::ClearRecorded();
+  const EventCount shows(&program->PrintDlg(), QEvent::Show);
+  const CursorAtBoxes boxes;
+  QTimer::singleShot(0, &program->PrintDlg(), [] {
+    if (program->PrintDlg().isVisible()) program->PrintDlg().reject();
+  });
+  QTest::mouseClick(program->Form1().findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  QCOMPARE(platform::MessageBox::Recorded()[0].text, QString("'x' is not a valid integer value"));
+  QCOMPARE(boxes.normal, QList<bool>{true});
+  QCOMPARE(shows.count, 0);
+  QVERIFY(scheduler.Idle());
+  QVERIFY(program->Form1().findChild<QToolButton*>("SpeedButton7")->isEnabled());
 }
 
 QTEST_MAIN(PrintSpoolerTest)

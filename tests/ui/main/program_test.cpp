@@ -189,7 +189,7 @@ class ProgramTest : public QObject {
     QCOMPARE(model::GetCountryArea(), 3);
     QVERIFY(!Find<QWidget>(Form1, QStringLiteral("PieFlytt1"))->isVisible());
     QVERIFY(!Find<QToolButton>(Form1, QStringLiteral("SpeedButton5"))->isEnabled());
-    QCOMPARE(Form1->Note(), PatientNote());
+    QCOMPARE(Form1->Note(), model::PatientNote());
     QCOMPARE(Find<QLabel>(Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
     QCOMPARE(Find<QLabel>(PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 1/1"));

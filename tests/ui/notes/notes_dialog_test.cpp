@@ -35,7 +35,7 @@ const int kKeptLengths[] = {31, 31, 31, 23, 31};
 struct NotesHost {
   QWidget panel12;
   NoteLabels labels = CreateNoteLabels(&panel12);
-  PatientNote note;
+  model::PatientNote note;
   TPatientIdent dialog;
 
   NotesHost() { panel12.resize(205, 183); }
@@ -109,8 +109,8 @@ QStringList NumberedLines(int count, const QString& stem) {
   return lines;
 }
 
-PatientNote SampleNote() {
-  PatientNote note;
+model::PatientNote SampleNote() {
+  model::PatientNote note;
   note.GivenName = "สมชาย";
   note.Surname = "ใจดี";
   note.IdCode = "HN 2545-0173";
@@ -670,23 +670,24 @@ void NotesDialogTest::OkWithAllEditsEmptyShowsEmptyTexts() {
                                            host.note.ExamDate, host.note.Examiner}));
 
   QVERIFY(host.RunCommand([&] {
-    for (std::size_t field = 0; field < kNoteFields; ++field) ClearByKeyboard(host.Edit(field));
+    for (std::size_t field = 0; field < model::kNoteFields; ++field)
+      ClearByKeyboard(host.Edit(field));
     ClearByKeyboard(host.Memo());
     host.ClickOk();
   }));
   QCOMPARE(host.LabelTexts(), kEmptyTexts);
-  QCOMPARE(host.note, PatientNote());
+  QCOMPARE(host.note, model::PatientNote());
 }
 
 void NotesDialogTest::CancelKeepsNoteAndLabels() {
   NotesHost host;
   host.note = SampleNote();
   QVERIFY(host.RunCommand([&] { host.ClickOk(); }));
-  const PatientNote kept = host.note;
+  const model::PatientNote kept = host.note;
   const QStringList keptLabels = host.LabelTexts();
 
   QVERIFY(!host.RunCommand([&] {
-    for (std::size_t field = 0; field < kNoteFields; ++field) {
+    for (std::size_t field = 0; field < model::kNoteFields; ++field) {
       ClearByKeyboard(host.Edit(field));
       Type(host.Edit(field), "เปลี่ยน");
     }
@@ -700,7 +701,8 @@ void NotesDialogTest::CancelKeepsNoteAndLabels() {
   QStringList shown;
   QStringList shownLines;
   host.RunCommand([&] {
-    for (std::size_t field = 0; field < kNoteFields; ++field) shown << host.Edit(field)->text();
+    for (std::size_t field = 0; field < model::kNoteFields; ++field)
+      shown << host.Edit(field)->text();
     shownLines = host.Memo()->Lines();
     host.ClickCancel();
   });
@@ -767,7 +769,7 @@ void NotesDialogTest::PageIndicatorChangesOnlyOnKeyRelease() {
   QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
 
   // A wrapped long line counts every displayed line of its own.
-  host.dialog.LoadNote(PatientNote());
+  host.dialog.LoadNote(model::PatientNote());
   QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
   Type(memo, QString("wrapping ").repeated(300));
   const int displayed = int(memo->Lines().size());
@@ -787,18 +789,19 @@ void NotesDialogTest::NewEmptiesNoteLabelsAndIndicator() {
   }));
   QCOMPARE(host.PageIndicator(), QString("หน้า 2/2"));
 
-  host.note.Clear();
+  host.note = model::PatientNote();
   ShowEmptyNoteLabels(host.labels);
   host.dialog.ResetPageIndicator();
 
-  QCOMPARE(host.note, PatientNote());
+  QCOMPARE(host.note, model::PatientNote());
   QCOMPARE(host.LabelTexts(), kEmptyTexts);
   QString indicator;
   QStringList shown;
   QString comments;
   host.RunCommand([&] {
     indicator = host.PageIndicator();
-    for (std::size_t field = 0; field < kNoteFields; ++field) shown << host.Edit(field)->text();
+    for (std::size_t field = 0; field < model::kNoteFields; ++field)
+      shown << host.Edit(field)->text();
     comments = host.Memo()->toPlainText();
     host.ClickCancel();
   });
@@ -883,14 +886,14 @@ void NotesDialogTest::EmojiAndCombiningMarksInEveryField() {
   NotesHost host;
   const QStringList characters{kGrin, "e", "\u0301", "ญ", "ั", "👍", "🏽"};
   QVERIFY(host.RunCommand([&] {
-    for (std::size_t field = 0; field < kNoteFields; ++field) {
+    for (std::size_t field = 0; field < model::kNoteFields; ++field) {
       Type(host.Edit(field), FirstCharacters(characters, 80));
     }
     host.ClickOk();
   }));
   const QStringList stored{host.note.GivenName, host.note.Surname, host.note.IdCode,
                            host.note.ExamDate, host.note.Examiner};
-  for (std::size_t field = 0; field < kNoteFields; ++field) {
+  for (std::size_t field = 0; field < model::kNoteFields; ++field) {
     QCOMPARE(stored[field], FirstCharacters(characters, kKeptLengths[field]));
     QCOMPARE(host.labels[field]->text(), FirstCharacters(characters, kEditMaximums[field]));
   }
@@ -901,11 +904,12 @@ void NotesDialogTest::TypedTextShowsAsPlainText() {
   const QStringList typed{"<b>x</b>", "<img src=\"a.png\">", "<i>y</i>&amp;", "<a href=\"z\">z</a>",
                           "<h1>big</h1>"};
   QVERIFY(host.RunCommand([&] {
-    for (std::size_t field = 0; field < kNoteFields; ++field) Type(host.Edit(field), typed[field]);
+    for (std::size_t field = 0; field < model::kNoteFields; ++field)
+      Type(host.Edit(field), typed[field]);
     host.ClickOk();
   }));
   QCOMPARE(host.LabelTexts(), typed);
-  for (std::size_t field = 0; field < kNoteFields; ++field) {
+  for (std::size_t field = 0; field < model::kNoteFields; ++field) {
     const QLabel* label = host.labels[field];
     QCOMPARE(label->textFormat(), Qt::PlainText);
     // Shown literally, the markup is as wide as its characters.

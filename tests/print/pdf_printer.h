@@ -7,11 +7,9 @@
 #include "platform/print_painted_document.h"
 #include "platform/printer.h"
 
-namespace platform {
-
 // Prints to PDF files instead of paper, so the pages can be looked at: each document goes to
 // `folder`/<document name>.pdf on A4 at 1200 dots per inch.
-class PdfPrinter : public Printer {
+class PdfPrinter : public platform::Printer {
  public:
   explicit PdfPrinter(QString folder);
   ~PdfPrinter() override;
@@ -22,12 +20,10 @@ class PdfPrinter : public Printer {
   void BeginDoc(const QString& name) override;
   void NewPage() override;
   void EndDoc() override;
-  PrintCanvas& Canvas() override;
+  platform::PrintCanvas& Canvas() override;
 
  private:
   QString folder;
   std::unique_ptr<QPdfWriter> writer;
-  std::unique_ptr<PaintedDocument> document;
+  std::unique_ptr<platform::PaintedDocument> document;
 };
-
-}  // namespace platform

@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <cstddef>
 
+namespace model {
+
 // The note's five text fields, always in the order GivenName, Surname, IdCode, ExamDate,
 // Examiner (the dialog's tab order and the main window's label order).
 inline constexpr std::size_t kNoteFields = 5;
 
 // The patient's identification and the examiner's comments: one record for the whole run,
-// owned by the main window, edited by the notes command and printed by the print command.
+// owned by the main window, edited by the notes command and printed by the print command. A
+// new assessment starts from an empty note, PatientNote().
 struct PatientNote {
   QString GivenName;
   QString Surname;
@@ -19,8 +22,7 @@ struct PatientNote {
   // The comment lines as the comment box displayed them, wrapped lines counting separately.
   QStringList CommentLines;
 
-  // New assessment: everything goes.
-  void Clear();
-
   friend bool operator==(const PatientNote&, const PatientNote&) = default;
 };
+
+}  // namespace model

@@ -1,10 +1,9 @@
-#include "platform/print_pdf_printer.h"
+#include "pdf_printer.h"
 
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 
-namespace platform {
 namespace {
 
 constexpr int kResolution = 1200;
@@ -31,7 +30,7 @@ void PdfPrinter::BeginDoc(const QString& name) {
   opened->setResolution(kResolution);
   opened->setPageLayout(A4());
   opened->setTitle(name);
-  document = std::make_unique<PaintedDocument>(*opened);
+  document = std::make_unique<platform::PaintedDocument>(*opened);
   writer = std::move(opened);
 }
 
@@ -42,12 +41,10 @@ void PdfPrinter::NewPage() {
 void PdfPrinter::EndDoc() {
   // The document is destroyed before its device.
   const std::unique_ptr<QPdfWriter> ended = std::move(writer);
-  const std::unique_ptr<PaintedDocument> ending = std::move(document);
+  const std::unique_ptr<platform::PaintedDocument> ending = std::move(document);
   ending->End();
 }
 
-PrintCanvas& PdfPrinter::Canvas() {
+platform::PrintCanvas& PdfPrinter::Canvas() {
   return document->Canvas();
 }
-
-}  // namespace platform

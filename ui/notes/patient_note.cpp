@@ -1,5 +1,0 @@
-#include "ui/notes/patient_note.h"
-
-void PatientNote::Clear() {
-  *this = PatientNote();
-}
