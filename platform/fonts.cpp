@@ -11,6 +11,10 @@
 namespace platform {
 namespace {
 
+constexpr char16_t kAngsanaUpc[] = u"AngsanaUPC";
+constexpr char16_t kMsSansSerif[] = u"MS Sans Serif";
+constexpr char16_t kTimesNewRoman[] = u"Times New Roman";
+
 struct StandIn {
   QString family;
   // Angsana is a condensed face; a stand-in of normal width is narrowed to take its room.
@@ -19,16 +23,16 @@ struct StandIn {
 
 QList<StandIn> StandIns(const QString& family) {
   constexpr int kAngsanaWidth = 75;
-  if (family == u"AngsanaUPC") {
+  if (family == kAngsanaUpc) {
     return {{"Angsana New"},
             {"Kinnari", kAngsanaWidth},
             {"Norasi", kAngsanaWidth},
             {"Garuda", kAngsanaWidth}};
   }
-  if (family == u"MS Sans Serif") {
+  if (family == kMsSansSerif) {
     return {{"Tahoma"}, {"Laksaman"}, {"Sawasdee"}, {"Loma"}, {"Garuda"}};
   }
-  if (family == u"Times New Roman") return {{"Liberation Serif"}, {"DejaVu Serif"}, {"Norasi"}};
+  if (family == kTimesNewRoman) return {{"Liberation Serif"}, {"DejaVu Serif"}, {"Norasi"}};
   return {};
 }
 
@@ -102,7 +106,7 @@ const PaperStandIn& ResolvePaper(const QString& family) {
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
   PaperStandIn chosen{Resolve(family).family};
-  if (!IsInstalled(family) && family == u"AngsanaUPC") {
+  if (!IsInstalled(family) && family == kAngsanaUpc) {
     double largest = 0;
     for (const StandIn& standIn : StandIns(family)) {
       if (!IsInstalled(standIn.family)) continue;
@@ -120,12 +124,26 @@ const PaperStandIn& ResolvePaper(const QString& family) {
 
 }  // namespace
 
+QString Family(Face face) {
+  switch (face) {
+    case Face::FormText:
+    case Face::ChartLabels:
+      return QString::fromUtf16(kMsSansSerif);
+    case Face::ChartMessage:
+    case Face::PrintText:
+      return QString::fromUtf16(kAngsanaUpc);
+    case Face::Title:
+      return QString::fromUtf16(kTimesNewRoman);
+  }
+  Q_UNREACHABLE();
+}
+
 QString InstalledFamily(const QString& family) {
   return Resolve(family).family;
 }
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold) {
-  QFont font = FontOf(family, bold);
+QFont PixelFont(Face face, int pixelSize, bool bold) {
+  QFont font = FontOf(Family(face), bold);
   font.setPixelSize(pixelSize);
   return font;
 }
@@ -135,12 +153,6 @@ QFont PaperFont(const QString& family, double pixelSize, bool bold) {
   QFont font(standIn.family);
   font.setBold(bold);
   font.setPixelSize(std::max(1, qRound(pixelSize * standIn.sizeFactor)));
-  return font;
-}
-
-QFont PointFont(const QString& family, qreal pointSize, bool bold) {
-  QFont font = FontOf(family, bold);
-  font.setPointSizeF(pointSize);
   return font;
 }
 

@@ -5,16 +5,27 @@
 
 namespace platform {
 
-// The program names its fonts by their Windows families ("AngsanaUPC", "MS Sans Serif",
-// "Times New Roman"). Where a family is not installed, the first installed stand-in with
-// Thai glyphs takes its place, so Thai text never falls back to a font without them.
+// The program's faces by what they are for. Each is drawn in a Windows family ("AngsanaUPC",
+// "MS Sans Serif", "Times New Roman"); where that family is not installed, the first installed
+// stand-in with Thai glyphs takes its place, so Thai text never falls back to a font without
+// them.
+enum class Face {
+  FormText,      // windows, their controls, the legend and the edition in the program's picture
+  ChartLabels,   // the percentages beside the chart, on screen and on paper
+  ChartMessage,  // the message that stands where the chart will appear
+  Title,         // the program's name and version in its picture and its about box
+  PrintText,     // the printed pages' headings, captions and lines
+};
+
+// The Windows family of `face`: the name that printed pages ask the print canvas for.
+QString Family(Face face);
+// `family` if installed, otherwise its stand-in.
 QString InstalledFamily(const QString& family);
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+QFont PixelFont(Face face, int pixelSize, bool bold = false);
 // The font for printed text of `pixelSize` pixels per em as the family would have it. A
 // stand-in takes the family's visual size, measured from its own glyphs, not its nominal one.
 QFont PaperFont(const QString& family, double pixelSize, bool bold);
-QFont PointFont(const QString& family, qreal pointSize, bool bold = false);
 
 // A stand-in can run wider than the font a place was made for: `font` condensed just enough
 // for `text` (its trailing blanks not counted) to keep within `width`, in its own family and

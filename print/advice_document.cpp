@@ -1,8 +1,8 @@
 #include "print/advice_document.h"
 
+#include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "print/print_document.h"
-#include "print/print_fonts.h"
 
 namespace print {
 
@@ -11,16 +11,16 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
   PrintDocument(printer, kAdviceDocumentName, [&] {
     platform::PrintCanvas& canvas = printer.Canvas();
 
-    canvas.SetFont(kAngsanaUpc, 10, false);
+    canvas.SetFont(platform::Family(platform::Face::PrintText), 10, false);
     const model::PatientNote& note = data.Note;
     const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
     for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * k)}, header[k]);
 
-    canvas.SetFont(kAngsanaUpc, 22, true);
+    canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
     canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");
 
-    canvas.SetFont(kAngsanaUpc, 14, false);
+    canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
     const QStringList& lines = data.AdviceLines;
     const int x = s.Sx(1740);
     for (qsizetype j = 0; j < lines.size(); ++j) {

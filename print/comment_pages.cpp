@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "print/print_fonts.h"
+#include "platform/fonts.h"
 
 namespace print {
 namespace {
@@ -26,9 +26,9 @@ void DrawComments(platform::Printer& printer, const QStringList& lines, const Pa
   const int x = scale.Sx(kLeft);
   const int pitch = scale.Sy(kLinePitch);
 
-  canvas.SetFont(kAngsanaUpc, 18, true);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
   canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
-  canvas.SetFont(kAngsanaUpc, 14, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
 
   int lineOnPage = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -38,9 +38,9 @@ void DrawComments(platform::Printer& printer, const QStringList& lines, const Pa
     }
     if ((i - kLinesOnResultPage) % kLinesOnContinuationPage == 0) {
       printer.NewPage();
-      canvas.SetFont(kAngsanaUpc, 14, true);
+      canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
       canvas.TextOut({x, scale.Sy(300)}, "ข้อคิดเห็น (ต่อ)");
-      canvas.SetFont(kAngsanaUpc, 12, false);
+      canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
       lineOnPage = 0;
     }
     canvas.TextOut({x, scale.Sy(715) + pitch * lineOnPage}, lines[i]);

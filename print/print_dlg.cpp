@@ -9,7 +9,6 @@
 
 #include "platform/fonts.h"
 #include "platform/window_place.h"
-#include "print/print_fonts.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ template <typename Control>
 Control* Place(Control* control, const char* name, QRect geometry) {
   control->setObjectName(name);
   control->setGeometry(geometry);
-  control->setFont(platform::PixelFont(print::kMsSansSerif, kControlFontPixels));
+  control->setFont(platform::PixelFont(platform::Face::FormText, kControlFontPixels));
   return control;
 }
 
@@ -78,7 +77,7 @@ TPrintDlg::TPrintDlg(QWidget* parent)
 
   // The form's font comes last: every control has its own, and a group box measures its title
   // in the font it has when it is made, which would load this one at start-up for nothing.
-  setFont(platform::PixelFont(print::kMsSansSerif, kDialogFontPixels));
+  setFont(platform::PixelFont(platform::Face::FormText, kDialogFontPixels));
 }
 
 bool TPrintDlg::PrintsResult() const {

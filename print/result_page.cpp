@@ -7,8 +7,8 @@
 
 #include "model/sectors.h"
 #include "platform/colour.h"
+#include "platform/fonts.h"
 #include "platform/rounding.h"
-#include "print/print_fonts.h"
 
 namespace print {
 namespace {
@@ -115,7 +115,7 @@ ChartGeometry ChartGeometry::ForPercentages(const std::array<double, kSectors>& 
 }
 
 void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
-  canvas.SetFont(kAngsanaUpc, 22, true);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
   canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
 }
 
@@ -146,7 +146,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   }
   canvas.SetSolidBrush(Qt::white);
 
-  canvas.SetFont(kAngsanaUpc, 12, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
   const struct {
@@ -176,7 +176,7 @@ void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const int x = s.Sx(9406);
   const int y = s.Sy(1620);
-  canvas.SetFont(kAngsanaUpc, 12, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.TextOut({x, y}, "ประเทศ/จังหวัด:");
   canvas.TextOut({x + s.Sx(1345), y}, data.CountryText);
   canvas.TextOut({x, y + s.Sy(300)}, "กลุ่ม:");
@@ -212,7 +212,7 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
       {Bacteria, (chart.Angle4 - chart.Angle3) / 2 + chart.Angle3, double(chart.LabelRadius)},
       {Diet, (2 * kPi - chart.Angle4) / 2 + chart.Angle4, double(chart.LabelRadius)},
   };
-  canvas.SetFont(kMsSansSerif, 14, true);
+  canvas.SetFont(platform::Family(platform::Face::ChartLabels), 14, true);
   for (const auto& label : labels) {
     canvas.TextOut(RadialPoint(data.Scale, chart.LabelCentreX, chart.LabelCentreY, label.distance,
                                label.angle),
@@ -256,7 +256,7 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
       {10.8, "ข้อพิจารณาทาง", kNoScore},
       {11.4, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
   };
-  canvas.SetFont(kAngsanaUpc, 12, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int scoreX = tx + cw + s.Sx(415);
   for (const auto& line : lines) {
     // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
@@ -274,9 +274,9 @@ void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                             note.Examiner};
 
-  canvas.SetFont(kAngsanaUpc, 12, true);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
   for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
-  canvas.SetFont(kAngsanaUpc, 12, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, values[row]);
 }
 

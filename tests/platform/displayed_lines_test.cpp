@@ -22,7 +22,7 @@ struct BoxInDialog {
   BoxInDialog(const QString& text, int width) {
     dialog->setFixedSize(width + 40, 300);
     box->setGeometry(18, 30, width, 200);
-    box->setFont(platform::PixelFont("MS Sans Serif", 16));
+    box->setFont(platform::PixelFont(platform::Face::FormText, 16));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setReadOnly(true);
     box->setPlainText(text);
@@ -218,7 +218,7 @@ void DisplayedLinesTest::IndexFollowsEveryChange_data() {
       [&](QPlainTextEdit& box) { box.setPlainText(latinSentence + "\n\n" + thaiSentence); });
   QTest::newRow("narrower box") << Change([](QPlainTextEdit& box) { box.resize(230, 200); });
   QTest::newRow("larger font") << Change(
-      [](QPlainTextEdit& box) { box.setFont(platform::PixelFont("MS Sans Serif", 22)); });
+      [](QPlainTextEdit& box) { box.setFont(platform::PixelFont(platform::Face::FormText, 22)); });
 }
 
 // The index is asked before and after each change; what it answers afterwards must match a

@@ -28,8 +28,8 @@ TAdvice::TAdvice(QWidget* parent)
   setFixedSize(clientSize);
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
-  memoAdvice->setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels));
-  setFont(platform::PixelFont(QStringLiteral("MS Sans Serif"), fontPixels, true));
+  memoAdvice->setFont(platform::PixelFont(platform::Face::FormText, fontPixels));
+  setFont(platform::PixelFont(platform::Face::FormText, fontPixels, true));
 
   memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice->setGeometry(memoGeometry);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Face { Sans, Serif };
+using platform::Face;
 
 // The panel's inside ends at x = 435.
 constexpr int kPanelInsideRight = 435;
@@ -29,25 +29,25 @@ struct Line {
 
 // The credit lines are Label3, Label4 and Label11 to Label14.
 const Line kLines[] = {
-    {"ProductName", {120, 12}, kProgramName, Face::Sans, 305},
-    {"Label22", {305, 12}, kEdition, Face::Sans, 426, 121},
-    {"Version", {120, 56}, "เวอร์ชั่น  ", Face::Sans, 182},
-    {"Label26", {182, 57}, kVersion, Face::Serif},
-    {"Label23", {120, 78}, "ความละเอียดของภาพ", Face::Sans, 256},
-    {"Label5", {256, 79}, "1024*768", Face::Serif},
-    {"Label3", {16, 103}, "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ", Face::Sans},
-    {"Label4", {16, 125}, "สำหรับการศึกษาทางทันตกรรมและการใช้งานในคลินิก", Face::Sans},
-    {"Label1", {16, 177}, "โปรแกรมการศึกษานี้ได้รับการพัฒนาขึ้น เพื่อเพิ่มความเข้าใจ", Face::Sans},
-    {"Label2", {16, 201}, "เกี่ยวกับโรคฟันผุ ซึ่งเป็นโรคที่มีปัจจัยเกี่ยวข้อง หลายประการ", Face::Sans},
-    {"Label6", {16, 225}, "แผนภูมิและผลการประมาณค่าแสดงถึง \"ความเสี่ยงต่อการเกิด", Face::Sans},
-    {"Label7", {16, 249}, "โรคฟันผุ\" และตัวแปรต่างๆที่เกี่ยวข้อง  เป้าหมายต่อไปคือการ", Face::Sans},
-    {"Label8", {16, 272}, "กระตุ้นให้เกิดมาตรการใหม่ๆในการป้องกันโรคฟันผุ อย่างไรก็", Face::Sans},
-    {"Label9", {16, 296}, "ตาม โปรแกรมนี้ไม่สามารถใช้ทดแทนการพิจารณาของบุคลากร", Face::Sans},
-    {"Label10", {16, 320}, "ทางทันตกรรมในเรื่อง ความเสี่ยงต่อการเกิดโรคฟันผุได้", Face::Sans},
-    {"Label11", {16, 353}, "Orvalin จัดทำขึ้นเพื่อใช้ในการเรียนการสอนทางทันตกรรม", Face::Sans},
-    {"Label12", {16, 377}, "และเป็นเครื่องมือช่วยอธิบายผลการประเมินแก่ผู้ป่วยในคลินิก", Face::Sans},
-    {"Label13", {16, 425}, "ข้อเสนอแนะและคำถามเกี่ยวกับการใช้งานโปรแกรม", Face::Sans},
-    {"Label14", {16, 449}, "กรุณาติดต่อผู้ดูแลโปรแกรมในหน่วยงานของท่าน", Face::Sans},
+    {"ProductName", {120, 12}, kProgramName, Face::FormText, 305},
+    {"Label22", {305, 12}, kEdition, Face::FormText, 426, 121},
+    {"Version", {120, 56}, "เวอร์ชั่น  ", Face::FormText, 182},
+    {"Label26", {182, 57}, kVersion, Face::Title},
+    {"Label23", {120, 78}, "ความละเอียดของภาพ", Face::FormText, 256},
+    {"Label5", {256, 79}, "1024*768", Face::Title},
+    {"Label3", {16, 103}, "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ", Face::FormText},
+    {"Label4", {16, 125}, "สำหรับการศึกษาทางทันตกรรมและการใช้งานในคลินิก", Face::FormText},
+    {"Label1", {16, 177}, "โปรแกรมการศึกษานี้ได้รับการพัฒนาขึ้น เพื่อเพิ่มความเข้าใจ", Face::FormText},
+    {"Label2", {16, 201}, "เกี่ยวกับโรคฟันผุ ซึ่งเป็นโรคที่มีปัจจัยเกี่ยวข้อง หลายประการ", Face::FormText},
+    {"Label6", {16, 225}, "แผนภูมิและผลการประมาณค่าแสดงถึง \"ความเสี่ยงต่อการเกิด", Face::FormText},
+    {"Label7", {16, 249}, "โรคฟันผุ\" และตัวแปรต่างๆที่เกี่ยวข้อง  เป้าหมายต่อไปคือการ", Face::FormText},
+    {"Label8", {16, 272}, "กระตุ้นให้เกิดมาตรการใหม่ๆในการป้องกันโรคฟันผุ อย่างไรก็", Face::FormText},
+    {"Label9", {16, 296}, "ตาม โปรแกรมนี้ไม่สามารถใช้ทดแทนการพิจารณาของบุคลากร", Face::FormText},
+    {"Label10", {16, 320}, "ทางทันตกรรมในเรื่อง ความเสี่ยงต่อการเกิดโรคฟันผุได้", Face::FormText},
+    {"Label11", {16, 353}, "Orvalin จัดทำขึ้นเพื่อใช้ในการเรียนการสอนทางทันตกรรม", Face::FormText},
+    {"Label12", {16, 377}, "และเป็นเครื่องมือช่วยอธิบายผลการประเมินแก่ผู้ป่วยในคลินิก", Face::FormText},
+    {"Label13", {16, 425}, "ข้อเสนอแนะและคำถามเกี่ยวกับการใช้งานโปรแกรม", Face::FormText},
+    {"Label14", {16, 449}, "กรุณาติดต่อผู้ดูแลโปรแกรมในหน่วยงานของท่าน", Face::FormText},
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle("เกี่ยวกับOrvalin");
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(468, 589);
-  setFont(platform::PixelFont("MS Sans Serif", 16));
+  setFont(platform::PixelFont(Face::FormText, 16));
 
   QFrame* panel = CreateGroovePanel(this, {14, 13, 437, 508});
 
@@ -72,7 +72,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* label = new QLabel(QString::fromUtf8(line.text), panel);
     label->setObjectName(line.name);
     label->setTextFormat(Qt::PlainText);
-    if (line.face == Face::Serif) label->setFont(platform::PixelFont("Times New Roman", 17));
+    if (line.face == Face::Title) label->setFont(platform::PixelFont(Face::Title, 17));
     label->move(line.place);
     lines.append(label);
   }

@@ -132,7 +132,7 @@ QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
 }
 
 QFont ControlFont(int pixelSize) {
-  return platform::PixelFont(QStringLiteral("MS Sans Serif"), pixelSize);
+  return platform::PixelFont(platform::Face::FormText, pixelSize);
 }
 
 // Factor captions share their column with the field at x 161, so they are set a little smaller.

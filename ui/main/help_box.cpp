@@ -58,7 +58,7 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   setWindowTitle("วิธีใช้");
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(444, 397);
-  setFont(platform::PixelFont("MS Sans Serif", 16));
+  setFont(platform::PixelFont(platform::Face::FormText, 16));
 
   QFrame* panel = CreateGroovePanel(this, {16, 14, 411, 319});
 

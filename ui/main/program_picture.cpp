@@ -86,13 +86,13 @@ void PaintTitlePicture(QPainter& painter) {
 
   const QColor ink(0x1B, 0x35, 0x5C);
   painter.setPen(ink);
-  painter.setFont(platform::PixelFont("Times New Roman", 80, true));
+  painter.setFont(platform::PixelFont(platform::Face::Title, 80, true));
   painter.drawText(QRectF(0, 408, size.width(), 100), Qt::AlignHCenter | Qt::AlignTop,
                    kProgramName);
-  painter.setFont(platform::PixelFont("MS Sans Serif", 26));
+  painter.setFont(platform::PixelFont(platform::Face::FormText, 26));
   painter.drawText(QRectF(0, 500, size.width(), 40), Qt::AlignHCenter | Qt::AlignTop, kEdition);
   painter.setPen(ink.lighter(170));
-  painter.setFont(platform::PixelFont("Times New Roman", 19));
+  painter.setFont(platform::PixelFont(platform::Face::Title, 19));
   painter.drawText(QRectF(0, 545, size.width(), 30), Qt::AlignHCenter | Qt::AlignTop, kVersion);
   painter.restore();
 }

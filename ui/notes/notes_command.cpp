@@ -45,7 +45,7 @@ NoteLabels CreateNoteLabels(QWidget* panel12) {
     // A long name shows elided with the full name as the hint; "<b>x</b>" shows as typed.
     auto* label = new ElidedLabel(panel12);
     label->setObjectName(kNoteLabels[i].name);
-    label->setFont(platform::PixelFont("MS Sans Serif", 16));
+    label->setFont(platform::PixelFont(platform::Face::FormText, 16));
     label->setGeometry(kLabelLeft, kLabelTop + int(i) * kLabelPitch, kLabelWidth, kLabelHeight);
     labels[i] = label;
   }

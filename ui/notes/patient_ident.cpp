@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr char kFontFamily[] = "MS Sans Serif";
 constexpr int kFormFontPixels = 13;
 constexpr int kFieldFontPixels = 16;
 
@@ -93,7 +92,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+  label->setFont(platform::PixelFont(platform::Face::FormText, kFieldFontPixels));
   label->move(place);
   label->adjustSize();
   return label;
@@ -146,7 +145,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     auto* edit = new OneLineEdit(kFieldEdits[i].maximum, this);
     edit->setObjectName(kFieldEdits[i].name);
-    edit->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+    edit->setFont(platform::PixelFont(platform::Face::FormText, kFieldFontPixels));
     edit->setGeometry(kFieldEdits[i].geometry);
     WhiteBackground(edit);
     edits_[i] = edit;
@@ -154,7 +153,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
 
   SMemo1 = new TSMemo(this);
   SMemo1->setObjectName("SMemo1");
-  SMemo1->setFont(platform::PixelFont(kFontFamily, kFieldFontPixels));
+  SMemo1->setFont(platform::PixelFont(platform::Face::FormText, kFieldFontPixels));
   SMemo1->setGeometry(kMemoGeometry);
   SMemo1->setTabChangesFocus(true);
   WhiteBackground(SMemo1);
@@ -185,7 +184,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
 
   // The form's font, which the buttons show, comes last: an edit field lays out its text in the
   // font it has when it is made, and only the first showing needs this font loaded.
-  setFont(platform::PixelFont(kFontFamily, kFormFontPixels, true));
+  setFont(platform::PixelFont(platform::Face::FormText, kFormFontPixels, true));
 }
 
 void TPatientIdent::LoadNote(const model::PatientNote& note) {

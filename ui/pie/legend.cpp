@@ -185,7 +185,7 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
   // The chart's square can reach under the legend; a panel paints its own background.
   legend->setAutoFillBackground(true);
 
-  const QFont font = platform::PixelFont("MS Sans Serif", kCaptionPixelSize);
+  const QFont font = platform::PixelFont(platform::Face::FormText, kCaptionPixelSize);
   for (const LegendRow& row : kLegendRows) {
     auto* panel = new QFrame(legend);
     panel->setObjectName(row.panel);
@@ -227,10 +227,11 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
   placeholder->setAutoFillBackground(true);
 
-  QFont font = platform::PixelFont("AngsanaUPC", kPlaceholderPixelSize);
+  QFont font = platform::PixelFont(platform::Face::ChartMessage, kPlaceholderPixelSize);
   // A stand-in's Thai glyphs stand much taller than Angsana's at the same size; at the size
   // whose lines fit the design's line pitch they neither crowd nor leave the panel.
-  if (font.family() != "AngsanaUPC") font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
+  if (font.family() != platform::Family(platform::Face::ChartMessage))
+    font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
   QString message;
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = QString::fromUtf8(line.text);

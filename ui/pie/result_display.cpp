@@ -42,7 +42,7 @@ void ApplyChartFormSettings(TPieFlytt& chart) {
   chart.SetColour4(rich(3));
   chart.SetColour5(rich(4));
   chart.SetColour6(kUnusedSixthColour);
-  chart.setFont(platform::PixelFont("MS Sans Serif", kLabelPixelSize));
+  chart.setFont(platform::PixelFont(platform::Face::ChartLabels, kLabelPixelSize));
   chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));
   chart.SetWedgeNames(SectorNames());
 }

@@ -36,7 +36,7 @@ QImage Render(TPieFlytt& chart) {
 std::unique_ptr<TPieFlytt> MakeChart(const QStringList& lines, int bitsPerPixel = 32) {
   auto chart = std::make_unique<TPieFlytt>();
   chart->resize(kSide, kSide);
-  chart->setFont(platform::PixelFont("MS Sans Serif", 19));
+  chart->setFont(platform::PixelFont(platform::Face::ChartLabels, 19));
   chart->SetBitsPerPixel(bitsPerPixel);
   chart->SetData(lines);
   return chart;
