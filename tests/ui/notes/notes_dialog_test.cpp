@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "platform/fonts.h"
+#include "tests/find_child.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/elided_label.h"
 #include "ui/notes/notes_command.h"
@@ -42,9 +43,7 @@ struct NotesHost {
 
   template <typename T = QWidget>
   T* Child(const char* name) {
-    T* child = dialog.findChild<T*>(name);
-    if (!child) qFatal("no control %s", name);
-    return child;
+    return FindChild<T>(dialog, name);
   }
   QLineEdit* Edit(std::size_t field) { return Child<QLineEdit>(kEditNames[field]); }
   TSMemo* Memo() { return Child<TSMemo>("SMemo1"); }
