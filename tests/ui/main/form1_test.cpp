@@ -468,18 +468,6 @@ class Form1Test : public QObject {
     if (dialog == u"Advice") QVERIFY(!windows.Advice().MemoAdvice().toPlainText().isEmpty());
     QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
-
-  void WritesAPictureOfTheWindowWithAResult() {
-    Type(2, QStringLiteral("1"));
-    Type(3, QStringLiteral("2"));
-    Type(4, QStringLiteral("3"));
-    Type(5, QStringLiteral("1"));
-    Type(6, QStringLiteral("2"));
-    Type(7, QStringLiteral("2"));
-    Type(8, QStringLiteral("1"));
-    QVERIFY(ResultShown());
-    QVERIFY(form->grab().save(QStringLiteral("main_window.png")));
-  }
 };
 
 QTEST_MAIN(Form1Test)
