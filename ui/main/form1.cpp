@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "model/assessment.h"
+#include "model/factors.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
+const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 // The clinical judgement a new assessment starts with.
 const QString kPresetClinicalJudgement = QStringLiteral("1");
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
