@@ -80,7 +80,7 @@ void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent_data()
 void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent() {
   QFETCH(double, percentage);
   QFETCH(QString, line);
-  QCOMPARE(ChartLine(percentage), line);
+  QCOMPARE(pie::ChartLine(percentage), line);
 }
 
 void ResultDisplayTest::ResultChartLinesFollowTheChartOrder_data() {
@@ -106,15 +106,15 @@ void ResultDisplayTest::ResultChartLinesFollowTheChartOrder() {
     for (qsizetype j = i + 1; j < sectors.size(); ++j) QVERIFY(sectors[i] != sectors[j]);
   }
 
-  const QStringList lines = ResultChartLines();
+  const QStringList lines = pie::ResultChartLines();
   QCOMPARE(lines.size(), 5);
-  QCOMPARE(lines[0], chanceRaised ? QString("0.50 0%") : ChartLine(model::GetChance()));
-  for (qsizetype i = 0; i < sectors.size(); ++i) QCOMPARE(lines[i + 1], ChartLine(sectors[i]));
+  QCOMPARE(lines[0], chanceRaised ? QString("0.50 0%") : pie::ChartLine(model::GetChance()));
+  for (qsizetype i = 0; i < sectors.size(); ++i) QCOMPARE(lines[i + 1], pie::ChartLine(sectors[i]));
 }
 
 void ResultDisplayTest::FormSettingsColourTheChartAndSetItsFont() {
   TPieFlytt chart;
-  ApplyChartFormSettings(chart);
+  pie::ApplyChartFormSettings(chart);
 
   QCOMPARE(chart.Colour1(), 0x32A964u);
   QCOMPARE(chart.Colour2(), 0x00FFFFu);
@@ -156,7 +156,7 @@ void ResultDisplayTest::LegendSwatchesMatchTheChartAtEachDepth() {
   QFETCH(QColor, colour);
 
   QWidget window;
-  CreateLegend(&window, bitsPerPixel);
+  pie::CreateLegend(&window, bitsPerPixel);
   auto* shape = window.findChild<Swatch*>(swatch);
   QVERIFY(shape);
   QCOMPARE(shape->size(), QSize(21, 21));
@@ -197,7 +197,7 @@ void ResultDisplayTest::LegendRowsHoldTheirSwatchAndCaptions() {
   QFETCH(QStringList, captions);
 
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
+  QFrame* legend = pie::CreateLegend(&window, 32);
   QCOMPARE(legend->objectName(), QString("Panel6"));
   QCOMPARE(legend->size(), QSize(207, 217));
   QCOMPARE(legend->frameShadow(), QFrame::Sunken);
@@ -225,7 +225,7 @@ void ResultDisplayTest::LegendRowsHoldTheirSwatchAndCaptions() {
 // "อาหาร" has no marks above or below its letters, so its ink is just their body.
 void ResultDisplayTest::OneLineCaptionStandsLevelWithItsSwatch() {
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
+  QFrame* legend = pie::CreateLegend(&window, 32);
   auto* row = FindChild<QFrame>(*legend, "Panel8");
   const QImage image = row->grab().toImage();
   const int captionX = FindChild<QLabel>(*row, "Label24")->x();
@@ -266,7 +266,7 @@ void ResultDisplayTest::LegendRowsCarryMultiLineHints() {
   QFETCH(QString, quoted);
 
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
+  QFrame* legend = pie::CreateLegend(&window, 32);
   const QString hint = platform::Hint(FindChild<QFrame>(*legend, qPrintable(panel)));
   QCOMPARE(hint.split(u'@').size(), lines);
   QVERIFY(hint.startsWith("พื้นที่ส่วน"));
@@ -297,7 +297,7 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   QFETCH(int, nextTop);
 
   QWidget window;
-  QFrame* placeholder = CreatePlaceholder(&window);
+  QFrame* placeholder = pie::CreatePlaceholder(&window);
   QCOMPARE(placeholder->objectName(), QString("Panel7"));
   QCOMPARE(placeholder->size(), QSize(200, 151));
   QCOMPARE(placeholder->frameShape(), QFrame::NoFrame);
