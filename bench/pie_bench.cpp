@@ -25,9 +25,9 @@ static void PaintPieFlytt1(benchmark::State& state) {
   Application();
   TPieFlytt chart;
   chart.resize(525, 525);
-  ApplyChartFormSettings(chart);
-  chart.SetData(
-      {ChartLine(45.678), ChartLine(20.5), ChartLine(14.25), ChartLine(11.0), ChartLine(8.572)});
+  pie::ApplyChartFormSettings(chart);
+  chart.SetData({pie::ChartLine(45.678), pie::ChartLine(20.5), pie::ChartLine(14.25),
+                 pie::ChartLine(11.0), pie::ChartLine(8.572)});
   QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 
   for (auto _ : state) {

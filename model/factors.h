@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The ten factors the examiner scores, with everything the program knows about each of them.
 namespace model {
@@ -76,5 +77,8 @@ static_assert(
 // The score that stands for a factor not entered where scores are read from the factor
 // fields; it lies above every maximum.
 inline constexpr std::int16_t kNotEnteredScore = 9;
+
+// The text a factor field holds while its factor is not entered.
+inline constexpr std::string_view kNotEnteredText = " ";
 
 }  // namespace model

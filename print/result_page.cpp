@@ -94,7 +94,8 @@ void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, 
 
 }  // namespace
 
-ChartGeometry ChartGeometry::ForPercentages(const std::array<double, kSectors>& percentages) {
+ChartGeometry ChartGeometry::ForPercentages(
+    const std::array<double, model::kSectorCount>& percentages) {
   const double chance = percentages[Chance];
   const double surroundings = percentages[Surroundings];
   const double susceptibility = percentages[Susceptibility];
@@ -138,8 +139,8 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetPen(2);
   canvas.Line(x0 + s.Sx(1720), fy, x0 + s.Sx(1720), fy + fh);
 
-  const std::array<int, kSectors> boxTops = {y0, y0 + 2 * bh, y0 + 3 * bh + gap,
-                                             y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
+  const std::array<int, model::kSectorCount> boxTops = {
+      y0, y0 + 2 * bh, y0 + 3 * bh + gap, y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
     SetSectorBrush(canvas, sector, mode);
     canvas.Rectangle(x0, boxTops[sector], x0 + bw, boxTops[sector] + bh);

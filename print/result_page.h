@@ -24,7 +24,7 @@ struct ChartGeometry {
   int LabelCentreY = 0;
   int LabelRadius = 0;
 
-  static ChartGeometry ForPercentages(const std::array<double, kSectors>& percentages);
+  static ChartGeometry ForPercentages(const std::array<double, model::kSectorCount>& percentages);
 };
 
 // The result page, drawn by these steps in this order. Each step sets the font, pen and brush

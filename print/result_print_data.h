@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <cstddef>
 
 #include "model/factors.h"
 #include "model/patient_note.h"
@@ -14,7 +13,6 @@ namespace print {
 
 using model::Sector;
 using enum model::Sector;
-inline constexpr std::size_t kSectors = 5;
 
 enum class ColourMode { BlackAndWhite, Colour };
 
@@ -38,7 +36,7 @@ struct PrintData {
   QString CountryText;
   QString GroupText;
   // The model's percentages, unrounded, indexed by Sector.
-  std::array<double, kSectors> Percentages{};
+  std::array<double, model::kSectorCount> Percentages{};
   model::PatientNote Note;
   // The advice lines as the advice box displays them.
   QStringList AdviceLines;

@@ -61,7 +61,7 @@ SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = tru
   SaveRun run;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, result, advice, colour);
-    auto* pdf = Find<QPushButton>(dialog, "PdfBtn");
+    auto* pdf = FindChild<QPushButton>(dialog, "PdfBtn");
     run.pdfButtonEnabled = pdf->isEnabled();
     QTest::mouseClick(pdf, Qt::LeftButton);
     run.optionsStayedOpen = dialog.isVisible();
@@ -311,7 +311,7 @@ void PdfExportTest::cancelReturnsToTheOptions() {
   TPrintDlg dialog;
   RecordingPrinter printer;
   WhenOpen(dialog, [&dialog] {
-    QTest::mouseClick(Find<QPushButton>(dialog, "PdfBtn"), Qt::LeftButton);
+    QTest::mouseClick(FindChild<QPushButton>(dialog, "PdfBtn"), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     // Printing is still one click away.
     PressOk(dialog);

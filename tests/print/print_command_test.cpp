@@ -131,14 +131,14 @@ void PrintCommandTest::dialogWindow() {
   QCOMPARE(dialog.size(), QSize(385, 262));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QCOMPARE(dialog.font().pixelSize(), 11);
-  QVERIFY(Find<QPushButton>(dialog, "OKBtn")->isDefault());
+  QVERIFY(FindChild<QPushButton>(dialog, "OKBtn")->isDefault());
   // The buttons show the style's OK and Cancel icons once the dialog is on screen.
   dialog.show();
   QVERIFY(QTest::qWaitForWindowExposed(&dialog));
   for (const auto& [name, icon] : {std::pair{"OKBtn", QStyle::SP_DialogOkButton},
                                    std::pair{"CancelBtn", QStyle::SP_DialogCancelButton},
                                    std::pair{"PdfBtn", QStyle::SP_DialogSaveButton}}) {
-    const QIcon shown = Find<QPushButton>(dialog, name)->icon();
+    const QIcon shown = FindChild<QPushButton>(dialog, name)->icon();
     QVERIFY2(!shown.isNull(), name);
     QCOMPARE(shown.pixmap(16).toImage(), dialog.style()->standardIcon(icon).pixmap(16).toImage());
   }
@@ -154,9 +154,9 @@ void PrintCommandTest::dialogOpensWithOkFocused() {
   RecordingPrinter printer;
   for (int opening = 0; opening < 2; ++opening) {
     WhenOpen(dialog, [&dialog] {
-      QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(dialog, "OKBtn"));
+      QCOMPARE(QApplication::focusWidget(), FindChild<QPushButton>(dialog, "OKBtn"));
       // Move the focus away; the next opening starts on OK again.
-      Find<QCheckBox>(dialog, "CheckBox2")->setFocus();
+      FindChild<QCheckBox>(dialog, "CheckBox2")->setFocus();
       QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     print::RunPrintCommand(nullptr, Data(), dialog, printer);
@@ -230,10 +230,10 @@ void PrintCommandTest::dialogKeepsTheLastChoice() {
   print::RunPrintCommand(nullptr, Data(), dialog, printer);
 
   WhenOpen(dialog, [&] {
-    QVERIFY(Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
-    QVERIFY(!Find<QCheckBox>(dialog, "CheckBox2")->isChecked());
-    QVERIFY(!Find<QRadioButton>(dialog, "RadioButton1")->isChecked());
-    QVERIFY(Find<QRadioButton>(dialog, "RadioButton2")->isChecked());
+    QVERIFY(FindChild<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    QVERIFY(!FindChild<QCheckBox>(dialog, "CheckBox2")->isChecked());
+    QVERIFY(!FindChild<QRadioButton>(dialog, "RadioButton1")->isChecked());
+    QVERIFY(FindChild<QRadioButton>(dialog, "RadioButton2")->isChecked());
     QTest::keyClick(&dialog, Qt::Key_Return);
   });
   print::RunPrintCommand(nullptr, Data(), dialog, printer);
@@ -260,7 +260,7 @@ void PrintCommandTest::cancelPrintsNothing() {
     if (escape) {
       QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
-      QTest::mouseClick(Find<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
+      QTest::mouseClick(FindChild<QPushButton>(dialog, "CancelBtn"), Qt::LeftButton);
     }
   });
   print::RunPrintCommand(nullptr, Data(), dialog, printer);

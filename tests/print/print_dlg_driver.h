@@ -9,15 +9,9 @@
 #include <functional>
 
 #include "print/print_dlg.h"
+#include "tests/find_child.h"
 
 // Drives the print options dialog the way a person does, for tests that run the print command.
-
-template <typename Control>
-Control* Find(TPrintDlg& dialog, const char* name) {
-  Control* control = dialog.findChild<Control*>(name);
-  if (!control) qFatal("no control %s", name);
-  return control;
-}
 
 // Once the dialog runs modally and is active, `act` drives it. A failed check closes the
 // dialog, so the command returns instead of waiting for a person.
@@ -39,13 +33,13 @@ inline void Click(QAbstractButton* button) {
 }
 
 inline void SetChoice(TPrintDlg& dialog, bool result, bool advice, bool colour) {
-  auto* checkBox1 = Find<QCheckBox>(dialog, "CheckBox1");
-  auto* checkBox2 = Find<QCheckBox>(dialog, "CheckBox2");
+  auto* checkBox1 = FindChild<QCheckBox>(dialog, "CheckBox1");
+  auto* checkBox2 = FindChild<QCheckBox>(dialog, "CheckBox2");
   if (checkBox1->isChecked() != result) Click(checkBox1);
   if (checkBox2->isChecked() != advice) Click(checkBox2);
-  Click(Find<QRadioButton>(dialog, colour ? "RadioButton2" : "RadioButton1"));
+  Click(FindChild<QRadioButton>(dialog, colour ? "RadioButton2" : "RadioButton1"));
 }
 
 inline void PressOk(TPrintDlg& dialog) {
-  QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+  QTest::mouseClick(FindChild<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
 }

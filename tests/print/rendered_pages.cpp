@@ -94,7 +94,7 @@ QStringList SampleAdviceLines() {
 }
 
 void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode,
-                     const std::array<double, print::kSectors>& percentages) {
+                     const std::array<double, model::kSectorCount>& percentages) {
   QVERIFY(!page.isNull());
   const int half = qMax(2, page.width() / 400);
   // Sector interiors in page units, halfway out along each sector's bisector: Chance from its

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/sectors.h"
 #include "print/result_print_data.h"
 
 // Reading printed PDF files back with poppler's tools, and checking what they show.
@@ -23,4 +24,4 @@ QStringList SampleAdviceLines();
 // and white Chance is white and Bacteria black, and the hatched legend boxes show black lines
 // with white between them.
 void CheckResultPage(const QImage& page, QRectF printable, print::ColourMode mode,
-                     const std::array<double, print::kSectors>& percentages);
+                     const std::array<double, model::kSectorCount>& percentages);

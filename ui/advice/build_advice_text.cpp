@@ -12,10 +12,10 @@
 namespace advice {
 namespace {
 
-// A factor field's score: " " is not entered; anything else must be an optional sign and
-// ASCII digits within the signed 16-bit range.
+// A factor field's score: the not-entered text stands for the not-entered score; anything else must
+// be an optional sign and ASCII digits within the signed 16-bit range.
 std::optional<std::int16_t> FieldScore(const QString& text) {
-  if (text == u" ") return model::kNotEnteredScore;
+  if (text == QLatin1StringView(model::kNotEnteredText)) return model::kNotEnteredScore;
   const QStringView digits =
       text.startsWith(u'+') || text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
   const bool onlyDigits =

@@ -2,7 +2,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "model/assessment.h"
+#include "model/factors.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
+const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 // The clinical judgement a new assessment starts with.
 const QString kPresetClinicalJudgement = QStringLiteral("1");
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
@@ -382,7 +383,7 @@ void TForm1::CreateResultArea() {
   PieFlytt1 = new TPieFlytt(Panel4);
   PieFlytt1->setObjectName(QStringLiteral("PieFlytt1"));
   PieFlytt1->setGeometry(-46, 142, 291, 293);
-  ApplyChartFormSettings(*PieFlytt1);
+  pie::ApplyChartFormSettings(*PieFlytt1);
   // The chart paints for the depth the legend is coloured for.
   PieFlytt1->SetBitsPerPixel(BitsPerPixel());
 
@@ -397,9 +398,9 @@ void TForm1::CreateResultArea() {
   Panel12->setGeometry(6, 2, 205, 183);
   noteLabels_ = CreateNoteLabels(Panel12);
 
-  Panel6 = CreateLegend(Panel4, BitsPerPixel());
+  Panel6 = pie::CreateLegend(Panel4, BitsPerPixel());
   Panel6->move(8, 342);
-  Panel7 = CreatePlaceholder(Panel4);
+  Panel7 = pie::CreatePlaceholder(Panel4);
   Panel7->move(251, 212);
 }
 
@@ -521,7 +522,7 @@ int TForm1::ScreenWidth() const {
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
       model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
-  if (shown) PieFlytt1->SetData(ResultChartLines());
+  if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
   SpeedButton7->setEnabled(shown);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kFormFontPixels = 13;
 constexpr int kFieldFontPixels = 16;
 
-// Longest comment line the note keeps, as long as the printout's line buffer.
+// Longest comment line the note keeps, in code points; storing the note drops the rest.
 constexpr int kCommentLineLength = 255;
 
 // The printed comments put 25 lines on their first page and 55 on each further one; the

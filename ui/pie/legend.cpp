@@ -12,6 +12,8 @@
 #include "platform/rounding.h"
 #include "ui/pie/swatch.h"
 
+namespace pie {
+
 namespace {
 
 constexpr int kFormOutline = 1;
@@ -245,3 +247,5 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->setAccessibleName(message.simplified());
   return placeholder;
 }
+
+}  // namespace pie

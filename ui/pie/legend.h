@@ -5,6 +5,8 @@
 class QFrame;
 class QWidget;
 
+namespace pie {
+
 // The main window's legend Panel6 (207 x 217, lowered bevel): one row panel per sector, Chance
 // then Diet, Bacteria, Susceptibility and Surroundings, each with its swatch (Shape1 ..
 // Shape5), caption labels and multi-line hint. The swatches match the chart at the display's
@@ -19,3 +21,5 @@ QStringList SectorNames();
 // result: five centred lines, Label28 .. Label32, in black 24-pixel "AngsanaUPC". Its
 // accessible name is the whole message, so a screen reader reads it as one sentence.
 QFrame* CreatePlaceholder(QWidget* parent);
+
+}  // namespace pie

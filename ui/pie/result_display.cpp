@@ -9,6 +9,8 @@
 #include "ui/pie/legend.h"
 #include "ui/pie/pie_flytt.h"
 
+namespace pie {
+
 namespace {
 
 constexpr double kLeastChance = 0.5;
@@ -46,3 +48,5 @@ void ApplyChartFormSettings(TPieFlytt& chart) {
   chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));
   chart.SetWedgeNames(SectorNames());
 }
+
+}  // namespace pie

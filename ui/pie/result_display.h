@@ -5,6 +5,8 @@
 
 class TPieFlytt;
 
+namespace pie {
+
 // One chart line: the percentage with two decimals, a blank, the percentage rounded (halves to
 // even) and "%". 45.678 gives "45.68 46%".
 QString ChartLine(double percentage);
@@ -17,3 +19,5 @@ QStringList ResultChartLines();
 // samples the colour depth), its label font, black "MS Sans Serif" 19 pixels high, and for
 // screen readers its name and the sectors' names.
 void ApplyChartFormSettings(TPieFlytt& chart);
+
+}  // namespace pie

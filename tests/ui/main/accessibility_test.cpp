@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
 #include "standalone_windows.h"
+#include "tests/find_child.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/form1.h"
 #include "ui/main/help_box.h"
@@ -57,9 +58,7 @@ class AccessibilityTest : public QObject {
 
   template <typename T = QWidget>
   T* Find(const QString& name) const {
-    T* widget = form->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
+    return FindChild<T>(*form, name);
   }
   TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
   QToolButton* Arrow(int row, const char* arrow) const {

@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "standalone_windows.h"
+#include "tests/find_child.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/pie/pie_flytt.h"
@@ -33,9 +34,7 @@ class Form1Test : public QObject {
 
   template <typename T>
   T* Find(const QString& name) const {
-    T* widget = form->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
+    return FindChild<T>(*form, name);
   }
   TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
   QToolButton* Spin(int row, const char* arrow) const {
@@ -468,18 +467,6 @@ class Form1Test : public QObject {
     QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisibleTo(form.get()), resultKept);
     if (dialog == u"Advice") QVERIFY(!windows.Advice().MemoAdvice().toPlainText().isEmpty());
     QVERIFY(platform::MessageBox::Recorded().isEmpty());
-  }
-
-  void WritesAPictureOfTheWindowWithAResult() {
-    Type(2, QStringLiteral("1"));
-    Type(3, QStringLiteral("2"));
-    Type(4, QStringLiteral("3"));
-    Type(5, QStringLiteral("1"));
-    Type(6, QStringLiteral("2"));
-    Type(7, QStringLiteral("2"));
-    Type(8, QStringLiteral("1"));
-    QVERIFY(ResultShown());
-    QVERIFY(form->grab().save(QStringLiteral("main_window.png")));
   }
 };
 

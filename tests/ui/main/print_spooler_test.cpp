@@ -295,7 +295,7 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   PressPrint(mode);
   QVERIFY2(platform::MessageBox::Recorded().isEmpty(),
            qPrintable(platform::MessageBox::Recorded().value(0).text));
-  const std::array<double, print::kSectors> percentages{
+  const std::array<double, model::kSectorCount> percentages{
       model::GetChance(), model::GetDiet(), model::GetBacteria(), model::GetSusceptibility(),
       model::GetSurroundings()};
 

@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
+#include "tests/find_child.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
@@ -34,17 +35,11 @@ class ProgramTest : public QObject {
   advice::TAdvice* Advice = nullptr;
   TPrintDlg* PrintDlg = nullptr;
 
-  template <typename T>
-  static T* Find(QWidget* window, const QString& name) {
-    T* widget = window->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
   TMaskEdit* Edit(int row) const {
-    return Find<TMaskEdit>(Form1, QStringLiteral("MaskEdit%1").arg(row));
+    return FindChild<TMaskEdit>(*Form1, QStringLiteral("MaskEdit%1").arg(row));
   }
   void Click(const char* button) const {
-    QTest::mouseClick(Find<QToolButton>(Form1, QString::fromLatin1(button)), Qt::LeftButton);
+    QTest::mouseClick(FindChild<QToolButton>(*Form1, QString::fromLatin1(button)), Qt::LeftButton);
   }
   void EnterAssessment() const {
     const char* scores[] = {"2", "1", "2", "3", "1", "2", "0", "3", "1"};
@@ -54,7 +49,8 @@ class ProgramTest : public QObject {
   static void AnswerNext(QWidget* window, const char* button, std::function<void()> before = {}) {
     QTimer::singleShot(0, window, [window, button, before] {
       if (before) before();
-      QTest::mouseClick(Find<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+      QTest::mouseClick(FindChild<QPushButton>(*window, QString::fromLatin1(button)),
+                        Qt::LeftButton);
     });
   }
 
@@ -157,8 +153,8 @@ class ProgramTest : public QObject {
 
   void NewEmptiesTheAssessmentAndTheNoteButKeepsTheCountry() {
     EnterAssessment();
-    auto* country = Find<QComboBox>(Form1, QStringLiteral("ComboBox2"));
-    auto* group = Find<QComboBox>(Form1, QStringLiteral("ComboBox1"));
+    auto* country = FindChild<QComboBox>(*Form1, QStringLiteral("ComboBox2"));
+    auto* group = FindChild<QComboBox>(*Form1, QStringLiteral("ComboBox1"));
     for (QComboBox* box : {country, group}) {
       box->setFocus();
       for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Down);
@@ -168,16 +164,16 @@ class ProgramTest : public QObject {
 
     // A long comment and a name, stored through the notes dialog.
     AnswerNext(PatientIdent, "OKBtn", [this] {
-      Find<QLineEdit>(PatientIdent, QStringLiteral("Edit1"))->setText(QStringLiteral("สมศรี"));
-      Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))
+      FindChild<QLineEdit>(*PatientIdent, QStringLiteral("Edit1"))->setText(QStringLiteral("สมศรี"));
+      FindChild<QPlainTextEdit>(*PatientIdent, QStringLiteral("SMemo1"))
           ->setPlainText(QStringList(90, QStringLiteral("ข้อคิดเห็น")).join(u'\n'));
-      QTest::keyClick(Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1")), Qt::Key_End,
-                      Qt::ControlModifier);
+      QTest::keyClick(FindChild<QPlainTextEdit>(*PatientIdent, QStringLiteral("SMemo1")),
+                      Qt::Key_End, Qt::ControlModifier);
     });
     Click("SpeedButton8");
     QCOMPARE(Form1->Note().CommentLines.size(), 90);
-    QCOMPARE(Find<QLabel>(Form1, QStringLiteral("Label33"))->text(), QStringLiteral("สมศรี"));
-    QCOMPARE(Find<QLabel>(PatientIdent, QStringLiteral("Label6"))->text(),
+    QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("สมศรี"));
+    QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 3/3"));
 
     Click("SpeedButton4");
@@ -187,17 +183,17 @@ class ProgramTest : public QObject {
     QCOMPARE(model::GetRiskGroup(), 1);
     QCOMPARE(country->currentText(), QStringLiteral(" ความเสี่ยงสูง"));
     QCOMPARE(model::GetCountryArea(), 3);
-    QVERIFY(!Find<QWidget>(Form1, QStringLiteral("PieFlytt1"))->isVisible());
-    QVERIFY(!Find<QToolButton>(Form1, QStringLiteral("SpeedButton5"))->isEnabled());
+    QVERIFY(!FindChild<QWidget>(*Form1, QStringLiteral("PieFlytt1"))->isVisible());
+    QVERIFY(!FindChild<QToolButton>(*Form1, QStringLiteral("SpeedButton5"))->isEnabled());
     QCOMPARE(Form1->Note(), model::PatientNote());
-    QCOMPARE(Find<QLabel>(Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
-    QCOMPARE(Find<QLabel>(PatientIdent, QStringLiteral("Label6"))->text(),
+    QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
+    QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 1/1"));
 
     // The notes dialog opens on the emptied note.
     QString comments = QStringLiteral("unchanged");
     AnswerNext(PatientIdent, "Cancel", [this, &comments] {
-      comments = Find<QPlainTextEdit>(PatientIdent, QStringLiteral("SMemo1"))->toPlainText();
+      comments = FindChild<QPlainTextEdit>(*PatientIdent, QStringLiteral("SMemo1"))->toPlainText();
     });
     Click("SpeedButton8");
     QCOMPARE(comments, QString());

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
@@ -103,12 +102,6 @@ void Tick(QTimer* timer) {
   QCoreApplication::sendEvent(timer, &tick);
 }
 
-QString PictureDir() {
-  const QString dir = QCoreApplication::applicationDirPath() + "/pictures";
-  QDir().mkpath(dir);
-  return dir;
-}
-
 }  // namespace
 
 class SmallWindowsTest : public QObject {
@@ -142,7 +135,6 @@ class SmallWindowsTest : public QObject {
   void storedTitlePictureIsTheDrawnOne();
   void damagedTitlePictureRuns_data();
   void damagedTitlePictureRuns();
-  void picturesForReview();
 };
 
 void SmallWindowsTest::aboutBoxLabels_data() {
@@ -709,57 +701,6 @@ void SmallWindowsTest::damagedTitlePictureRuns() {
   QImage image(kTitlePictureSize, QImage::Format_RGB32);
   QPainter painter(&image);
   QVERIFY(!PaintTitlePictureRuns(painter, runs));
-}
-
-// Writes what the user sees, for review by eye; the toolbar sheet shows each button enabled
-// and disabled at ratios 1 and 2.
-void SmallWindowsTest::picturesForReview() {
-  const QString dir = PictureDir();
-  TAboutBox about;
-  THelpBox1 help;
-  TSplashForm splash;
-  about.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&about));
-  QVERIFY(about.grab().save(dir + "/about_box.png"));
-  QVERIFY(help.grab().save(dir + "/help_box.png"));
-  QVERIFY(splash.grab().save(dir + "/splash.png"));
-
-  const ToolbarCommand commands[] = {
-      ToolbarCommand::Exit,  ToolbarCommand::New,    ToolbarCommand::About, ToolbarCommand::Help,
-      ToolbarCommand::Notes, ToolbarCommand::Advice, ToolbarCommand::Print};
-  const char* const names[] = {"exit", "new", "about", "help", "notes", "advice", "print"};
-  // Columns per button: 32 at ratio 1, 24 at ratio 1; then rows at ratio 2 below.
-  QImage sheet(7 * 80 + 8, 4 * 80 + 8, QImage::Format_RGB32);
-  sheet.fill(QApplication::palette().color(QPalette::Button));
-  QPainter painter(&sheet);
-  for (int i = 0; i < 7; ++i) {
-    const QIcon icon = ToolbarIcon(commands[i]);
-    int row = 0;
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-      const QPixmap small = icon.pixmap(QSize(32, 32), 1.0, mode);
-      QVERIFY(small.save(dir + QString("/toolbar_%1_%2.png")
-                                   .arg(names[i], mode == QIcon::Normal ? "enabled" : "disabled")));
-      painter.drawPixmap(8 + i * 80, 8 + row * 80 + 24, small);
-      painter.drawPixmap(8 + i * 80 + 40, 8 + row * 80 + 28, icon.pixmap(QSize(24, 24), 1.0, mode));
-      QPixmap large = icon.pixmap(QSize(32, 32), 2.0, mode);
-      large.setDevicePixelRatio(1.0);
-      painter.drawPixmap(8 + i * 80, 8 + (row + 2) * 80, large);
-      ++row;
-    }
-  }
-  painter.end();
-  QVERIFY(sheet.save(dir + "/toolbar_icons.png"));
-
-  QImage icons(16 + 24 + 32 + 48 + 64 + 128 + 8 * 8, 136, QImage::Format_RGB32);
-  icons.fill(QApplication::palette().color(QPalette::Window));
-  painter.begin(&icons);
-  int x = 8;
-  for (const int side : {16, 24, 32, 48, 64, 128}) {
-    painter.drawPixmap(x, 4, ProgramIcon().pixmap(side, side));
-    x += side + 8;
-  }
-  painter.end();
-  QVERIFY(icons.save(dir + "/program_icon.png"));
 }
 
 QTEST_MAIN(SmallWindowsTest)

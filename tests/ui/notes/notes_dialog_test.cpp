@@ -16,6 +16,8 @@
 #include <functional>
 
 #include "platform/fonts.h"
+#include "tests/find_child.h"
+#include "tests/ui/notes/sample_note.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/elided_label.h"
 #include "ui/notes/notes_command.h"
@@ -42,9 +44,7 @@ struct NotesHost {
 
   template <typename T = QWidget>
   T* Child(const char* name) {
-    T* child = dialog.findChild<T*>(name);
-    if (!child) qFatal("no control %s", name);
-    return child;
+    return FindChild<T>(dialog, name);
   }
   QLineEdit* Edit(std::size_t field) { return Child<QLineEdit>(kEditNames[field]); }
   TSMemo* Memo() { return Child<TSMemo>("SMemo1"); }
@@ -109,18 +109,6 @@ QStringList NumberedLines(int count, const QString& stem) {
   return lines;
 }
 
-model::PatientNote SampleNote() {
-  model::PatientNote note;
-  note.GivenName = "สมชาย";
-  note.Surname = "ใจดี";
-  note.IdCode = "HN 2545-0173";
-  note.ExamDate = "12 ก.ค. 2545";
-  note.Examiner = "ทพญ. วรรณา ศรีสุข";
-  note.CommentLines = {"ฟันกรามล่างซ้ายมีคราบจุลินทรีย์มาก", "แนะนำให้ใช้ยาสีฟันผสมฟลูออไรด์",
-                       "นัดตรวจซ้ำในสามเดือน"};
-  return note;
-}
-
 }  // namespace
 
 class NotesDialogTest : public QObject {
@@ -163,7 +151,6 @@ class NotesDialogTest : public QObject {
   void ReportsVerticalScrolling_data();
   void ReportsVerticalScrolling();
   void ReportsHorizontalScrolling();
-  void WritesPicture();
 };
 
 void NotesDialogTest::LaysOutControls_data() {
@@ -979,19 +966,6 @@ void NotesDialogTest::ReportsHorizontalScrolling() {
   QCOMPARE(horizontal.count(), 1);
   QCOMPARE(horizontal.front().front().value<TSMemo*>(), memo);
   QCOMPARE(vertical.count(), 0);
-}
-
-void NotesDialogTest::WritesPicture() {
-  NotesHost host;
-  host.note = SampleNote();
-  host.dialog.LoadNote(host.note);
-  host.dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&host.dialog));
-  Type(host.Memo(), "ผู้ป่วยแปรงฟันวันละสองครั้ง ");
-  QTest::keyClick(host.Memo(), Qt::Key_End);
-  const QImage picture = host.dialog.grab().toImage();
-  QCOMPARE(picture.size(), QSize(707, 592));
-  QVERIFY(picture.save("notes_dialog.png"));
 }
 
 QTEST_MAIN(NotesDialogTest)

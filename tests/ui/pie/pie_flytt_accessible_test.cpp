@@ -114,9 +114,9 @@ class PieFlyttAccessibleTest : public QObject {
 
   // The main window's chart names its wedges as the legend's captions do, in wedge order.
   void TheResultChartNamesTheSectors() {
-    ApplyChartFormSettings(*chart);
-    chart->SetData({ChartLine(36.2391), ChartLine(8.9052), ChartLine(18.2853), ChartLine(18.2853),
-                    ChartLine(18.2853)});
+    pie::ApplyChartFormSettings(*chart);
+    chart->SetData({pie::ChartLine(36.2391), pie::ChartLine(8.9052), pie::ChartLine(18.2853),
+                    pie::ChartLine(18.2853), pie::ChartLine(18.2853)});
     QCOMPARE(Chart()->text(QAccessible::Name), QStringLiteral("แผนภูมิผลการประเมิน"));
     QCOMPARE(ChildNames(Chart()),
              (QStringList{"โอกาสเลี่ยงการเกิดฟันผุใหม่, 36%", "สภาวะแวดล้อม, 9%",

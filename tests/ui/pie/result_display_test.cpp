@@ -11,6 +11,7 @@
 #include "model/assessment.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "tests/find_child.h"
 #include "ui/pie/legend.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/swatch.h"
@@ -37,13 +38,6 @@ QColor SolidColour(QWidget& widget) {
     }
   }
   return first;
-}
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-  T* child = parent.findChild<T*>(name);
-  if (!child) qFatal("no child %s", name);
-  return child;
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent_data()
 void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent() {
   QFETCH(double, percentage);
   QFETCH(QString, line);
-  QCOMPARE(ChartLine(percentage), line);
+  QCOMPARE(pie::ChartLine(percentage), line);
 }
 
 void ResultDisplayTest::ResultChartLinesFollowTheChartOrder_data() {
@@ -112,15 +106,15 @@ void ResultDisplayTest::ResultChartLinesFollowTheChartOrder() {
     for (qsizetype j = i + 1; j < sectors.size(); ++j) QVERIFY(sectors[i] != sectors[j]);
   }
 
-  const QStringList lines = ResultChartLines();
+  const QStringList lines = pie::ResultChartLines();
   QCOMPARE(lines.size(), 5);
-  QCOMPARE(lines[0], chanceRaised ? QString("0.50 0%") : ChartLine(model::GetChance()));
-  for (qsizetype i = 0; i < sectors.size(); ++i) QCOMPARE(lines[i + 1], ChartLine(sectors[i]));
+  QCOMPARE(lines[0], chanceRaised ? QString("0.50 0%") : pie::ChartLine(model::GetChance()));
+  for (qsizetype i = 0; i < sectors.size(); ++i) QCOMPARE(lines[i + 1], pie::ChartLine(sectors[i]));
 }
 
 void ResultDisplayTest::FormSettingsColourTheChartAndSetItsFont() {
   TPieFlytt chart;
-  ApplyChartFormSettings(chart);
+  pie::ApplyChartFormSettings(chart);
 
   QCOMPARE(chart.Colour1(), 0x32A964u);
   QCOMPARE(chart.Colour2(), 0x00FFFFu);
@@ -162,7 +156,7 @@ void ResultDisplayTest::LegendSwatchesMatchTheChartAtEachDepth() {
   QFETCH(QColor, colour);
 
   QWidget window;
-  CreateLegend(&window, bitsPerPixel);
+  pie::CreateLegend(&window, bitsPerPixel);
   auto* shape = window.findChild<Swatch*>(swatch);
   QVERIFY(shape);
   QCOMPARE(shape->size(), QSize(21, 21));
@@ -203,37 +197,38 @@ void ResultDisplayTest::LegendRowsHoldTheirSwatchAndCaptions() {
   QFETCH(QStringList, captions);
 
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
+  QFrame* legend = pie::CreateLegend(&window, 32);
   QCOMPARE(legend->objectName(), QString("Panel6"));
   QCOMPARE(legend->size(), QSize(207, 217));
   QCOMPARE(legend->frameShadow(), QFrame::Sunken);
 
-  auto* row = Child<QFrame>(*legend, qPrintable(panel));
+  auto* row = FindChild<QFrame>(*legend, qPrintable(panel));
   QCOMPARE(row->parentWidget(), legend);
   QCOMPARE(row->geometry(), panelGeometry);
   QCOMPARE(row->frameShape(), QFrame::NoFrame);
-  QCOMPARE(Child<Swatch>(*row, qPrintable(swatch))->geometry(), QRect(3, swatchY, 21, 21));
+  QCOMPARE(FindChild<Swatch>(*row, qPrintable(swatch))->geometry(), QRect(3, swatchY, 21, 21));
   for (qsizetype i = 0; i < labels.size(); ++i) {
-    auto* label = Child<QLabel>(*row, qPrintable(labels[i]));
+    auto* label = FindChild<QLabel>(*row, qPrintable(labels[i]));
     QCOMPARE(label->text(), captions[i]);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     // A stand-in font moves the captions of a row together, keeping the design's line pitch.
-    QCOMPARE(label->y() - Child<QLabel>(*row, qPrintable(labels[0]))->y(), labelYs[i] - labelYs[0]);
+    QCOMPARE(label->y() - FindChild<QLabel>(*row, qPrintable(labels[0]))->y(),
+             labelYs[i] - labelYs[0]);
     QVERIFY(label->x() == 35 || label->x() == 36);
     QCOMPARE(label->font().pixelSize(), 16);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(platform::Hint(label).isEmpty());
   }
-  QVERIFY(platform::Hint(Child<Swatch>(*row, qPrintable(swatch))).isEmpty());
+  QVERIFY(platform::Hint(FindChild<Swatch>(*row, qPrintable(swatch))).isEmpty());
 }
 
 // "อาหาร" has no marks above or below its letters, so its ink is just their body.
 void ResultDisplayTest::OneLineCaptionStandsLevelWithItsSwatch() {
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
-  auto* row = Child<QFrame>(*legend, "Panel8");
+  QFrame* legend = pie::CreateLegend(&window, 32);
+  auto* row = FindChild<QFrame>(*legend, "Panel8");
   const QImage image = row->grab().toImage();
-  const int captionX = Child<QLabel>(*row, "Label24")->x();
+  const int captionX = FindChild<QLabel>(*row, "Label24")->x();
   int top = -1;
   int bottom = -1;
   for (int y = 0; y < image.height(); ++y) {
@@ -244,7 +239,7 @@ void ResultDisplayTest::OneLineCaptionStandsLevelWithItsSwatch() {
     }
   }
   QVERIFY(top >= 0);
-  const QRect swatch = Child<Swatch>(*row, "Shape2")->geometry();
+  const QRect swatch = FindChild<Swatch>(*row, "Shape2")->geometry();
   QVERIFY2(std::abs((top + bottom) - (swatch.top() + swatch.bottom())) <= 2,
            qPrintable(QStringLiteral("letters %1..%2, swatch %3..%4")
                           .arg(top)
@@ -271,8 +266,8 @@ void ResultDisplayTest::LegendRowsCarryMultiLineHints() {
   QFETCH(QString, quoted);
 
   QWidget window;
-  QFrame* legend = CreateLegend(&window, 32);
-  const QString hint = platform::Hint(Child<QFrame>(*legend, qPrintable(panel)));
+  QFrame* legend = pie::CreateLegend(&window, 32);
+  const QString hint = platform::Hint(FindChild<QFrame>(*legend, qPrintable(panel)));
   QCOMPARE(hint.split(u'@').size(), lines);
   QVERIFY(hint.startsWith("พื้นที่ส่วน"));
   QCOMPARE(hint.contains(quoted), true);
@@ -302,12 +297,12 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   QFETCH(int, nextTop);
 
   QWidget window;
-  QFrame* placeholder = CreatePlaceholder(&window);
+  QFrame* placeholder = pie::CreatePlaceholder(&window);
   QCOMPARE(placeholder->objectName(), QString("Panel7"));
   QCOMPARE(placeholder->size(), QSize(200, 151));
   QCOMPARE(placeholder->frameShape(), QFrame::NoFrame);
 
-  auto* line = Child<QLabel>(*placeholder, qPrintable(label));
+  auto* line = FindChild<QLabel>(*placeholder, qPrintable(label));
   QCOMPARE(line->text(), caption);
   QCOMPARE(line->textFormat(), Qt::PlainText);
   QCOMPARE(line->pos(), QPoint(x, y));
