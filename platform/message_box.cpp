@@ -19,9 +19,15 @@ void MessageBox::Error(QWidget* parent, const QString& text) {
   Show(parent, text, QApplication::applicationName(), QMessageBox::Critical);
 }
 
-void MessageBox::AnswerAutomatically() { answerAutomatically = true; }
-const QList<MessageBox::Shown>& MessageBox::Recorded() { return recorded; }
-void MessageBox::ClearRecorded() { recorded.clear(); }
+void MessageBox::AnswerAutomatically() {
+  answerAutomatically = true;
+}
+const QList<MessageBox::Shown>& MessageBox::Recorded() {
+  return recorded;
+}
+void MessageBox::ClearRecorded() {
+  recorded.clear();
+}
 
 void MessageBox::Show(QWidget* parent, const QString& text, const QString& caption,
                       QMessageBox::Icon icon) {

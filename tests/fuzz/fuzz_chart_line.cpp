@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const QString& line : lines) {
     const QString trimmed = pie::TrimSpaces(line);
     if (trimmed.startsWith(u' ') || trimmed.endsWith(u' ')) std::abort();
-    if (const auto value = pie::ParseNumber(trimmed.section(u' ', 0, 0)); value && !std::isfinite(*value)) {
+    if (const auto value = pie::ParseNumber(trimmed.section(u' ', 0, 0));
+        value && !std::isfinite(*value)) {
       std::abort();
     }
   }

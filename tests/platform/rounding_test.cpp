@@ -13,7 +13,9 @@ struct RoundCase {
   int expected;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value; }
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.value;
+}
 
 class RoundHalfEvenCases : public testing::TestWithParam<RoundCase> {};
 
@@ -23,11 +25,11 @@ TEST_P(RoundHalfEvenCases, Rounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, RoundHalfEvenCases,
-    testing::Values(RoundCase{44.5, 44}, RoundCase{45.5, 46}, RoundCase{0.5, 0},
-                    RoundCase{1.5, 2}, RoundCase{2.5, 2}, RoundCase{-0.5, 0},
-                    RoundCase{-1.5, -2}, RoundCase{-2.5, -2}, RoundCase{44.4999999, 44},
-                    RoundCase{44.5000001, 45}, RoundCase{-44.5000001, -45}, RoundCase{334.6875, 335},
-                    RoundCase{337.5, 338}, RoundCase{322.5, 322}, RoundCase{119.5, 120},
+    testing::Values(RoundCase{44.5, 44}, RoundCase{45.5, 46}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
+                    RoundCase{2.5, 2}, RoundCase{-0.5, 0}, RoundCase{-1.5, -2}, RoundCase{-2.5, -2},
+                    RoundCase{44.4999999, 44}, RoundCase{44.5000001, 45},
+                    RoundCase{-44.5000001, -45}, RoundCase{334.6875, 335}, RoundCase{337.5, 338},
+                    RoundCase{322.5, 322}, RoundCase{119.5, 120},
                     RoundCase{std::nextafter(0.5, 1.0), 1}, RoundCase{std::nextafter(0.5, 0.0), 0},
                     RoundCase{1e300, std::numeric_limits<int>::max()},
                     RoundCase{-1e300, std::numeric_limits<int>::min()},
@@ -38,7 +40,9 @@ struct FixedCase {
   const char* expected;
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.value; }
+void PrintTo(const FixedCase& c, std::ostream* os) {
+  *os << c.value;
+}
 
 class FormatFixed2Cases : public testing::TestWithParam<FixedCase> {};
 
@@ -56,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 1.005 is stored just below the tie, 0.285 too: they round down.
                     FixedCase{1.005, "1.00"}, FixedCase{0.285, "0.28"},
                     FixedCase{std::nextafter(0.125, 0.0), "0.12"},
-                    FixedCase{std::nextafter(0.125, 1.0), "0.13"}, FixedCase{1e20, "100000000000000000000.00"}));
+                    FixedCase{std::nextafter(0.125, 1.0), "0.13"},
+                    FixedCase{1e20, "100000000000000000000.00"}));
 
 }  // namespace
