@@ -15,8 +15,8 @@ static void RegisterCatalogue() {
 namespace advice {
 namespace {
 
-const QString closingKey = QStringLiteral("9.1");
-const QString separator = QStringLiteral(" ");
+const QString kClosingKey = QStringLiteral("9.1");
+const QString kSeparator = QStringLiteral(" ");
 
 bool IsKeyLine(const QString& line) {
   return line.size() == 5 && line.front() == u'[' && line.back() == u']' && line[1].isDigit() &&
@@ -75,7 +75,7 @@ void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) c
     assert(page != nullptr && "advice page in its set");
     if (page == nullptr) continue;
     text += page->lines;
-    if (page->key != closingKey) text.append(separator);
+    if (page->key != kClosingKey) text.append(kSeparator);
   }
   // One append of all lines: the memo gains them as its lines, empty ones included.
   target.appendPlainText(text.join(u'\n'));

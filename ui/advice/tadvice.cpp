@@ -10,10 +10,10 @@
 namespace advice {
 namespace {
 
-constexpr QSize clientSize(629, 490);
+constexpr QSize kClientSize(629, 490);
 constexpr QRect memoGeometry(18, 30, 594, 387);
 constexpr QRect okGeometry(265, 434, 103, 39);
-constexpr int fontPixels = 16;
+constexpr int kFontPixels = 16;
 
 }  // namespace
 
@@ -24,11 +24,11 @@ TAdvice::TAdvice(QWidget* parent)
       okBtn(new QPushButton(QStringLiteral("ตกลง"), this)) {
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "));
-  setFixedSize(clientSize);
+  setFixedSize(kClientSize);
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
-  memoAdvice->setFont(platform::PixelFont(platform::Face::FormText, fontPixels));
-  setFont(platform::PixelFont(platform::Face::FormText, fontPixels, true));
+  memoAdvice->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
+  setFont(platform::PixelFont(platform::Face::FormText, kFontPixels, true));
 
   memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   memoAdvice->setGeometry(memoGeometry);
