@@ -10,37 +10,37 @@ constexpr int kResolution = 1200;
 }  // namespace
 
 CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper)
-    : writer(&device) {
-  writer.setResolution(kResolution);
-  writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
-  writer.setCreator(QStringLiteral("Orvalin"));
+    : writer_(&device) {
+  writer_.setResolution(kResolution);
+  writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
+  writer_.setCreator(QStringLiteral("Orvalin"));
 }
 
 CombinedPdfPrinter::~CombinedPdfPrinter() = default;
 
 QSize CombinedPdfPrinter::PageSize() {
-  return writer.pageLayout().paintRectPixels(kResolution).size();
+  return writer_.pageLayout().paintRectPixels(kResolution).size();
 }
 
 void CombinedPdfPrinter::BeginDoc(const QString& name) {
-  if (document) {
-    document->NewPage();
+  if (document_) {
+    document_->NewPage();
     return;
   }
-  writer.setTitle(name);
-  document = std::make_unique<PaintedDocument>(writer);
+  writer_.setTitle(name);
+  document_ = std::make_unique<PaintedDocument>(writer_);
 }
 
 void CombinedPdfPrinter::NewPage() {
-  document->NewPage();
+  document_->NewPage();
 }
 
 PrintCanvas& CombinedPdfPrinter::Canvas() {
-  return document->Canvas();
+  return document_->Canvas();
 }
 
 void CombinedPdfPrinter::Finish() {
-  const std::unique_ptr<PaintedDocument> ending = std::move(document);
+  const std::unique_ptr<PaintedDocument> ending = std::move(document_);
   if (ending) ending->End();
 }
 

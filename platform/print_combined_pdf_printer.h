@@ -29,8 +29,8 @@ class CombinedPdfPrinter : public Printer {
   void Finish();
 
  private:
-  QPdfWriter writer;
-  std::unique_ptr<PaintedDocument> document;
+  QPdfWriter writer_;
+  std::unique_ptr<PaintedDocument> document_;
 };
 
 }  // namespace platform

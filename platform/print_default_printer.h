@@ -25,7 +25,7 @@ class DefaultPrinter : public Printer {
  private:
   // The open document, in the form the print service on this system takes it.
   struct Job;
-  std::unique_ptr<Job> job;
+  std::unique_ptr<Job> job_;
 };
 
 }  // namespace platform

@@ -242,17 +242,17 @@ void DefaultPrinter::BeginDoc(const QString& name) {
   opened->writer->setTitle(name);
   opened->writer->setCreator("Orvalin");
   opened->document = std::make_unique<PaintedDocument>(*opened->writer);
-  job = std::move(opened);
+  job_ = std::move(opened);
 }
 
 void DefaultPrinter::NewPage() {
-  job->document->NewPage();
+  job_->document->NewPage();
 }
 
 void DefaultPrinter::EndDoc() {
   // Released also when finishing fails, so the next document starts afresh; the document is
   // ended before its writer and buffer go.
-  const std::unique_ptr<Job> ending = std::move(job);
+  const std::unique_ptr<Job> ending = std::move(job_);
   {
     const auto document = std::move(ending->document);
     document->End();
@@ -262,7 +262,7 @@ void DefaultPrinter::EndDoc() {
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {
-  return job->document->Canvas();
+  return job_->document->Canvas();
 }
 
 }  // namespace platform

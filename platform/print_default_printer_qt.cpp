@@ -35,23 +35,23 @@ void DefaultPrinter::BeginDoc(const QString& name) {
   opened->printer = OpenDefaultPrinter();
   opened->printer->setDocName(name);
   opened->document = std::make_unique<PaintedDocument>(*opened->printer);
-  job = std::move(opened);
+  job_ = std::move(opened);
 }
 
 void DefaultPrinter::NewPage() {
-  job->document->NewPage();
+  job_->document->NewPage();
 }
 
 void DefaultPrinter::EndDoc() {
   // The printer is released also when finishing fails, so the next document starts afresh.
   // The document is destroyed before its device.
-  const std::unique_ptr<Job> ending = std::move(job);
+  const std::unique_ptr<Job> ending = std::move(job_);
   const auto document = std::move(ending->document);
   document->End();
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {
-  return job->document->Canvas();
+  return job_->document->Canvas();
 }
 
 }  // namespace platform

@@ -17,14 +17,14 @@ QPainter& Started(QPainter& painter, QPagedPaintDevice& device) {
 }  // namespace
 
 PaintedDocument::PaintedDocument(QPagedPaintDevice& device)
-    : device(device), canvas(Started(painter, device)) {}
+    : device_(device), canvas_(Started(painter_, device)) {}
 
 void PaintedDocument::NewPage() {
-  if (!device.newPage()) throw PrintError(DocumentNotWrittenMessage().toStdString());
+  if (!device_.newPage()) throw PrintError(DocumentNotWrittenMessage().toStdString());
 }
 
 void PaintedDocument::End() {
-  if (!painter.end()) throw PrintError(DocumentNotWrittenMessage().toStdString());
+  if (!painter_.end()) throw PrintError(DocumentNotWrittenMessage().toStdString());
 }
 
 }  // namespace platform

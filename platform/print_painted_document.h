@@ -14,15 +14,15 @@ class PaintedDocument {
  public:
   explicit PaintedDocument(QPagedPaintDevice& device);
 
-  PrintCanvas& Canvas() { return canvas; }
+  PrintCanvas& Canvas() { return canvas_; }
   void NewPage();
   // Sends the pages to the device.
   void End();
 
  private:
-  QPagedPaintDevice& device;
-  QPainter painter;
-  PainterCanvas canvas;
+  QPagedPaintDevice& device_;
+  QPainter painter_;
+  PainterCanvas canvas_;
 };
 
 }  // namespace platform

@@ -56,25 +56,25 @@ double TextScale(const QPaintDevice& device) {
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter(painter),
-      dpiY(painter.device()->logicalDpiY()),
-      textScale(TextScale(*painter.device())) {
+    : painter_(painter),
+      dpiY_(painter.device()->logicalDpiY()),
+      textScale_(TextScale(*painter.device())) {
   SetPen(1);
   SetSolidBrush(Qt::white);
-  painter.setBackgroundMode(Qt::TransparentMode);
-  painter.setBrushOrigin(0, 0);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.setBrushOrigin(0, 0);
 }
 
 void PainterCanvas::SetFont(const QString& family, int points, bool bold) {
   // Rounded as the point-to-pixel conversion of a printer driver: half a pixel goes up.
   constexpr int kPointsPerInch = 72;
-  const int pixels = (points * dpiY + kPointsPerInch / 2) / kPointsPerInch;
-  painter.setFont(PaperFont(family, pixels * textScale, bold));
+  const int pixels = (points * dpiY_ + kPointsPerInch / 2) / kPointsPerInch;
+  painter_.setFont(PaperFont(family, pixels * textScale_, bold));
 }
 
 void PainterCanvas::SetPen(int width) {
-  painter.setPen(
-      QPen(Qt::black, PenPixels(width, dpiY), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter_.setPen(
+      QPen(Qt::black, PenPixels(width, dpiY_), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 int PenPixels(int width, int dpi) {
@@ -83,33 +83,33 @@ int PenPixels(int width, int dpi) {
 }
 
 void PainterCanvas::SetSolidBrush(QColor colour) {
-  painter.setBrush(colour);
+  painter_.setBrush(colour);
 }
 
 void PainterCanvas::SetClearBrush() {
-  painter.setBrush(Qt::NoBrush);
+  painter_.setBrush(Qt::NoBrush);
 }
 
 void PainterCanvas::SetHatchBrush(Hatch hatch) {
   // The tile is square in pixels, which keeps the diagonals at 45 degrees.
-  painter.setBrush(QBrush(Qt::black, HatchTile(hatch, dpiY)));
+  painter_.setBrush(QBrush(Qt::black, HatchTile(hatch, dpiY_)));
 }
 
 void PainterCanvas::Rectangle(int left, int top, int right, int bottom) {
   // Right and bottom are exclusive, as for the pie.
-  painter.drawRect(QRectF(left, top, right - left - 1, bottom - top - 1));
+  painter_.drawRect(QRectF(left, top, right - left - 1, bottom - top - 1));
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
-  painter.drawLine(x1, y1, x2, y2);
+  painter_.drawLine(x1, y1, x2, y2);
 }
 
 void PainterCanvas::Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) {
-  DrawPie(painter, left, top, right, bottom, first, second);
+  DrawPie(painter_, left, top, right, bottom, first, second);
 }
 
 void PainterCanvas::TextOut(QPoint topLeft, const QString& text) {
-  DrawTextTopLeft(painter, topLeft, text);
+  DrawTextTopLeft(painter_, topLeft, text);
 }
 
 }  // namespace platform

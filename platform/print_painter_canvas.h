@@ -28,9 +28,9 @@ class PainterCanvas : public PrintCanvas {
   void TextOut(QPoint topLeft, const QString& text) override;
 
  private:
-  QPainter& painter;
-  int dpiY;
-  double textScale;
+  QPainter& painter_;
+  int dpiY_;
+  double textScale_;
 };
 
 }  // namespace platform

@@ -38,11 +38,11 @@ QString ReadCatalogue(int pageSet) {
 
 }  // namespace
 
-AdvicePageSet::AdvicePageSet(int pageSet) : pageSet(pageSet) {}
+AdvicePageSet::AdvicePageSet(int pageSet) : pageSet_(pageSet) {}
 
 const QList<AdvicePage>& AdvicePageSet::Pages() const {
-  if (!pages) pages = Parse(ReadCatalogue(pageSet));
-  return *pages;
+  if (!pages_) pages_ = Parse(ReadCatalogue(pageSet_));
+  return *pages_;
 }
 
 const AdvicePage* AdvicePageSet::Page(const QString& key) const {
@@ -69,7 +69,7 @@ QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
 
 void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) const {
   QStringList text;
-  for (const std::string& key : SelectAdvicePages(pageSet, scores)) {
+  for (const std::string& key : SelectAdvicePages(pageSet_, scores)) {
     const AdvicePage* page = Page(QString::fromStdString(key));
     // The rules ask only for pages their set has; the advice tests try every choice.
     assert(page != nullptr && "advice page in its set");

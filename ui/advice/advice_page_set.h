@@ -43,8 +43,8 @@ class AdvicePageSet {
   static QList<AdvicePage> Parse(const QString& text);
 
  private:
-  int pageSet;
-  mutable std::optional<QList<AdvicePage>> pages;
+  int pageSet_;
+  mutable std::optional<QList<AdvicePage>> pages_;
 };
 
 }  // namespace advice

@@ -20,29 +20,29 @@ constexpr int kFontPixels = 16;
 TAdvice::TAdvice(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      memoAdvice(new QPlainTextEdit(this)),
-      okBtn(new QPushButton(QStringLiteral("ตกลง"), this)) {
+      MemoAdvice(new QPlainTextEdit(this)),
+      OKBtn(new QPushButton(QStringLiteral("ตกลง"), this)) {
   setObjectName(QStringLiteral("Advice"));
   setWindowTitle(QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "));
   setFixedSize(kClientSize);
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
-  memoAdvice->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
+  MemoAdvice->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
   setFont(platform::PixelFont(platform::Face::FormText, kFontPixels, true));
 
-  memoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
-  memoAdvice->setGeometry(memoGeometry);
-  platform::SetUpReadOnlyMemo(*memoAdvice, windowTitle().trimmed());
+  MemoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
+  MemoAdvice->setGeometry(memoGeometry);
+  platform::SetUpReadOnlyMemo(*MemoAdvice, windowTitle().trimmed());
 
-  okBtn->setObjectName(QStringLiteral("OKBtn"));
-  okBtn->setGeometry(okGeometry);
-  okBtn->setDefault(true);
-  connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setGeometry(okGeometry);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TAdvice::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *okBtn);
+  platform::CentreAndFocus(*this, *OKBtn);
 }
 
 }  // namespace advice

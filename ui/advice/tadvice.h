@@ -15,14 +15,14 @@ class TAdvice : public QDialog {
  public:
   explicit TAdvice(QWidget* parent = nullptr);
 
-  QPlainTextEdit& MemoAdvice() const { return *memoAdvice; }
+  QPlainTextEdit& Memo() const { return *MemoAdvice; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* memoAdvice;
-  QPushButton* okBtn;
+  QPlainTextEdit* MemoAdvice;
+  QPushButton* OKBtn;
 };
 
 }  // namespace advice

@@ -63,10 +63,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
   // The picture is drawn at 90 × 79 when the box is first shown, not at start-up, and shown
   // stretched to the label's 93 × 81.
-  programIcon = new QLabel(panel);
-  programIcon->setObjectName("ProgramIcon");
-  programIcon->setGeometry(16, 14, 93, 81);
-  programIcon->setScaledContents(true);
+  ProgramIcon = new QLabel(panel);
+  ProgramIcon->setObjectName("ProgramIcon");
+  ProgramIcon->setGeometry(16, 14, 93, 81);
+  ProgramIcon->setScaledContents(true);
 
   for (const Line& line : kLines) {
     auto* label = new QLabel(QString::fromUtf8(line.text), panel);
@@ -74,19 +74,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     label->setTextFormat(Qt::PlainText);
     if (line.face == Face::Title) label->setFont(platform::PixelFont(Face::Title, 17));
     label->move(line.place);
-    lines.append(label);
+    lines_.append(label);
   }
 
-  okButton = new QPushButton("ตกลง", this);
-  okButton->setObjectName("OKButton");
-  okButton->setGeometry(187, 539, 87, 34);
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  OKButton = new QPushButton("ตกลง", this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(187, 539, 87, 34);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TAboutBox::FitLines() {
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    QLabel* label = lines[i];
+  for (qsizetype i = 0; i < lines_.size(); ++i) {
+    QLabel* label = lines_[i];
     const Line& line = kLines[i];
     // Trailing blanks may reach into the next label; the ink must keep to its room.
     label->setFont(
@@ -99,10 +99,10 @@ void TAboutBox::FitLines() {
 void TAboutBox::showEvent(QShowEvent* event) {
   // Drawing the picture and measuring the texts, which loads their fonts, wait for the first
   // showing: start-up need not pay for them.
-  if (programIcon->pixmap().isNull()) {
-    programIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
+  if (ProgramIcon->pixmap().isNull()) {
+    ProgramIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
     FitLines();
   }
   QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *okButton);
+  platform::CentreAndFocus(*this, *OKButton);
 }

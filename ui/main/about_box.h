@@ -20,7 +20,7 @@ class TAboutBox : public QDialog {
  private:
   void FitLines();
 
-  QLabel* programIcon;
-  QList<QLabel*> lines;
-  QPushButton* okButton;
+  QLabel* ProgramIcon;
+  QList<QLabel*> lines_;
+  QPushButton* OKButton;
 };

@@ -611,7 +611,7 @@ void TForm1::SpeedButton8Click() {
 
 bool TForm1::BuildAdviceText() {
   const std::optional<QString> refusal = advice::BuildAdviceText(
-      FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().MemoAdvice());
+      FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
   if (refusal) platform::MessageBox::Error(this, *refusal);
   return !refusal;
 }
@@ -645,7 +645,7 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = {model::GetChance(), model::GetDiet(), model::GetBacteria(),
                       model::GetSusceptibility(), model::GetSurroundings()};
   data.Note = note_;
-  data.AdviceLines = platform::DisplayedLines(windows_.Advice().MemoAdvice());
+  data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
   platform::DefaultPrinter printer;
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
 }

@@ -63,22 +63,22 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
 
   QStringList lines;
   for (const char* line : kHelpLines) lines << QString::fromUtf8(line);
-  memo1 = new QPlainTextEdit(panel);
-  memo1->setObjectName("Memo1");
-  platform::SetUpReadOnlyMemo(*memo1, windowTitle().trimmed());
-  memo1->setPlainText(lines.join(u'\n'));
+  Memo1 = new QPlainTextEdit(panel);
+  Memo1->setObjectName("Memo1");
+  platform::SetUpReadOnlyMemo(*Memo1, windowTitle().trimmed());
+  Memo1->setPlainText(lines.join(u'\n'));
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(memo1);
+  layout->addWidget(Memo1);
 
-  okButton = new QPushButton("ตกลง", this);
-  okButton->setObjectName("OKButton");
-  okButton->setGeometry(169, 348, 101, 36);
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  OKButton = new QPushButton("ตกลง", this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(169, 348, 101, 36);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void THelpBox1::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *okButton);
+  platform::CentreAndFocus(*this, *OKButton);
 }

@@ -16,6 +16,6 @@ class THelpBox1 : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QPlainTextEdit* memo1;
-  QPushButton* okButton;
+  QPlainTextEdit* Memo1;
+  QPushButton* OKButton;
 };

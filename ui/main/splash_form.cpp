@@ -27,44 +27,44 @@ TSplashForm::TSplashForm(QWidget* parent)
 
   // The bevel covers the picture's outermost pixels, which are plain ground. The picture is
   // painted whenever the window shows; no copy of it stays in memory.
-  image1 = new QLabel(panel);
-  image1->setObjectName("Image1");
-  image1->setAlignment(Qt::AlignCenter);
-  image1->setGeometry(panel->contentsRect());
-  image1->installEventFilter(this);
+  Image1 = new QLabel(panel);
+  Image1->setObjectName("Image1");
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setGeometry(panel->contentsRect());
+  Image1->installEventFilter(this);
 
-  timer1 = new QTimer(this);
-  timer1->setObjectName("Timer1");
-  timer1->setInterval(5000);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(5000);
   // A coarse timer of this length may fire up to 250 ms early.
-  timer1->setTimerType(Qt::PreciseTimer);
-  connect(timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
-  timer1->start();
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
+  Timer1->start();
 }
 
 void TSplashForm::ShowAtOnce() {
   show();
   // Qt paints a splash window while showing it when the window system exposes it at once.
-  if (!picturePainted) repaint();
+  if (!picturePainted_) repaint();
 }
 
 void TSplashForm::Timer1Timer() {
-  timer1->stop();
+  Timer1->stop();
   hide();
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != image1 || event->type() != QEvent::Paint)
+  if (watched != Image1 || event->type() != QEvent::Paint)
     return QWidget::eventFilter(watched, event);
-  QPainter painter(image1);
-  const QRect place = QStyle::alignedRect(layoutDirection(), image1->alignment(), kTitlePictureSize,
-                                          image1->rect());
+  QPainter painter(Image1);
+  const QRect place = QStyle::alignedRect(layoutDirection(), Image1->alignment(), kTitlePictureSize,
+                                          Image1->rect());
   painter.translate(place.topLeft());
   // The stored picture is exact at one device pixel per pixel; other ratios draw it afresh.
-  if (image1->devicePixelRatioF() != 1.0 || !PaintStoredTitlePicture(painter)) {
+  if (Image1->devicePixelRatioF() != 1.0 || !PaintStoredTitlePicture(painter)) {
     PaintTitlePicture(painter);
   }
-  picturePainted = true;
+  picturePainted_ = true;
   return true;
 }
 

@@ -25,7 +25,7 @@ class TSplashForm : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLabel* image1;
-  QTimer* timer1;
-  bool picturePainted = false;
+  QLabel* Image1;
+  QTimer* Timer1;
+  bool picturePainted_ = false;
 };

@@ -69,7 +69,7 @@ void AdviceTextTest::init() {
 }
 
 void AdviceTextTest::FullTextForAHighRiskAssessment() {
-  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->MemoAdvice()), std::nullopt);
+  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->Memo()), std::nullopt);
   const QStringList expected = {
       u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุสูงมาก"_s,
       u"  ซึ่งควรได้รับการแก้ไขโดยเร็วที่สุด"_s,
@@ -103,14 +103,14 @@ void AdviceTextTest::FullTextForAHighRiskAssessment() {
       u"  วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการแก้ไขด้วยวิธีการ"_s,
       u"  อุดฟันเช่นเดียวกันก็ตาม"_s,
   };
-  const QStringList lines = MemoLines(dialog->MemoAdvice());
+  const QStringList lines = MemoLines(dialog->Memo());
   QCOMPARE(lines.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines[i], expected[i]);
-  QCOMPARE(dialog->MemoAdvice().textCursor().position(), 0);
+  QCOMPARE(dialog->Memo().textCursor().position(), 0);
 }
 
 void AdviceTextTest::BuildingTwiceGivesTheSameText() {
-  QPlainTextEdit& memo = dialog->MemoAdvice();
+  QPlainTextEdit& memo = dialog->Memo();
   QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
   const QString first = memo.toPlainText();
   QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
@@ -167,8 +167,8 @@ void AdviceTextTest::BandChoosesTheSet() {
     if (set == pageSet) expected = direct.toPlainText();
   }
   QCOMPARE(texts.size(), 5);  // the sets' texts differ, so the comparison tells them apart
-  QCOMPARE(advice::BuildAdviceText(fields, chance, sets, dialog->MemoAdvice()), std::nullopt);
-  QCOMPARE(dialog->MemoAdvice().toPlainText(), expected);
+  QCOMPARE(advice::BuildAdviceText(fields, chance, sets, dialog->Memo()), std::nullopt);
+  QCOMPARE(dialog->Memo().toPlainText(), expected);
 }
 
 void AdviceTextTest::FieldConversion_data() {
@@ -192,7 +192,7 @@ void AdviceTextTest::FieldConversion_data() {
 void AdviceTextTest::FieldConversion() {
   QFETCH(QString, text);
   QFETCH(bool, accepted);
-  QPlainTextEdit& memo = dialog->MemoAdvice();
+  QPlainTextEdit& memo = dialog->Memo();
   memo.setPlainText(u"  previous advice\n \n  kept"_s);
   FieldTexts fields = highRiskFields;
   fields[6] = text;
@@ -251,7 +251,7 @@ void AdviceTextTest::DialogLayout() {
 
   const auto* memo = advice.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
   QVERIFY(memo != nullptr);
-  QCOMPARE(memo, &advice.MemoAdvice());
+  QCOMPARE(memo, &advice.Memo());
   QCOMPARE(memo->geometry(), QRect(18, 30, 594, 387));
   QVERIFY(memo->isReadOnly());
   QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -273,7 +273,7 @@ void AdviceTextTest::OkButtonHasTheFocusAndCloses() {
     QTimer::singleShot(0, dialog.get(), [&] {
       focused = QTest::qWaitForWindowActive(dialog.get()) && QApplication::focusWidget() == ok;
       // A click into the memo moves the focus; the next opening gives it back to OK.
-      dialog->MemoAdvice().setFocus();
+      dialog->Memo().setFocus();
       QTest::mouseClick(ok, Qt::LeftButton);
     });
     QCOMPARE(dialog->exec(), int(QDialog::Accepted));
@@ -283,7 +283,7 @@ void AdviceTextTest::OkButtonHasTheFocusAndCloses() {
 }
 
 void AdviceTextTest::DisplayedLinesOfTheMemoWrapLongLines() {
-  QPlainTextEdit& memo = dialog->MemoAdvice();
+  QPlainTextEdit& memo = dialog->Memo();
   FieldTexts fields = highRiskFields;
   fields[7] = u"2"_s;  // adds the seven-line saliva page, whose lines are the widest
   QCOMPARE(advice::BuildAdviceText(fields, 45.0, sets, memo), std::nullopt);

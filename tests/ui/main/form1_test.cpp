@@ -465,7 +465,7 @@ class Form1Test : public QObject {
     QCOMPARE(opened, dialog.isEmpty() ? QStringList() : QStringList{dialog});
     QCOMPARE(form->isVisible(), button != u"SpeedButton1");
     QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisibleTo(form.get()), resultKept);
-    if (dialog == u"Advice") QVERIFY(!windows.Advice().MemoAdvice().toPlainText().isEmpty());
+    if (dialog == u"Advice") QVERIFY(!windows.Advice().Memo().toPlainText().isEmpty());
     QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
 };

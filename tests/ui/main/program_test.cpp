@@ -87,7 +87,7 @@ class ProgramTest : public QObject {
     AnswerNext(Advice, "OKBtn", [this, &shown] { shown = Advice->isVisible(); });
     Click("SpeedButton5");
     QVERIFY(shown);
-    const QStringList lines = Advice->MemoAdvice().toPlainText().split(u'\n');
+    const QStringList lines = Advice->Memo().toPlainText().split(u'\n');
     QVERIFY(lines.front().startsWith(
         QStringLiteral("  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุ")));
     // Saliva secretion 3 with fluoride program 0: the heading of very low secretion.
@@ -95,7 +95,7 @@ class ProgramTest : public QObject {
     QCOMPARE(lines[1].startsWith(QStringLiteral("  ซึ่งควร")), true);
 
     // A letter the factor entry refused stays in its field: the conversion error, no dialog.
-    const QString before = Advice->MemoAdvice().toPlainText();
+    const QString before = Advice->Memo().toPlainText();
     Edit(3)->SetText(QStringLiteral("x"));
     platform::MessageBox::ClearRecorded();
     Click("SpeedButton5");
@@ -103,7 +103,7 @@ class ProgramTest : public QObject {
     QCOMPARE(platform::MessageBox::Recorded().front().text,
              QStringLiteral("'x' is not a valid integer value"));
     QCOMPARE(platform::MessageBox::Recorded().front().icon, QMessageBox::Critical);
-    QCOMPARE(Advice->MemoAdvice().toPlainText(), before);
+    QCOMPARE(Advice->Memo().toPlainText(), before);
   }
 
   // A digit the factor entry refused never reaches the advice or the printout, which would
@@ -127,7 +127,7 @@ class ProgramTest : public QObject {
     Edit(row)->SetText(digit);
     QCOMPARE(platform::MessageBox::Recorded().size(), 1);
     platform::MessageBox::ClearRecorded();
-    const QString advice = Advice->MemoAdvice().toPlainText();
+    const QString advice = Advice->Memo().toPlainText();
 
     bool dialogShown = false;
     QTimer watch;
@@ -148,7 +148,7 @@ class ProgramTest : public QObject {
     QCOMPARE(platform::MessageBox::Recorded().front().text, QStringLiteral("ค่าของช่วงตัวเลข"));
     QCOMPARE(platform::MessageBox::Recorded().front().caption, QString());
     QCOMPARE(Form1->focusWidget(), Edit(row));
-    QCOMPARE(Advice->MemoAdvice().toPlainText(), advice);
+    QCOMPARE(Advice->Memo().toPlainText(), advice);
   }
 
   void NewEmptiesTheAssessmentAndTheNoteButKeepsTheCountry() {
