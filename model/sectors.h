@@ -40,6 +40,13 @@ inline constexpr std::array<SectorInfo, kSectorCount> kSectors{{
     {GetSurroundings, 0x00FFFF, 0x00FFFF, MonochromeFill::CrossHatch},
 }};
 
+// The five percentages of the current result, in sector order.
+inline std::array<double, kSectorCount> SectorPercentages() {
+  std::array<double, kSectorCount> percentages{};
+  for (std::size_t i = 0; i < kSectorCount; ++i) percentages[i] = kSectors[i].percentage();
+  return percentages;
+}
+
 // The sector's colour on a display of `bitsPerPixel`.
 constexpr std::uint32_t ScreenColour(Sector sector, int bitsPerPixel) {
   return bitsPerPixel >= kRichBitsPerPixel ? kSectors[sector].richColour

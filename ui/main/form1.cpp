@@ -11,6 +11,7 @@
 
 #include "model/assessment.h"
 #include "model/factors.h"
+#include "model/sectors.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -642,8 +643,7 @@ void TForm1::SpeedButton7Click() {
   data.ScoreTexts = FactorTexts();
   data.CountryText = ComboBox2->currentText();
   data.GroupText = ComboBox1->currentText();
-  data.Percentages = {model::GetChance(), model::GetDiet(), model::GetBacteria(),
-                      model::GetSusceptibility(), model::GetSurroundings()};
+  data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
   platform::DefaultPrinter printer;
