@@ -17,9 +17,12 @@ void SetRiskGroup(std::uint8_t index);
 std::uint8_t GetCountryArea();
 std::uint8_t GetRiskGroup();
 
+// The most factors that may be left not entered while a result is shown.
+inline constexpr std::uint8_t kMostMissing = 3;
+
 // Whether a count of factors not entered leaves a result: at least seven of the ten entered.
 constexpr bool HasResult(std::uint8_t missingCount) {
-  return missingCount < 4;
+  return missingCount <= kMostMissing;
 }
 
 // Stores the first character of `text` for `row` and, when at least seven factors are

@@ -12,6 +12,7 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
+#include "platform/accessibility.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -41,6 +42,7 @@ const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 const QString kPresetClinicalJudgement = QStringLiteral("1");
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
 const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
+const QString kStepsOnly = QStringLiteral("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
 constexpr QSize kDesignClientSize(811, 616);
@@ -191,6 +193,7 @@ void ShowFirstItemUnselected(QComboBox* box) {
 
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
+  platform::InstallAccessibleRoles();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
   setWindowIcon(ProgramIcon());
@@ -230,7 +233,7 @@ void TForm1::CreateToolbar() {
       {"SpeedButton4", 38, QStringLiteral("สร้าง"), ToolbarCommand::New, &TForm1::SpeedButton4Click},
       {"SpeedButton2", 69, QStringLiteral("เกี่ยวกับ"), ToolbarCommand::About,
        &TForm1::SpeedButton2Click},
-      {"SpeedButton3", 100, QStringLiteral("วิธีใช"), ToolbarCommand::Help,
+      {"SpeedButton3", 100, QStringLiteral("วิธีใช้"), ToolbarCommand::Help,
        &TForm1::SpeedButton3Click},
       {"SpeedButton8", 131, QStringLiteral("หมายเหตุ"), ToolbarCommand::Notes,
        &TForm1::SpeedButton8Click},
@@ -342,13 +345,13 @@ void TForm1::CreateFactorRows() {
     platform::SetHint(caption, row.captionHint);
 
     auto* edit = new TMaskEdit(
-        n == 1 ? TMaskEdit::Accepts::AnyCharacter : TMaskEdit::Accepts::LetterOrDigit, Panel2);
+        n == 1 ? TMaskEdit::Accepts::StepsOnly : TMaskEdit::Accepts::LetterOrDigit, Panel2);
     edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
     edit->setGeometry(QRect(QPoint(kEditLeft, top), kEditSize));
     QFont editFont = ControlFont(24);
     edit->setFont(editFont);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setReadOnly(n == 1);
+    edit->SetMaximum(Maximum(i));
     if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
     maskEdits_[i] = edit;
 
@@ -373,6 +376,10 @@ void TForm1::CreateFactorRows() {
     connect(spin, &TSpinButton::DownClick, this, down);
     connect(edit, &TMaskEdit::UpKey, this, up);
     connect(edit, &TMaskEdit::DownKey, this, down);
+    connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] {
+      platform::MessageBox::Stop(this, kStepsOnly);
+      edit->setFocus();
+    });
   }
 }
 
@@ -521,13 +528,39 @@ int TForm1::ScreenWidth() const {
 }
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
-  const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+  const bool factorsEnough = model::HasResult(missingCount);
+  const bool shown = factorsEnough && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
   SpeedButton7->setEnabled(shown);
   SpeedButton5->setEnabled(shown);
+  const QString settingMessage = factorsEnough && !shown ? MissingSettingMessage() : QString();
+  pie::ShowPlaceholderReason(*Panel7, settingMessage);
+  AnnounceResult(shown, missingCount, settingMessage);
+}
+
+// Which setting box to choose an item in, when its text is none of its items.
+QString TForm1::MissingSettingMessage() const {
+  const QComboBox* box = model::GetCountryArea() == 0 ? ComboBox2 : ComboBox1;
+  return QStringLiteral("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
+}
+
+// A screen reader hears once that a result appeared, changed or went, and why it went; a
+// recompute that leaves the result as it was says nothing.
+void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage) {
+  const QString result = shown ? pie::ResultAnnouncement() : QString();
+  if (result == announcedResult_) return;
+  announcedResult_ = result;
+  if (shown) {
+    announcer_.Say(result);
+    return;
+  }
+  const QString missing =
+      settingMessage.isEmpty()
+          ? QStringLiteral("ป้อนข้อมูลอีก %1 ค่า").arg(missingCount - model::kMostMissing)
+          : settingMessage;
+  announcer_.Say(QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
 }
 
 void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {

@@ -7,6 +7,7 @@
 
 #include "model/factors.h"
 #include "model/patient_note.h"
+#include "platform/accessibility.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 
@@ -78,6 +79,8 @@ class TForm1 : public QWidget {
   int ScreenWidth() const;
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
+  QString MissingSettingMessage() const;
+  void AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage);
   bool ReportsOutOfRangeField();
 
   Form1Windows& windows_;
@@ -99,4 +102,7 @@ class TForm1 : public QWidget {
   NoteLabels noteLabels_{};
   QToolButton* SpeedButton5 = nullptr;
   QToolButton* SpeedButton7 = nullptr;
+  platform::Announcer announcer_{this};
+  // The result a screen reader was last told of, empty while none is shown.
+  QString announcedResult_;
 };

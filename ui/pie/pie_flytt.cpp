@@ -124,6 +124,7 @@ TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
 
 void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects) {
   const int previousCount = int(dataList_.size());
+  const QStringList previousLabels = Labels();
   dataList_.clear();
   if (listBox_) listBox_->clear();
   total_ = 0;
@@ -142,7 +143,8 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
     }
   }
   update();
-  pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
+  // Data given again unchanged, as at every recompute that changes nothing, tells nobody.
+  if (Labels() != previousLabels) pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
 }
 
 QStringList TPieFlytt::Labels() const {

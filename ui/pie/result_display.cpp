@@ -34,6 +34,11 @@ QStringList ResultChartLines() {
   return lines;
 }
 
+QString ResultAnnouncement() {
+  const QString chanceLine = ResultChartLines().front();
+  return SectorNames().front() + u' ' + chanceLine.section(u' ', 1);
+}
+
 void ApplyChartFormSettings(TPieFlytt& chart) {
   const auto rich = [](std::size_t position) {
     return model::kSectors[model::kChartOrder[position]].richColour;

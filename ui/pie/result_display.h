@@ -15,6 +15,10 @@ QString ChartLine(double percentage);
 // least 0.5 so that its wedge stays visible; the others are passed as they are.
 QStringList ResultChartLines();
 
+// What a screen reader says when a result appears or changes: the chance to avoid new caries
+// as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%".
+QString ResultAnnouncement();
+
 // The main window's settings of PieFlytt1: the sectors' rich colours in the chart order (Colour3
 // samples the colour depth), its label font, black "MS Sans Serif" 19 pixels high, and for
 // screen readers its name and the sectors' names.
