@@ -267,9 +267,7 @@ void ShowPlaceholderReason(QFrame& placeholder, const QString& settingMessage) {
   auto* setting = placeholder.findChild<QLabel*>(QStringLiteral("Label40"));
   setting->setText(settingMessage);
   setting->setVisible(!settingMessage.isEmpty());
-  placeholder.setAccessibleName(settingMessage.isEmpty()
-                                    ? FactorsMessage()
-                                    : settingMessage);
+  placeholder.setAccessibleName(settingMessage.isEmpty() ? FactorsMessage() : settingMessage);
 }
 
 }  // namespace pie

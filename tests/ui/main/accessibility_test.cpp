@@ -275,7 +275,6 @@ class AccessibilityTest : public QObject {
     QVERIFY(chart->text(QAccessible::Description) != wedges.join(u'\n'));
   }
 
-
   // A result that appears or changes is announced once, briefly; a recompute that changes
   // nothing, as at every Tab out of a field, says nothing; a result that goes says why.
   void TheResultIsAnnouncedOnceWhenItAppearsChangesOrGoes() {
@@ -288,7 +287,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(!announcements.said.isEmpty());
     QCOMPARE(announcements.said.back(), QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"));
     for (qsizetype i = 1; i < announcements.said.size(); ++i)
-      QVERIFY2(announcements.said[i] != announcements.said[i - 1], qPrintable(announcements.said[i]));
+      QVERIFY2(announcements.said[i] != announcements.said[i - 1],
+               qPrintable(announcements.said[i]));
 
     announcements.said.clear();
     TabWalk(Edit(1));
@@ -301,10 +301,9 @@ class AccessibilityTest : public QObject {
   void AGoneResultSaysWhatIsMissing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a factor cleared") << QString()
-                                      << "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 1 ค่า";
-    QTest::newRow("a country typed over")
-        << "ComboBox2" << "ไม่มีผลการประเมิน: เลือก \"ประเทศ/จังหวัด\" จากรายการ";
+    QTest::newRow("a factor cleared") << QString() << "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 1 ค่า";
+    QTest::newRow("a country typed over") << "ComboBox2"
+                                          << "ไม่มีผลการประเมิน: เลือก \"ประเทศ/จังหวัด\" จากรายการ";
     QTest::newRow("a group typed over") << "ComboBox1"
                                         << "ไม่มีผลการประเมิน: เลือก \"กลุ่ม\" จากรายการ";
   }
