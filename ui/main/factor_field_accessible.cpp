@@ -101,7 +101,7 @@ void InstallFactorFieldAccessibility() {
 }
 
 void NotifyFactorFieldChanged(TMaskEdit& field) {
-  QAccessibleValueChangeEvent changed(&field, field.text().isEmpty() ? QVariant(kNoScore)
-                                                                     : QVariant(field.text()));
+  QAccessibleValueChangeEvent changed(
+      &field, field.text().isEmpty() ? QVariant(kNoScore) : QVariant(field.text()));
   QAccessible::updateAccessibility(&changed);
 }
