@@ -16,7 +16,11 @@ import sys
 import time
 import tty
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# One spoken line: the text, then the voice. A text with line breaks goes on in lines indented
+# by 18 blanks.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])$", re.S)
+SPEECH_START = "SPEECH OUTPUT: '"
+CONTINUATION = " " * 18
 
 # Orca's own launcher, run without its check for other Orca processes: that check looks at every
 # process of the user on the whole machine rather than at this session, so it would refuse to
@@ -40,6 +44,7 @@ class OrcaSession:
         self.work = work
         self.spoken = []  # every line spoken so far
         self._buffer = b""
+        self._speech = None  # a spoken text whose lines are still coming
         self._log = open(os.path.join(work, "orca-debug.log"), "wb")
         self._processes = []
 
@@ -101,9 +106,20 @@ class OrcaSession:
         self._buffer += data
         while b"\n" in self._buffer:
             line, self._buffer = self._buffer.split(b"\n", 1)
-            match = SPEECH.search(line.decode("utf-8", "replace"))
-            if match:
-                self.spoken.append(match.group(1))
+            self._take(line.decode("utf-8", "replace"))
+
+    def _take(self, line):
+        if self._speech is not None and line.startswith(CONTINUATION):
+            self._speech += "\n" + line[len(CONTINUATION):]
+        elif SPEECH_START in line:
+            self._speech = line[line.index(SPEECH_START):]
+        else:
+            self._speech = None
+            return
+        match = SPEECH.match(self._speech)
+        if match:
+            self.spoken.append(match.group(1))
+            self._speech = None
 
     def _wait(self, condition, what, seconds=20):
         deadline = time.monotonic() + seconds
