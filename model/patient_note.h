@@ -2,12 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 
 namespace model {
 
-// The note's five text fields, always in the order GivenName, Surname, IdCode, ExamDate,
-// Examiner (the dialog's tab order and the main window's label order).
+// The number of the note's text fields; kNoteFieldOrder lists them.
 inline constexpr std::size_t kNoteFields = 5;
 
 // The printed comments fill this many lines on the result page and on each continuation page
@@ -29,5 +29,11 @@ struct PatientNote {
 
   friend bool operator==(const PatientNote&, const PatientNote&) = default;
 };
+
+// The note's text fields in the order everything shows them: the dialog's tab order, the main
+// window's labels and both printed identifications.
+inline constexpr std::array<QString PatientNote::*, kNoteFields> kNoteFieldOrder{
+    &PatientNote::GivenName, &PatientNote::Surname, &PatientNote::IdCode, &PatientNote::ExamDate,
+    &PatientNote::Examiner};
 
 }  // namespace model

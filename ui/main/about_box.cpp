@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/program_name.h"
 #include "ui/main/groove_panel.h"
 #include "ui/main/program_picture.h"
 
@@ -27,7 +28,7 @@ struct Line {
 
 // The credit lines are Label3, Label4 and Label11 to Label14.
 const Line kLines[] = {
-    {"ProductName", {120, 12}, kProgramName, Face::FormText, 305},
+    {"ProductName", {120, 12}, platform::kProgramName, Face::FormText, 305},
     {"Label22", {305, 12}, kEdition, Face::FormText, 426, 121},
     {"Version", {120, 56}, "เวอร์ชั่น  ", Face::FormText, 182},
     {"Label26", {182, 57}, kVersion, Face::Title},

@@ -22,7 +22,6 @@ constexpr int kCommentLineLength = 255;
 
 struct FieldEdit {
   const char* name;
-  QString model::PatientNote::*field;
   int maximum;  // characters the edit takes
   int kept;     // characters the note keeps
   QRect geometry;
@@ -30,11 +29,11 @@ struct FieldEdit {
 
 // In the note's field order, which is also the tab order.
 const std::array<FieldEdit, model::kNoteFields> kFieldEdits{{
-    {"Edit1", &model::PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
-    {"Edit5", &model::PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
-    {"Edit2", &model::PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
-    {"Edit3", &model::PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
-    {"Edit4", &model::PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
+    {"Edit1", 31, 31, {98, 34, 223, 28}},
+    {"Edit5", 50, 31, {98, 80, 223, 28}},
+    {"Edit2", 31, 31, {446, 80, 223, 28}},
+    {"Edit3", 23, 23, {101, 145, 162, 28}},
+    {"Edit4", 50, 31, {447, 145, 223, 28}},
 }};
 
 struct Caption {
@@ -177,7 +176,7 @@ TPatientIdent::TPatientIdent(QWidget* parent)
 
 void TPatientIdent::LoadNote(const model::PatientNote& note) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i)
-    edits_[i]->setText(note.*kFieldEdits[i].field);
+    edits_[i]->setText(note.*model::kNoteFieldOrder[i]);
   // Every line ends with a line break, so an empty last stored line survives the round trip.
   QString text;
   for (const QString& line : note.CommentLines) text += line + u'\n';
@@ -186,7 +185,7 @@ void TPatientIdent::LoadNote(const model::PatientNote& note) {
 
 void TPatientIdent::StoreNote(model::PatientNote& note) const {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    note.*kFieldEdits[i].field = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
+    note.*model::kNoteFieldOrder[i] = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
   }
   note.CommentLines.clear();
   for (const QString& line : SMemo1->Lines()) {
