@@ -141,34 +141,36 @@ constexpr ToolbarButton kToolbarButtons[] = {
 struct Setting {
   const char* box;
   const char* label;
-  int left;
-  int labelLeft;
-  int width;
+  int left;       // of the box; the caption ends 4 pixels before it
+  int labelLeft;  // of the caption
+  int width;      // of the box
   const char* caption;
   const char* hint;
   void (TForm1::*change)();
 };
 constexpr Setting kCountryAreaSetting{
-    "ComboBox2",
-    "Label21",
-    144,
-    6,
-    132,
-    "ประเทศ/จังหวัด",
-    "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
-    "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง",
-    &TForm1::ComboBox2Change};
+    .box = "ComboBox2",
+    .label = "Label21",
+    .left = 144,
+    .labelLeft = 6,
+    .width = 132,
+    .caption = "ประเทศ/จังหวัด",
+    .hint =
+        "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
+        "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง",
+    .change = &TForm1::ComboBox2Change};
 constexpr Setting kRiskGroupSetting{
-    "ComboBox1",
-    "Label22",
-    318,
-    280,
-    150,
-    "กลุ่ม",
-    "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
-    "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
-    "\"ความเสี่ยงสูง\"",
-    &TForm1::ComboBox1Change};
+    .box = "ComboBox1",
+    .label = "Label22",
+    .left = 318,
+    .labelLeft = 280,
+    .width = 150,
+    .caption = "กลุ่ม",
+    .hint =
+        "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
+        "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
+        "\"ความเสี่ยงสูง\"",
+    .change = &TForm1::ComboBox1Change};
 
 QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
