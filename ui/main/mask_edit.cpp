@@ -5,11 +5,12 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include "model/factors.h"
 #include "ui/main/factor_field_accessible.h"
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
+const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 
 }  // namespace
 

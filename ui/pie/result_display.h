@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class TPieFlytt;
+#include "ui/pie/pie_flytt.h"
 
 namespace pie {
 
@@ -19,9 +19,13 @@ QStringList ResultChartLines();
 // as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%".
 QString ResultAnnouncement();
 
+// The colours a result chart's display depth decides: the sectors' screen colours in the chart's
+// first, third, fourth and fifth places; the second and sixth keep their properties.
+TPieFlytt::DepthPalette ResultDepthPalette();
+
 // The main window's settings of PieFlytt1: the sectors' rich colours in the chart order (Colour3
-// samples the colour depth), its label font, black "MS Sans Serif" 19 pixels high, and for
-// screen readers its name and the sectors' names.
+// samples the colour depth) and the result's depth palette, its label font, black "MS Sans
+// Serif" 19 pixels high, and for screen readers its name and the sectors' names.
 void ApplyChartFormSettings(TPieFlytt& chart);
 
 }  // namespace pie
