@@ -33,6 +33,8 @@ void MessageBox::Show(QWidget* parent, const QString& text, const QString& capti
                       QMessageBox::Icon icon) {
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // A screen reader names the box by what it says, not by the program's name in its caption.
+  box.setAccessibleName(text);
   if (answerAutomatically) {
     recorded.append({text, caption, icon});
     QTimer::singleShot(0, &box, &QMessageBox::accept);

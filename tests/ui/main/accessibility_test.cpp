@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "model/assessment.h"
@@ -337,6 +338,30 @@ class AccessibilityTest : public QObject {
       QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->text(), setting);
       QCOMPARE(Name(placeholder), setting);
     }
+  }
+
+  // A message box is named by its message: the error box's caption is only the program's name.
+  void MessageBoxesAreNamedByTheirMessages_data() {
+    QTest::addColumn<bool>("error");
+    QTest::newRow("a refused input") << false;
+    QTest::newRow("a printer's error") << true;
+  }
+
+  void MessageBoxesAreNamedByTheirMessages() {
+    QFETCH(bool, error);
+    const QString message = QStringLiteral("เครื่องพิมพ์ \"PDF\" ไม่รับงานพิมพ์นี้");
+    QString name;
+    QTimer::singleShot(0, [&name] {
+      QWidget* box = QApplication::activeModalWidget();
+      name = Name(box);
+      box->close();
+    });
+    if (error) {
+      platform::MessageBox::Error(form.get(), message);
+    } else {
+      platform::MessageBox::Stop(form.get(), message);
+    }
+    QCOMPARE(name, message);
   }
 
   void TabWalksFieldsResultToolbarAndSettings_data() {

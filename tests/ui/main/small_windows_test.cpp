@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -458,6 +459,9 @@ void SmallWindowsTest::splashWindow() {
   QCOMPARE(panel->frameShadow(), QFrame::Raised);
   auto* image = FindChild<QLabel>(splash, "Image1");
   QCOMPARE(image->geometry(), panel->contentsRect());
+  // A screen reader reads the picture's text.
+  QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Name),
+           QStringLiteral("Orvalin รูปแบบ อินเทอเน็ต เวอร์ชั่น 2.02 70402th"));
   // The label shows the title picture, opaque, centred: one column is cut off at either side
   // and the top row.
   const QImage shown = image->grab().toImage();
