@@ -398,6 +398,9 @@ void TForm1::CreateFactorRow(int i) {
   connect(spin, &TSpinButton::DownClick, this, down);
   connect(edit, &TMaskEdit::UpKey, this, up);
   connect(edit, &TMaskEdit::DownKey, this, down);
+  // The keyboard's way to what the mouse finds on the range label.
+  connect(edit, &TMaskEdit::HelpKey, this,
+          [edit, range] { platform::ShowHintBelow(edit, platform::Hint(range)); });
   connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] {
     platform::MessageBox::Stop(this, kStepsOnly);
     edit->setFocus();

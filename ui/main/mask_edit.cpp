@@ -48,6 +48,10 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     emit DownKey();
     return;
   }
+  if (event->key() == Qt::Key_F1 && plain) {
+    emit HelpKey();
+    return;
+  }
   if (accepts_ == Accepts::StepsOnly && WouldEdit(*event)) {
     emit TypingRefused();
     return;

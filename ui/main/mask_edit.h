@@ -29,6 +29,8 @@ class TMaskEdit : public QLineEdit {
   void DownKey();
   // A key that would have typed into or deleted from a StepsOnly field.
   void TypingRefused();
+  // F1, which asks what the field's scores mean.
+  void HelpKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "model/assessment.h"
 #include "platform/message_box.h"
@@ -362,6 +363,30 @@ class AccessibilityTest : public QObject {
       platform::MessageBox::Stop(form.get(), message);
     }
     QCOMPARE(name, message);
+  }
+
+  // F1 in a factor field shows, below it, what each of its scores means.
+  void FOneShowsWhatTheScoresMean_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("row 1, typing refused") << 1 << "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด";
+    QTest::newRow("row 4, scores as meals") << 4 << "Score 3:   มากกว่า 7 มื้อ";
+    QTest::newRow("row 9, 0-2") << 9 << "2 = ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง";
+  }
+
+  void FOneShowsWhatTheScoresMean() {
+    QFETCH(int, row);
+    QFETCH(QString, meaning);
+    QToolTip::hideText();
+    platform::MessageBox::ClearRecorded();
+    Edit(row)->setFocus();
+    const QString before = Edit(row)->Text();
+    QTest::keyClick(Edit(row), Qt::Key_F1);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(meaning), qPrintable(QToolTip::text()));
+    QVERIFY(!QToolTip::text().contains(u'@'));
+    QCOMPARE(Edit(row)->Text(), before);
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
 
   void TabWalksFieldsResultToolbarAndSettings_data() {
