@@ -408,8 +408,7 @@ void SmallWindowsTest::helpBoxLines_data() {
   QTest::addRow("line %d", 34) << 34 << QStringLiteral(" อุดฟันเช่นเดียวกันก็ตาม");
   QTest::addRow("line %d", 35) << 35 << QStringLiteral("");
   QTest::addRow("line %d", 36) << 36 << QStringLiteral(" กดปุ่ม F1 ขณะอยู่ในช่องข้อมูล ความหมายของตัวเลข");
-  QTest::addRow("line %d", 37) << 37
-                               << QStringLiteral(" แต่ละค่าของช่องนั้นจะปรากฏขึ้นใต้ช่องข้อมูล");
+  QTest::addRow("line %d", 37) << 37 << QStringLiteral(" แต่ละค่าของช่องนั้นจะปรากฏขึ้นใต้ช่องข้อมูล");
 }
 
 void SmallWindowsTest::helpBoxLines() {
