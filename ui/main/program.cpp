@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "platform/focus_ring.h"
 #include "platform/program_name.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
@@ -41,6 +42,7 @@ advice::AdvicePageSets Program::PageSets() {
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(platform::ProgramName());
+  platform::InstallFocusRing(application);
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
