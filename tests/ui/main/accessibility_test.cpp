@@ -240,12 +240,39 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* iface = Accessible(Find(box));
     QCOMPARE(iface->role(), QAccessible::ComboBox);
     QCOMPARE(iface->text(QAccessible::Description).split(u'\n').front(), firstLine);
-    // Linux names a combo box by its text and says its caption through the label relation.
+    // Named by its caption, whatever it shows; the shown text is its value.
+    const QString caption = Find<QLabel>(label)->text();
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ค่ามาตรฐาน"));
     const auto labels = iface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), Find(label));
-    QCOMPARE(Find(box)->accessibleName(), Find<QLabel>(label)->text());
-    QCOMPARE(Name(Find<QComboBox>(box)->lineEdit()), Find<QLabel>(label)->text());
+    auto* combo = Find<QComboBox>(box);
+    QCOMPARE(Name(combo->lineEdit()), caption);
+    QCOMPARE(iface->child(1)->object(), combo->lineEdit());
+
+    // Chosen from the list with the keyboard: the value follows, the name stays, and once the
+    // list has closed none of its items is still marked focused.
+    combo->setFocus();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(iface->state().expanded);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ความเสี่ยงต่ำ"));
+    QVERIFY(iface->state().collapsed);
+    QAccessibleInterface* list = iface->child(0);
+    QVERIFY(list->childCount() > 0);
+    const auto anyItemFocused = [list] {
+      for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->state().focused) return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY(!anyItemFocused());
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ความเสี่ยงต่ำ"));
   }
 
   void TheChartReadsTheResultAndThePlaceholderStandsInBeforeIt() {
