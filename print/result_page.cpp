@@ -155,7 +155,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
     int y;
   } captions[] = {
       {"โอกาสเลี่ยง", y0 - s.Sy(90) - s.Sy(25)},
-      {"การเกิดฟันผุใหม", y0 + s.Sy(140) - s.Sy(25)},
+      {"การเกิดฟันผุใหม่", y0 + s.Sy(140) - s.Sy(25)},
       {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
       {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
       {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(130) - s.Sy(50)},
@@ -250,7 +250,7 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
       {4.6, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
       {5.6, "Mutans streptococci", model::MutansStreptococci},
       {6.6, "ประวัติการได้รับ", kNoScore},
-      {7.2, "ฟลูโอไรด", model::FluorideProgram},
+      {7.2, "ฟลูโอไรด์", model::FluorideProgram},
       {8.2, "การหลั่งของน้ำลาย", model::SalivaSecretion},
       {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
       {9.8, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
@@ -270,7 +270,7 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
 void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
-  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   const model::PatientNote& note = data.Note;
   const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                             note.Examiner};

@@ -99,7 +99,7 @@ void ResultPageTest::texts_data() {
   const QString angsana = "AngsanaUPC";
   QTest::newRow("title") << "Orvalin" << QPoint(2000, 80) << angsana << 22 << true;
 
-  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   const char* values[] = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง"};
   for (int row = 0; row < 5; ++row) {
     const int y = 648 + 160 * row;
@@ -120,7 +120,7 @@ void ResultPageTest::texts_data() {
   const struct {
     const char* text;
     int y;
-  } captions[] = {{"โอกาสเลี่ยง", 1754},  {"การเกิดฟันผุใหม", 1846}, {"อาหาร", 2048},
+  } captions[] = {{"โอกาสเลี่ยง", 1754},  {"การเกิดฟันผุใหม่", 1846}, {"อาหาร", 2048},
                   {"แบคทีเรีย", 2238},    {"ความไวต่อ", 2376},     {"การเกิดโรคฟันผุ", 2468},
                   {"สภาวะแวดล้อม", 2618}};
   for (const auto& caption : captions) {
@@ -139,7 +139,7 @@ void ResultPageTest::texts_data() {
                {"ปริมาณคราบจุลินทรีย์", 2103},
                {"Mutans streptococci", 2243},
                {"ประวัติการได้รับ", 2383},
-               {"ฟลูโอไรด", 2467},
+               {"ฟลูโอไรด์", 2467},
                {"การหลั่งของน้ำลาย", 2607},
                {"ประสิทธิภาพ การปรับ", 2747},
                {"สภาวะกรดด่าง ในน้ำลาย", 2831},

@@ -11,7 +11,7 @@
 // to avoid new cavities pulled out.
 
 inline constexpr char kProgramName[] = "Orvalin";
-inline constexpr char kEdition[] = "รูปแบบ อินเทอเน็ต";
+inline constexpr char kEdition[] = "รูปแบบ อินเทอร์เน็ต";
 inline constexpr char kVersion[] = "2.02  70402th";
 
 class QPainter;
