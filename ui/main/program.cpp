@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "platform/qt_translation.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -40,6 +41,7 @@ advice::AdvicePageSets Program::PageSets() {
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
+  platform::InstallQtTranslation();
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
