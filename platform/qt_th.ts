@@ -224,6 +224,10 @@
         <translation>ลบ</translation>
     </message>
     <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
         <source>Show &amp;hidden files</source>
         <translation>แสดงไฟล์ที่ซ่อนไว้</translation>
     </message>
