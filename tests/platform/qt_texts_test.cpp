@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,37 +24,13 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt_translation.h"
+#include "tests/context_menu.h"
 #include "tests/find_child.h"
 
 namespace {
 
 bool HasLatinLetter(const QString& text) {
   return text.contains(QRegularExpression("[A-Za-z]"));
-}
-
-// The texts of a menu's entries as shown, without the shortcut Qt adds after a tab.
-QStringList EntryTexts(const QMenu& menu) {
-  QStringList texts;
-  for (const QAction* action : menu.actions()) {
-    if (!action->isSeparator()) texts.append(action->text().section('\t', 0, 0));
-  }
-  return texts;
-}
-
-// Right-clicks the widget as a person does and returns the entries of the menu that opens.
-QStringList ContextMenuOf(QWidget& widget) {
-  QStringList texts;
-  QTimer::singleShot(0, [&texts] {
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-      texts = EntryTexts(*menu);
-      menu->close();
-    }
-  });
-  const QPoint inside(widget.width() / 2, widget.height() / 2);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget.mapToGlobal(inside));
-  QApplication::sendEvent(&widget, &event);
-  QTest::qWait(50);
-  return texts;
 }
 
 // Runs `act` on the next visible modal window of type T, as a person answers it. A failed check

@@ -14,6 +14,7 @@
 #include "ui/notes/patient_ident.h"
 
 Program::Program() {
+  platform::InstallQtTranslation();
   model::InitAssessment();
 
   splashForm_ = std::make_unique<TSplashForm>();
@@ -41,7 +42,6 @@ advice::AdvicePageSets Program::PageSets() {
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvalin"));
-  platform::InstallQtTranslation();
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
