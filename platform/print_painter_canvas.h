@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Pen widths are given in pixels of a 600 dpi printer; at `dpi` they keep that physical width.
+// Pen widths are given in pixels of a 600 dpi printer; at `dpi` they keep at least that
+// physical width.
 int PenPixels(int width, int dpi);
 
 // The print canvas on a QPainter that is active on a printer or a PDF writer. It starts with a

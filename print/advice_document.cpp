@@ -11,11 +11,13 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
   PrintDocument(printer, kAdviceDocumentName, [&] {
     platform::PrintCanvas& canvas = printer.Canvas();
 
-    canvas.SetFont(platform::Family(platform::Face::PrintText), 10, false);
+    // Large enough to read, with room for the tallest Thai stacks, and clear of the first
+    // advice line.
+    canvas.SetFont(platform::Family(platform::Face::PrintText), 11, false);
     const model::PatientNote& note = data.Note;
     const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
-    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * k)}, header[k]);
+    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(60 + 236 * k)}, header[k]);
 
     canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
     canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");

@@ -18,6 +18,8 @@ using platform::PrintCanvas;
 using platform::RoundHalfEven;
 
 constexpr double kPi = std::numbers::pi;
+// The thinnest rule that still prints clearly, 0.2 mm, in pixels of a 600 dpi printer.
+constexpr int kRulePen = 5;
 
 void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
   const model::SectorInfo& info = model::kSectors[sector];
@@ -136,7 +138,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetSolidBrush(Qt::white);
   canvas.Rectangle(fx, fy, fx + fw - s.Sx(420), fy + fh);
 
-  canvas.SetPen(2);
+  canvas.SetPen(kRulePen);
   canvas.Line(x0 + s.Sx(1720), fy, x0 + s.Sx(1720), fy + fh);
 
   const std::array<int, model::kSectorCount> boxTops = {
@@ -150,16 +152,17 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
+  // The two lines of a caption stand far enough apart for the tallest Thai stacks.
   const struct {
     const char* text;
     int y;
   } captions[] = {
-      {"โอกาสเลี่ยง", y0 - s.Sy(90) - s.Sy(25)},
-      {"การเกิดฟันผุใหม", y0 + s.Sy(140) - s.Sy(25)},
+      {"โอกาสเลี่ยง", y0 - s.Sy(140)},
+      {"การเกิดฟันผุใหม", y0 + s.Sy(125)},
       {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
       {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
-      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(130) - s.Sy(50)},
-      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(100) - s.Sy(50)},
+      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
+      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
       {"สภาวะแวดล้อม", boxTops[Surroundings] + t - s.Sy(50)},
   };
   for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
@@ -227,12 +230,17 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const int ty = s.Sy(3647);
   const int rp = s.Sy(350);
   const int cw = s.Sx(1475);
-  const int bottom = ty + RoundHalfEven(rp * 9.5) + s.Sy(1020);
+  // A caption's second line lies this many rows below its first, far enough for the tallest
+  // Thai stacks; the frame grows by what the four two-line captions add.
+  constexpr double kSecondLine = 0.76;
+  constexpr int kTwoLineCaptions = 4;
+  const int bottom =
+      ty + RoundHalfEven(rp * (9.5 + kTwoLineCaptions * (kSecondLine - 0.6))) + s.Sy(1020);
 
   canvas.SetPen(6);
   canvas.SetClearBrush();
   canvas.Rectangle(tx - s.Sx(110), ty - s.Sy(110), tx + cw + s.Sx(630), bottom);
-  canvas.SetPen(2);
+  canvas.SetPen(kRulePen);
   canvas.Line(tx + cw + s.Sx(320), ty - s.Sy(110), tx + cw + s.Sx(320), bottom);
 
   // A two-line caption carries its score on its second line.
@@ -246,16 +254,16 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
       {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
       {2, "ลักษณะอาหาร", model::DietContents},
       {3, "ความถี่ในการ", kNoScore},
-      {3.6, "บริโภคอาหาร", model::DietFrequency},
-      {4.6, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
-      {5.6, "Mutans streptococci", model::MutansStreptococci},
-      {6.6, "ประวัติการได้รับ", kNoScore},
-      {7.2, "ฟลูโอไรด", model::FluorideProgram},
-      {8.2, "การหลั่งของน้ำลาย", model::SalivaSecretion},
-      {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
-      {9.8, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
-      {10.8, "ข้อพิจารณาทาง", kNoScore},
-      {11.4, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
+      {3 + kSecondLine, "บริโภคอาหาร", model::DietFrequency},
+      {4 + kSecondLine, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
+      {5 + kSecondLine, "Mutans streptococci", model::MutansStreptococci},
+      {6 + kSecondLine, "ประวัติการได้รับ", kNoScore},
+      {6 + 2 * kSecondLine, "ฟลูโอไรด", model::FluorideProgram},
+      {7 + 2 * kSecondLine, "การหลั่งของน้ำลาย", model::SalivaSecretion},
+      {8 + 2 * kSecondLine, "ประสิทธิภาพ การปรับ", kNoScore},
+      {8 + 3 * kSecondLine, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
+      {9 + 3 * kSecondLine, "ข้อพิจารณาทาง", kNoScore},
+      {9 + 4 * kSecondLine, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
   };
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int scoreX = tx + cw + s.Sx(415);
