@@ -2,6 +2,9 @@
 
 #include <QPageLayout>
 
+#include "platform/pdf_text_map.h"
+#include "platform/print_messages.h"
+
 namespace platform {
 namespace {
 
@@ -10,7 +13,8 @@ constexpr int kResolution = 1200;
 }  // namespace
 
 CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper)
-    : writer_(&device) {
+    : device_(device), writer_(&pdf_) {
+  pdf_.open(QIODevice::WriteOnly);
   writer_.setResolution(kResolution);
   writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
   writer_.setCreator(QStringLiteral("Orvalin"));
@@ -41,7 +45,10 @@ PrintCanvas& CombinedPdfPrinter::Canvas() {
 
 void CombinedPdfPrinter::Finish() {
   const std::unique_ptr<PaintedDocument> ending = std::move(document_);
-  if (ending) ending->End();
+  if (!ending) return;
+  ending->End();
+  const QByteArray pdf = WithStandardThaiText(pdf_.data());
+  if (device_.write(pdf) != pdf.size()) throw PrintError(DocumentNotWrittenMessage().toStdString());
 }
 
 }  // namespace platform
