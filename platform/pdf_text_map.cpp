@@ -6,9 +6,9 @@ namespace platform {
 namespace {
 
 // U+F700 to U+F71A as the Thai faces use them, in order.
-constexpr std::array<char16_t, 0x1b> kPrivateThai = {
-    u'ฐ', u'ิ', u'ี', u'ึ', u'ื', u'่', u'้', u'๊', u'๋', u'์', u'่', u'้', u'๊', u'๋',
-    u'์', u'ญ', u'ั', u'ํ', u'็', u'่', u'้', u'๊', u'๋', u'์', u'ุ', u'ู', u'ฺ'};
+constexpr std::array<char16_t, 0x1b> kPrivateThai = {u'ฐ', u'ิ', u'ี', u'ึ', u'ื', u'่', u'้',  u'๊', u'๋',
+                                                     u'์',  u'่', u'้', u'๊', u'๋', u'์', u'ญ', u'ั', u'ํ',
+                                                     u'็',  u'่', u'้', u'๊', u'๋', u'์', u'ุ',  u'ู', u'ฺ'};
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

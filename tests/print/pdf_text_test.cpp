@@ -59,12 +59,9 @@ void PdfTextTest::textCopiesOut_data() {
     const char* tag;
     const char* text;
   } rows[] = {
-      {"tallest stacks", "ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ"},
-      {"tone mark above a tall consonant", "ป่วย ฝั่ง ฟ้อง ปั๊ม"},
-      {"low tone marks", "ผู้ป่วย กิ่ง ที่"},
-      {"tail-less letters", "กตัญญู วิญญู ฐานะ วุฒิ"},
-      {"thanthakhat", "สมศักดิ์ ณัฐพงษ์"},
-      {"sara am after a tone mark", "น้ำลาย ค้ำ ทำ"},
+      {"tallest stacks", "ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ"}, {"tone mark above a tall consonant", "ป่วย ฝั่ง ฟ้อง ปั๊ม"},
+      {"low tone marks", "ผู้ป่วย กิ่ง ที่"},       {"tail-less letters", "กตัญญู วิญญู ฐานะ วุฒิ"},
+      {"thanthakhat", "สมศักดิ์ ณัฐพงษ์"},        {"sara am after a tone mark", "น้ำลาย ค้ำ ทำ"},
   };
   for (const auto& row : rows) {
     for (const char* where : {"given name", "surname", "examiner", "comment", "continued"})
@@ -115,10 +112,12 @@ void PdfTextTest::textMapKeepsTheFileIntact_data() {
   QTest::addColumn<QByteArray>("pdf");
   QTest::addColumn<QByteArray>("mended");
   QTest::newRow("glyph ranges: only the characters change")
-      << QByteArray("2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0004> [<0E1B> <F70A> "
-                    "<F70F> <0009>]\nendbfrange\n<F70A>")
-      << QByteArray("2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0004> [<0E1B> <0E48> "
-                    "<0E0D> <0020>]\nendbfrange\n<F70A>");
+      << QByteArray(
+             "2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0004> [<0E1B> <F70A> "
+             "<F70F> <0009>]\nendbfrange\n<F70A>")
+      << QByteArray(
+             "2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0004> [<0E1B> <0E48> "
+             "<0E0D> <0020>]\nendbfrange\n<F70A>");
   QTest::newRow("a glyph numbered like a private character keeps its number")
       << QByteArray("1 beginbfrange\n<F700> <F700> <F700>\nendbfrange")
       << QByteArray("1 beginbfrange\n<F700> <F700> <0E10>\nendbfrange");
@@ -126,10 +125,12 @@ void PdfTextTest::textMapKeepsTheFileIntact_data() {
       << QByteArray("2 beginbfchar\n<0009> <F71A>\n<0003> <f719>\nendbfchar")
       << QByteArray("2 beginbfchar\n<0009> <0E3A>\n<0003> <0E39>\nendbfchar");
   QTest::newRow("characters outside the private ones stay")
-      << QByteArray("1 beginbfchar\n<0005> <F71B>\nendbfchar\n1 beginbfrange\n<0001> <0002> "
-                    "[<F6FF> <00660069>]\nendbfrange")
-      << QByteArray("1 beginbfchar\n<0005> <F71B>\nendbfchar\n1 beginbfrange\n<0001> <0002> "
-                    "[<F6FF> <00660069>]\nendbfrange");
+      << QByteArray(
+             "1 beginbfchar\n<0005> <F71B>\nendbfchar\n1 beginbfrange\n<0001> <0002> "
+             "[<F6FF> <00660069>]\nendbfrange")
+      << QByteArray(
+             "1 beginbfchar\n<0005> <F71B>\nendbfchar\n1 beginbfrange\n<0001> <0002> "
+             "[<F6FF> <00660069>]\nendbfrange");
 }
 
 void PdfTextTest::textMapKeepsTheFileIntact() {
