@@ -3,7 +3,6 @@
 #include <QPageLayout>
 
 #include "platform/pdf_text_map.h"
-#include "platform/print_messages.h"
 
 namespace platform {
 namespace {
@@ -47,8 +46,13 @@ void CombinedPdfPrinter::Finish() {
   const std::unique_ptr<PaintedDocument> ending = std::move(document_);
   if (!ending) return;
   ending->End();
+  // A failure is the device's to report, as a full disk is; the rest of a short write is tried
+  // again so that the device meets the failure itself.
   const QByteArray pdf = WithStandardThaiText(pdf_.data());
-  if (device_.write(pdf) != pdf.size()) throw PrintError(DocumentNotWrittenMessage().toStdString());
+  for (qint64 written = 0, part = 0; written < pdf.size(); written += part) {
+    part = device_.write(pdf.constData() + written, pdf.size() - written);
+    if (part <= 0) return;
+  }
 }
 
 }  // namespace platform

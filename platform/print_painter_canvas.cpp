@@ -112,4 +112,9 @@ void PainterCanvas::TextOut(QPoint topLeft, const QString& text) {
   DrawTextTopLeft(painter_, topLeft, text);
 }
 
+QSize PainterCanvas::TextExtent(const QString& text) {
+  const QFontMetrics metrics = painter_.fontMetrics();
+  return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
 }  // namespace platform
