@@ -112,9 +112,9 @@ void PainterCanvas::TextOut(QPoint topLeft, const QString& text) {
   DrawTextTopLeft(painter_, topLeft, text);
 }
 
-QSize PainterCanvas::TextExtent(const QString& text) {
+QRect PainterCanvas::TextInk(const QString& text) {
   const QFontMetrics metrics = painter_.fontMetrics();
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ class PainterCanvas : public PrintCanvas {
   void Line(int x1, int y1, int x2, int y2) override;
   void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) override;
   void TextOut(QPoint topLeft, const QString& text) override;
-  QSize TextExtent(const QString& text) override;
+  QRect TextInk(const QString& text) override;
 
  private:
   QPainter& painter_;

@@ -17,7 +17,7 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
     const model::PatientNote& note = data.Note;
     const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
-    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(60 + 236 * k)}, header[k]);
+    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(60 + 242 * k)}, header[k]);
 
     canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
     canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");

@@ -11,8 +11,8 @@ constexpr int kLinesOnResultPage = 25;
 constexpr int kLinesOnContinuationPage = 55;
 constexpr int kLeft = 1280;
 // Pitches that keep the tallest Thai stacks of one line clear of the next.
-constexpr int kResultPagePitch = 300;
-constexpr int kContinuationPitch = 265;
+constexpr int kResultPagePitch = 305;
+constexpr int kContinuationPitch = 270;
 
 bool HoldsText(const QStringList& lines) {
   return std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {

@@ -147,7 +147,7 @@ struct LabelObstacles {
   }
 
   // Circles a little larger than drawn, so the outline's own width stays clear.
-  static constexpr double kLabelClearance = 1.02;
+  static constexpr double kLabelClearance = 1.015;
 };
 
 // The box nearest to `wanted` that keeps clear, moving in steps of about half a millimetre;
@@ -314,8 +314,9 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
     const QString text = LabelText(data, label.sector);
     const QPoint wanted =
         RadialPoint(s, chart.LabelCentreX, chart.LabelCentreY, label.distance, label.angle);
-    const QRect box = NearestClearBox(obstacles, QRect(wanted, canvas.TextExtent(text)));
-    canvas.TextOut(box.topLeft(), text);
+    const QRect ink = canvas.TextInk(text);
+    const QRect box = NearestClearBox(obstacles, ink.translated(wanted));
+    canvas.TextOut(box.topLeft() - ink.topLeft(), text);
     obstacles.boxes.append(inflated(box));
   }
 }

@@ -112,7 +112,7 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.page, page);
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
-      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 120 * j) : QPoint(512, 440 + 106 * j));
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 440 + 108 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
       QCOMPARE(call.fontPoints, first ? 14 : 12);
       QVERIFY(!call.bold);
@@ -127,7 +127,7 @@ void CommentAdvicePagesTest::longLinesStayWhole() {
   QCOMPARE(document.pages, 1);
   QCOMPARE(document.Texts().size(), 3);
   QCOMPARE(document.Texts()[1].text, line);
-  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3588));
+  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3590));
 }
 
 void CommentAdvicePagesTest::advicePage_data() {
@@ -140,7 +140,7 @@ void CommentAdvicePagesTest::advicePage_data() {
 
   QTest::newRow("scale 0.4, 60 lines")
       << QSize(4800, 6888) << 60
-      << QList<QPoint>{{3636, 24}, {3636, 118}, {3636, 213}, {3636, 307}, {3636, 402}}
+      << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
       << QPoint(1562, 52)
       << LinePoints{{0, {696, 520}},
                     {1, {696, 640}},
@@ -152,7 +152,7 @@ void CommentAdvicePagesTest::advicePage_data() {
   // would give 652.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
       << QSize(4958, 7013) << 54
-      << QList<QPoint>{{3756, 24}, {3756, 121}, {3756, 217}, {3756, 313}, {3756, 409}}
+      << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
       << LinePoints{{0, {719, 529}}, {1, {719, 651}}, {2, {719, 773}}, {53, {719, 7004}}};
 }

@@ -145,9 +145,9 @@ void RecordingPrinter::TextOut(QPoint topLeft, const QString& text) {
   Record(DrawCall::Text, QRect(topLeft, topLeft), {}, {}, text);
 }
 
-QSize RecordingPrinter::TextExtent(const QString& text) {
+QRect RecordingPrinter::TextInk(const QString& text) {
   constexpr double kPixelsPerPoint = 600.0 / 72;
   const QFontMetrics metrics(
       platform::PaperFont(state.fontFamily, state.fontPoints * kPixelsPerPoint, state.bold));
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
 }

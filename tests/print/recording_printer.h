@@ -90,7 +90,7 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
   void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) override;
   void TextOut(QPoint topLeft, const QString& text) override;
   // Measured in the paper font as a 600 dpi printer would have it.
-  QSize TextExtent(const QString& text) override;
+  QRect TextInk(const QString& text) override;
 
  private:
   void Count();
