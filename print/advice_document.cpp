@@ -26,8 +26,9 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
     const QStringList& lines = data.AdviceLines;
     const int x = s.Sx(1740);
     for (qsizetype j = 0; j < lines.size(); ++j) {
-      // The offset is whole device pixels before the start is added.
-      const int offset = platform::RoundHalfEven(s.ScaleY * 300 * static_cast<double>(j));
+      // The offset is whole device pixels before the start is added. The pitch leaves the
+      // tallest Thai stacks of one line clear of the next.
+      const int offset = platform::RoundHalfEven(s.ScaleY * 305 * static_cast<double>(j));
       canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * 1300)}, lines[j]);
     }
   });

@@ -143,18 +143,18 @@ void CommentAdvicePagesTest::advicePage_data() {
       << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
       << QPoint(1562, 52)
       << LinePoints{{0, {696, 520}},
-                    {1, {696, 640}},
-                    {52, {696, 6760}},
-                    // Line 54 starts at 17200 units, at the printable area's bottom.
-                    {53, {696, 6880}},
-                    {59, {696, 7600}}};
-  // The line offset is rounded before the start is added: 651, where rounding the sum once
-  // would give 652.
+                    {1, {696, 642}},
+                    // Line 53 starts at 17160 units, at the printable area's bottom.
+                    {52, {696, 6864}},
+                    {53, {696, 6986}},
+                    {59, {696, 7718}}};
+  // The line offset is rounded before the start is added: 653, where rounding the sum once
+  // would give 654.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
       << QSize(4958, 7013) << 54
       << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
-      << LinePoints{{0, {719, 529}}, {1, {719, 651}}, {2, {719, 773}}, {53, {719, 7004}}};
+      << LinePoints{{0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {53, {719, 7112}}};
 }
 
 void CommentAdvicePagesTest::advicePage() {
