@@ -30,10 +30,43 @@ double InkHeightMm(const QImage& page, int fromRow) {
   return top < 0 ? 0 : (bottom - top + 1) * kMillimetresPerInch / kDpi;
 }
 
+// The widths of the dark runs along row `y` of `page` from x0 to x1, in millimetres.
+QList<double> DarkRunsMm(const QImage& page, int y, int x0, int x1) {
+  QList<double> runs;
+  int start = -1;
+  for (int x = x0; x <= x1 + 1; ++x) {
+    const bool dark = x <= x1 && qGray(page.pixel(x, y)) < 128;
+    if (dark && start < 0) start = x;
+    if (!dark && start >= 0) {
+      runs.append((x - start) * kMillimetresPerInch / kDpi);
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// The sample's result page with `comments` as saved on `paper`, rendered: the result page or
+// the continuation page.
+QImage ResultPage(const QString& folder, bool continued, QPageSize::PageSizeId paper,
+                  const QStringList& comments) {
+  const QString path = folder + "/page.pdf";
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    platform::CombinedPdfPrinter pdf(file, paper);
+    print::PrintData data = SampleData(pdf.PageSize());
+    data.Note.CommentLines = comments;
+    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
+    pdf.Finish();
+  }
+  return RasterisePage(path, continued ? 2 : 1, kDpi);
+}
+
 }  // namespace
 
 // Printed Thai reads at the size its points promise: 14-point consonants at least 1.9 mm
-// high, the other sizes in proportion, measured on the rendered pages of a saved PDF.
+// high, the other sizes in proportion; rules print at least 0.2 mm wide. Measured on the
+// rendered pages of a saved PDF.
 class PrintedSizeTest : public QObject {
   Q_OBJECT
 
@@ -42,6 +75,8 @@ class PrintedSizeTest : public QObject {
   void initTestCase() { QImageReader::setAllocationLimit(1024); }
   void consonantsReachTheirHeight_data();
   void consonantsReachTheirHeight();
+  void rulesPrintAtLeastTwoTenthsOfAMillimetre_data();
+  void rulesPrintAtLeastTwoTenthsOfAMillimetre();
 };
 
 void PrintedSizeTest::consonantsReachTheirHeight_data() {
@@ -60,19 +95,10 @@ void PrintedSizeTest::consonantsReachTheirHeight() {
   QFETCH(bool, continued);
   QFETCH(double, leastMm);
   QTemporaryDir folder;
-  const QString path = folder.filePath("size.pdf");
-  {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    platform::CombinedPdfPrinter pdf(file, paper);
-    print::PrintData data = SampleData(pdf.PageSize());
-    // One line of consonants on the result page or the next; the others empty.
-    data.Note.CommentLines = QStringList(30);
-    data.Note.CommentLines[continued ? 27 : 2] = kConsonants;
-    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
-    pdf.Finish();
-  }
-  const QImage page = RasterisePage(path, continued ? 2 : 1, kDpi);
+  // One line of consonants on the result page or the next; the others empty.
+  QStringList comments(30);
+  comments[continued ? 27 : 2] = kConsonants;
+  const QImage page = ResultPage(folder.path(), continued, paper, comments);
   QVERIFY(!page.isNull());
   // Only that line has ink from the first comment line's place down: on the result page from
   // 8660 of the page's 17220 units, on the continuation page from 1000.
@@ -81,6 +107,33 @@ void PrintedSizeTest::consonantsReachTheirHeight() {
   QVERIFY2(height >= leastMm, qPrintable(QString("%1 mm").arg(height)));
   // Still the size of a consonant, not of a line that has run together with another.
   QVERIFY2(height < 1.4 * leastMm, qPrintable(QString("%1 mm").arg(height)));
+}
+
+void PrintedSizeTest::rulesPrintAtLeastTwoTenthsOfAMillimetre_data() {
+  // Where a single rule or outline crosses a short stretch of a row, in page units.
+  QTest::addColumn<QPointF>("at");
+  QTest::addColumn<double>("halfWindow");
+  QTest::addColumn<double>("leastMm");
+  QTest::newRow("legend column rule, below the boxes") << QPointF(3140, 6980) << 100.0 << 0.2;
+  QTest::newRow("legend box outline") << QPointF(1420, 4660) << 100.0 << 0.2;
+  QTest::newRow("factor table column rule, above the first row")
+      << QPointF(11248, 3590) << 60.0 << 0.2;
+  QTest::newRow("legend frame") << QPointF(1280, 6980) << 60.0 << 0.25;
+  QTest::newRow("factor table frame") << QPointF(9343, 5000) << 60.0 << 0.25;
+}
+
+void PrintedSizeTest::rulesPrintAtLeastTwoTenthsOfAMillimetre() {
+  QFETCH(QPointF, at);
+  QFETCH(double, halfWindow);
+  QFETCH(double, leastMm);
+  QTemporaryDir folder;
+  const QImage page = ResultPage(folder.path(), false, QPageSize::A4, {});
+  QVERIFY(!page.isNull());
+  const auto column = [&page](double units) { return qRound(page.width() * units / 12000); };
+  const QList<double> runs = DarkRunsMm(page, qRound(page.height() * at.y() / 17220),
+                                        column(at.x() - halfWindow), column(at.x() + halfWindow));
+  QCOMPARE(runs.size(), 1);
+  QVERIFY2(runs[0] >= leastMm, qPrintable(QString("%1 mm").arg(runs[0])));
 }
 
 QTEST_MAIN(PrintedSizeTest)
