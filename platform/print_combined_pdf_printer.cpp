@@ -3,6 +3,7 @@
 #include <QPageLayout>
 
 #include "platform/pdf_text_map.h"
+#include "platform/program_name.h"
 
 namespace platform {
 namespace {
@@ -16,7 +17,7 @@ CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId 
   pdf_.open(QIODevice::WriteOnly);
   writer_.setResolution(kResolution);
   writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
-  writer_.setCreator(QStringLiteral("Orvalin"));
+  writer_.setCreator(ProgramName());
 }
 
 CombinedPdfPrinter::~CombinedPdfPrinter() = default;

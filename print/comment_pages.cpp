@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "model/patient_note.h"
 #include "platform/fonts.h"
 
 namespace print {
 namespace {
 
-constexpr int kLinesOnResultPage = 25;
-constexpr int kLinesOnContinuationPage = 55;
 constexpr int kLeft = 1280;
 // Pitches that keep the tallest Thai stacks of one line clear of the next.
 constexpr int kResultPagePitch = 305;
@@ -18,12 +17,6 @@ bool HoldsText(const QStringList& lines) {
   return std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
     return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() > u' '; });
   });
-}
-
-int PageCount(qsizetype lines) {
-  if (lines <= kLinesOnResultPage) return 1;
-  return 1 + int((lines - kLinesOnResultPage + kLinesOnContinuationPage - 1) /
-                 kLinesOnContinuationPage);
 }
 
 // A loose page must say whose it is and where it belongs.
@@ -46,7 +39,7 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
   if (!HoldsText(lines)) return;
   platform::PrintCanvas& canvas = printer.Canvas();
   const int x = scale.Sx(kLeft);
-  const int pages = PageCount(lines.size());
+  const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
   canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
@@ -55,12 +48,12 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
   int page = 1;
   int lineOnPage = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i < kLinesOnResultPage) {
+    if (i < model::kCommentLinesOnResultPage) {
       canvas.TextOut({x, scale.Sy(8670) + scale.Sy(kResultPagePitch) * static_cast<int>(i)},
                      lines[i]);
       continue;
     }
-    if ((i - kLinesOnResultPage) % kLinesOnContinuationPage == 0) {
+    if ((i - model::kCommentLinesOnResultPage) % model::kCommentLinesOnContinuationPage == 0) {
       printer.NewPage();
       DrawContinuationHeader(canvas, note, scale, ++page, pages);
       lineOnPage = 0;
