@@ -128,7 +128,10 @@ def read_the_program():
     frames = [n for n in descendants(window) if n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER)]
     if frames:
         fail("the main window holds frames or fillers: %r" % [(n.getRoleName(), n.name) for n in frames])
-    print("found the ten factor fields by name")
+    for caption in ("ประเทศ/จังหวัด", "กลุ่ม"):
+        if len(named(window, pyatspi.ROLE_COMBO_BOX, caption)) != 1:
+            fail("expected one setting box named %r" % caption)
+    print("found the ten factor fields and the two setting boxes by name")
 
     chart = named(window, pyatspi.ROLE_CHART, "แผนภูมิผลการประเมิน")
     if len(chart) != 1:
