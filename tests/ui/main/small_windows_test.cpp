@@ -464,7 +464,7 @@ void SmallWindowsTest::splashWindow() {
   QCOMPARE(image->geometry(), panel->contentsRect());
   // A screen reader reads the picture's text.
   QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Name),
-           QStringLiteral("Orvalin รูปแบบ อินเทอเน็ต เวอร์ชั่น 2.02 70402th"));
+           QStringLiteral("Orvalin รูปแบบ อินเทอร์เน็ต เวอร์ชั่น 2.02 70402th"));
   // The label shows the title picture, opaque, centred: one column is cut off at either side
   // and the top row.
   const QImage shown = image->grab().toImage();
