@@ -14,8 +14,8 @@ namespace model {
 
 // The factors a patient's own habits and care can change, in row order.
 inline constexpr std::array<Factor, 7> kChangeableFactors{
-    DietContents,       DietFrequency,   PlaqueAmount,        MutansStreptococci,
-    FluorideProgram,    SalivaSecretion, SalivaBufferCapacity,
+    DietContents,    DietFrequency,   PlaqueAmount,         MutansStreptococci,
+    FluorideProgram, SalivaSecretion, SalivaBufferCapacity,
 };
 
 // One changeable factor that is entered above 0.
@@ -43,9 +43,9 @@ struct Change {
 inline constexpr std::size_t kTopChangeCount = 3;
 
 struct WhatIfs {
-  double chance;  // the assessment's own
+  double chance;                      // the assessment's own
   std::vector<FactorWhatIf> factors;  // row order
-  double allBest;  // the Chance with every factor of `factors` at 0
+  double allBest;                     // the Chance with every factor of `factors` at 0
   // At most kTopChangeCount changes, each of another factor, that raise the shown Chance: the
   // largest rise first, ties in row order. A factor offers the lower of its two scores only
   // when that shows a higher Chance than one step.

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
+class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace advice {
 
 // The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
-// text: BuildAdviceText fills it, the dialog shows it and printing reads it.
+// text: BuildAdviceText fills it, the dialog shows it and printing reads it. Beside it, while
+// there is a result, stands what would help most, which printing reads here too.
 class TAdvice : public QDialog {
   Q_OBJECT
 
@@ -17,12 +20,18 @@ class TAdvice : public QDialog {
 
   QPlainTextEdit& Memo() const { return *MemoAdvice; }
 
+  // The what-if section's lines; none removes the section and gives the dialog its own size.
+  void SetWhatIfLines(const QStringList& lines);
+  const QStringList& WhatIfLines() const { return whatIfLines_; }
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   QPlainTextEdit* MemoAdvice;
   QPushButton* OKBtn;
+  QGroupBox* WhatIfBox;
+  QStringList whatIfLines_;
 };
 
 }  // namespace advice
