@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/pdf_export.h"
+#include "rendered_pages.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
@@ -64,6 +65,7 @@ void WhatIfSectionTest::initTestCase() {
 void WhatIfSectionTest::savedAdvicePage_data() {
   QTest::addColumn<Rows>("rows");
   QTest::addColumn<QStringList>("section");
+  QTest::addColumn<int>("pages");
 
   // The fallback scores, Chance 36.2391; the figures are worked out in the model's tests.
   QTest::newRow("three changes")
@@ -79,23 +81,43 @@ void WhatIfSectionTest::savedAdvicePage_data() {
              "20 จุดเปอร์เซ็นต์)",
              "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%",
              "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา",
-         };
-  // Judgement 3 holds the Chance at 0 whatever one factor does.
-  QTest::newRow("no change shows") << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'}
-                                   << QStringList{
-                                          "สิ่งที่ช่วยได้มากที่สุด",
-                                          "ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 0%",
-                                          "การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น",
-                                          "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 2%",
-                                          "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา",
-                                      };
+         }
+      << 1;
+  // Judgement 3 holds the Chance at 0 whatever one factor does; its long advice leaves the
+  // section no room on the first page.
+  QTest::newRow("no change shows")
+      << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'}
+      << QStringList{
+             "สิ่งที่ช่วยได้มากที่สุด",
+             "ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 0%",
+             "การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น",
+             "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 2%",
+             "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา",
+         }
+      << 2;
+  // Chance 37.28 takes nearly every page of its set: the advice fills the first page, so the
+  // section has the second to itself.
+  QTest::newRow("section on its own page")
+      << Rows{'0', '0', '2', '2', '2', '2', '1', '3', '2', '2'}
+      << QStringList{
+             "สิ่งที่ช่วยได้มากที่สุด",
+             "ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 37%",
+             "1. ถ้าคะแนนด้านการหลั่งน้ำลายดีขึ้นจาก 3 เป็น 0 โอกาสจะเป็น 73% (เพิ่ม 36 จุดเปอร์เซ็นต์)",
+             "2. ถ้าคะแนนด้านการปรับสภาวะกรดด่างของน้ำลายดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 52% (เพิ่ม 15 "
+             "จุดเปอร์เซ็นต์)",
+             "3. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 48% (เพิ่ม 11 จุดเปอร์เซ็นต์)",
+             "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 100%",
+             "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา",
+         }
+      << 2;
   QTest::newRow("no result") << Rows{' ', ' ', ' ', ' ', '1', '1', '1', '1', '1', '1'}
-                             << QStringList{};
+                             << QStringList{} << 1;
 }
 
 void WhatIfSectionTest::savedAdvicePage() {
   QFETCH(Rows, rows);
   QFETCH(QStringList, section);
+  QFETCH(int, pages);
   const model::Assessment assessment{rows, 1, 1};
   const std::optional<model::WhatIfs> whatIfs = model::ComputeWhatIfs(assessment);
 
@@ -114,6 +136,8 @@ void WhatIfSectionTest::savedAdvicePage() {
   FileDialog::QueueAnswer(pdf);
   QVERIFY(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite}));
 
+  QCOMPARE(PdfPageCount(pdf), pages);
+  if (pages == 2) QCOMPARE(Skeleton(PdfText(pdf, 2)), Skeleton(section.join(QString())));
   // The advice, then the section, and nothing after it.
   const QString text = Skeleton(PdfText(pdf));
   const QString advice = Skeleton(data.AdviceLines.join(QString()));
