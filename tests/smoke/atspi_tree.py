@@ -195,6 +195,9 @@ def read_what_would_help_most(app, window):
                     "the interpretation dialog has no section named %r" % WHAT_IF_HEADING)
     if len(section) != 1 or not showing(section[0]):
         fail("expected one shown section named %r, found %d" % (WHAT_IF_HEADING, len(section)))
+    # Tab stops at the section, so a screen reader reads it out when the keyboard gets there.
+    if not section[0].getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the section cannot take the focus")
     if section[0].description != "\n".join(WHAT_IF_LINES):
         fail("the section's description reads %r" % section[0].description)
     lines = [n.name for n in section[0] if n is not None and n.getRole() == pyatspi.ROLE_LABEL]

@@ -52,6 +52,8 @@ TAdvice::TAdvice(QWidget* parent)
 
   WhatIfBox->setObjectName(QStringLiteral("WhatIfBox"));
   WhatIfBox->setGeometry(whatIfGeometry);
+  // Tab stops here, so that a screen reader reads the section out, heading and lines.
+  WhatIfBox->setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(WhatIfBox);
   layout->setSpacing(kWhatIfParagraphGap);
   layout->addStretch();

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -183,6 +184,14 @@ void WhatIfTextTest::screenReaderReadsTheSection() {
       children << box->child(i)->text(QAccessible::Name);
   }
   QCOMPARE(children, lines);
+
+  // Tab from OK, where the dialog opens, reaches the section, which a reader then reads out.
+  QApplication::setActiveWindow(&dialog);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s);
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), dialog.findChild<QGroupBox*>(u"WhatIfBox"_s));
 }
 
 QTEST_MAIN(WhatIfTextTest)
