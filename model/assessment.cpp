@@ -37,8 +37,8 @@ std::uint8_t ScoreFactors(const Assessment& assessment, ScoreVector& scores) {
 
 bool ShowsResult(const Assessment& assessment) {
   ScoreVector scores{};
-  return HasResult(ScoreFactors(assessment, scores)) && assessment.CountryArea != 0 &&
-         assessment.RiskGroup != 0;
+  return ShowsResult(ScoreFactors(assessment, scores), assessment.CountryArea,
+                     assessment.RiskGroup);
 }
 
 Assessment CurrentAssessment() {

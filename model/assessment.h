@@ -38,8 +38,11 @@ constexpr bool HasResult(std::uint8_t missingCount) {
 // returns how many factors are not entered.
 std::uint8_t ScoreFactors(const Assessment& assessment, ScoreVector& scores);
 
-// Whether the windows show a result for `assessment`: at least seven factors entered and both
-// settings chosen.
+// Whether the windows show a result: at least seven factors entered and both settings chosen.
+constexpr bool ShowsResult(std::uint8_t missingCount, std::uint8_t countryArea,
+                           std::uint8_t riskGroup) {
+  return HasResult(missingCount) && countryArea != 0 && riskGroup != 0;
+}
 bool ShowsResult(const Assessment& assessment);
 
 // A copy of the inputs the last EnterFactor computed from, for reckoning with other scores
