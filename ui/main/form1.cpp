@@ -524,7 +524,7 @@ int TForm1::ScreenWidth() const {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
