@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
+
+#include "platform/fixed_dialog.h"
 
 class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace advice {
 
 // The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
 // text: BuildAdviceText fills it, the dialog shows it and printing reads it. Beside it, while
 // there is a result, stands what would help most, which printing reads here too.
-class TAdvice : public QDialog {
+class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
  public:
@@ -24,12 +24,8 @@ class TAdvice : public QDialog {
   void SetWhatIfLines(const QStringList& lines);
   const QStringList& WhatIfLines() const { return whatIfLines_; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   QPlainTextEdit* MemoAdvice;
-  QPushButton* OKBtn;
   QGroupBox* WhatIfBox;
   QStringList whatIfLines_;
 };
