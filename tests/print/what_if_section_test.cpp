@@ -20,9 +20,10 @@ namespace {
 
 using Rows = std::array<char, model::kFactorCount>;
 
-// The PDF's text layer keeps the base letters, digits and Latin of Thai lines, in order, but
-// loses or moves some of the marks above and below them (the font draws those as shifted
-// glyphs) and adds blanks; so both sides are compared as what survives of them.
+// pdftotext gives back the base letters, digits and Latin of Thai lines in order, but its
+// layout analysis sets some marks above and below them apart, even onto the next line, writes
+// sara am as its two parts and splits words with blanks; so both sides are compared as what keeps
+// its place.
 QString Skeleton(const QString& text) {
   QString kept;
   for (const QChar c : text) {
@@ -137,12 +138,15 @@ void WhatIfSectionTest::savedAdvicePage() {
   QVERIFY(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite}));
 
   QCOMPARE(PdfPageCount(pdf), pages);
-  if (pages == 2) QCOMPARE(Skeleton(PdfText(pdf, 2)), Skeleton(section.join(QString())));
+  // A page of its own opens with the continued heading.
+  const QString printed =
+      (pages == 2 ? QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)") : QString()) + section.join(QString());
+  if (pages == 2) QCOMPARE(Skeleton(PdfText(pdf, 2)), Skeleton(printed));
   // The advice, then the section, and nothing after it.
   const QString text = Skeleton(PdfText(pdf));
   const QString advice = Skeleton(data.AdviceLines.join(QString()));
   QVERIFY(!advice.isEmpty());
-  QVERIFY2(text.endsWith(advice + Skeleton(section.join(QString()))), qPrintable(text));
+  QVERIFY2(text.endsWith(advice + Skeleton(printed)), qPrintable(text));
   if (section.isEmpty()) QVERIFY(!text.contains(Skeleton(advice::kWhatIfHeading)));
 }
 
