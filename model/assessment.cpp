@@ -21,6 +21,22 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Anything but a digit (a blank, an empty text, a stray character) counts as not entered and
+// takes the factor's fallback score. Returns the number of factors not entered.
+std::uint8_t FillScores(const std::array<char, kFactorCount>& texts, ScoreVector& scores) {
+  std::uint8_t missing = 0;
+  for (const FactorInfo& info : kFactors) {
+    const char c = texts[info.factor];
+    if (IsDigit(c)) {
+      scores[info.position] = c - '0';
+    } else {
+      ++missing;
+      scores[info.position] = info.fallback;
+    }
+  }
+  return missing;
+}
+
 }  // namespace
 
 void InitAssessment() {
@@ -52,18 +68,7 @@ std::uint8_t EnterFactor(std::uint8_t row, std::string_view text) {
 
   FactorTexts[row - 1] = text.empty() ? '\0' : text.front();
 
-  // Anything but a digit (a blank, an empty text, a stray character) counts as not entered.
-  MissingCount = 0;
-  for (const FactorInfo& info : kFactors) {
-    const char c = FactorTexts[info.factor];
-    if (IsDigit(c)) {
-      Scores[info.position] = c - '0';
-    } else {
-      ++MissingCount;
-      Scores[info.position] = info.fallback;
-    }
-  }
-
+  MissingCount = FillScores(FactorTexts, Scores);
   if (HasResult(MissingCount)) {
     LastResult = ComputeSectors(Scores, CurrentSettingWeight);
   }
@@ -84,6 +89,16 @@ double GetSusceptibility() {
 }
 double GetSurroundings() {
   return LastResult.Surroundings;
+}
+
+std::optional<std::array<double, 5>> ComputeResult(const std::array<char, kFactorCount>& texts,
+                                                   std::uint8_t countryArea,
+                                                   std::uint8_t riskGroup) {
+  ScoreVector scores{};
+  if (!HasResult(FillScores(texts, scores))) return std::nullopt;
+  const SectorComputation result = ComputeSectors(scores, SettingWeight(countryArea, riskGroup));
+  return std::array{result.Chance, result.Diet, result.Bacteria, result.Susceptibility,
+                    result.Surroundings};
 }
 
 }  // namespace model

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "model/factors.h"
 
 // The risk model: one assessment at a time, held in module-level state for the whole run.
 // Rows are the main window's factor rows 1..10; a factor text of a single blank " " means
@@ -32,5 +36,12 @@ double GetDiet();
 double GetBacteria();
 double GetSusceptibility();
 double GetSurroundings();
+
+// The five percentages, in the getters' order, that ten factor characters (row order, ' ' for
+// a factor not entered) and two setting indices give, computed as EnterFactor computes them but
+// apart from the current assessment; nothing while fewer than seven factors are entered.
+std::optional<std::array<double, 5>> ComputeResult(const std::array<char, kFactorCount>& texts,
+                                                   std::uint8_t countryArea,
+                                                   std::uint8_t riskGroup);
 
 }  // namespace model

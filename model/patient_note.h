@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 
 namespace model {
@@ -9,6 +10,11 @@ namespace model {
 // The note's five text fields, always in the order GivenName, Surname, IdCode, ExamDate,
 // Examiner (the dialog's tab order and the main window's label order).
 inline constexpr std::size_t kNoteFields = 5;
+
+// The characters (code points) the note keeps of each text field, in field order, and of each
+// comment line; storing the note drops the rest.
+inline constexpr std::array<int, kNoteFields> kNoteFieldLengths{31, 31, 31, 23, 31};
+inline constexpr int kCommentLineLength = 255;
 
 // The patient's identification and the examiner's comments: one record for the whole run,
 // owned by the main window, edited by the notes command and printed by the print command. A
@@ -24,5 +30,10 @@ struct PatientNote {
 
   friend bool operator==(const PatientNote&, const PatientNote&) = default;
 };
+
+// The note's text fields in field order, for code that treats them alike.
+inline constexpr std::array<QString PatientNote::*, kNoteFields> kNoteFieldMembers{
+    &PatientNote::GivenName, &PatientNote::Surname, &PatientNote::IdCode, &PatientNote::ExamDate,
+    &PatientNote::Examiner};
 
 }  // namespace model

@@ -19,9 +19,6 @@ namespace {
 constexpr int kFormFontPixels = 13;
 constexpr int kFieldFontPixels = 16;
 
-// Longest comment line the note keeps, in code points; storing the note drops the rest.
-constexpr int kCommentLineLength = 255;
-
 // The printed comments put 25 lines on their first page and 55 on each further one; the
 // indicator counts pages the same way.
 constexpr int kFirstPageLines = 25;
@@ -29,19 +26,17 @@ constexpr int kFurtherPageLines = 55;
 
 struct FieldEdit {
   const char* name;
-  QString model::PatientNote::*field;
   int maximum;  // characters the edit takes
-  int kept;     // characters the note keeps
   QRect geometry;
 };
 
 // In the note's field order, which is also the tab order.
 const std::array<FieldEdit, model::kNoteFields> kFieldEdits{{
-    {"Edit1", &model::PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
-    {"Edit5", &model::PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
-    {"Edit2", &model::PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
-    {"Edit3", &model::PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
-    {"Edit4", &model::PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
+    {"Edit1", 31, {98, 34, 223, 28}},
+    {"Edit5", 50, {98, 80, 223, 28}},
+    {"Edit2", 31, {446, 80, 223, 28}},
+    {"Edit3", 23, {101, 145, 162, 28}},
+    {"Edit4", 50, {447, 145, 223, 28}},
 }};
 
 struct Caption {
@@ -189,7 +184,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
 
 void TPatientIdent::LoadNote(const model::PatientNote& note) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i)
-    edits_[i]->setText(note.*kFieldEdits[i].field);
+    edits_[i]->setText(note.*model::kNoteFieldMembers[i]);
   // Every line ends with a line break, so an empty last stored line survives the round trip.
   QString text;
   for (const QString& line : note.CommentLines) text += line + u'\n';
@@ -198,11 +193,12 @@ void TPatientIdent::LoadNote(const model::PatientNote& note) {
 
 void TPatientIdent::StoreNote(model::PatientNote& note) const {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    note.*kFieldEdits[i].field = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
+    note.*model::kNoteFieldMembers[i] =
+        CutToCodePoints(edits_[i]->text(), model::kNoteFieldLengths[i]);
   }
   note.CommentLines.clear();
   for (const QString& line : SMemo1->Lines()) {
-    note.CommentLines.append(CutToCodePoints(line, kCommentLineLength));
+    note.CommentLines.append(CutToCodePoints(line, model::kCommentLineLength));
   }
 }
 
