@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "model/factors.h"
 #include "model/patient_note.h"
@@ -28,6 +29,13 @@ struct PageScale {
   int Sy(double units) const;
 };
 
+// An earlier visit the result is compared with: its date and its percentages, indexed by
+// Sector.
+struct EarlierVisit {
+  QString Date;
+  std::array<double, model::kSectorCount> Percentages{};
+};
+
 // Everything the two documents show, read once from the assessment, the note and the advice
 // box when the print command starts.
 struct PrintData {
@@ -40,6 +48,8 @@ struct PrintData {
   model::PatientNote Note;
   // The advice lines as the advice box displays them.
   QStringList AdviceLines;
+  // While the main window compares with an earlier visit.
+  std::optional<EarlierVisit> Earlier;
   // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };
