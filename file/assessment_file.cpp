@@ -17,8 +17,7 @@ const QString kFormatName = QStringLiteral("orvalin-assessment");
 
 // Setting indices 0..3 by their names in the file.
 const std::array<QString, 4> kSettingNames{QStringLiteral("none"), QStringLiteral("standard"),
-                                           QStringLiteral("low-risk"),
-                                           QStringLiteral("high-risk")};
+                                           QStringLiteral("low-risk"), QStringLiteral("high-risk")};
 
 // The note's text fields in field order, then its comment lines.
 const std::array<QString, model::kNoteFields> kNoteKeys{
@@ -140,15 +139,14 @@ std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
 QString NoteText(const QString& text, const QString& path, int kept, bool oneLine) {
   const QList<uint> characters = text.toUcs4();
   if (characters.size() > kept) {
-    throw Refusal{QStringLiteral("ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้")
-                      .arg(Quoted(path))
-                      .arg(kept)};
+    throw Refusal{
+        QStringLiteral("ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้").arg(Quoted(path)).arg(kept)};
   }
   for (const uint c : characters) {
     if (oneLine ? IsControl(c) : BreaksTheLine(c)) {
-      throw Refusal{"ช่อง " + Quoted(path) +
-                    (oneLine ? " มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)"
-                             : " มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด")};
+      throw Refusal{
+          "ช่อง " + Quoted(path) +
+          (oneLine ? " มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)" : " มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด")};
     }
   }
   return text;
@@ -278,8 +276,7 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
     return Refused("ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin");
   }
   if (const std::optional<qsizetype> at = InvalidUtf8At(bytes)) {
-    return Refused(
-        QStringLiteral("ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)").arg(*at + 1));
+    return Refused(QStringLiteral("ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)").arg(*at + 1));
   }
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -288,8 +285,7 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
     if (error.offset >= bytes.trimmed().size() + (bytes.size() - bytes.trimmed().size())) {
       return Refused("ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์");
     }
-    return Refused(
-        QStringLiteral("ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)").arg(error.offset + 1));
+    return Refused(QStringLiteral("ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)").arg(error.offset + 1));
   }
   if (!document.isObject()) return Refused("ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin");
   try {

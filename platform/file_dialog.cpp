@@ -43,7 +43,7 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   dialog.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
   auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
   const auto accept = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                      : QDialogButtonBox::Open;
+                                                                     : QDialogButtonBox::Open;
   buttons->button(accept)->click();
   if (dialog.isVisible()) dialog.reject();
 }
@@ -87,8 +87,7 @@ QStringList FileDialog::OpenFileNames(QWidget* parent, const QString& caption,
   return Run(dialog, caption, QString());
 }
 
-QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption,
-                                   const QString& folder) {
+QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
   QFileDialog dialog(parent, caption, folder);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -66,7 +66,8 @@ std::optional<QString> SaveWhole(
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return Failure(failed, path, {OpenReason(path), file.errorString()});
-  if (const std::optional<WriteFailure> failure = write(file)) return Failure(failed, path, *failure);
+  if (const std::optional<WriteFailure> failure = write(file))
+    return Failure(failed, path, *failure);
   if (!file.commit()) return Failure(failed, path, {WriteReason(file), file.errorString()});
   return std::nullopt;
 }

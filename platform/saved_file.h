@@ -30,7 +30,8 @@ struct WriteFailure {
 // succeeded and the whole file is on disk, so an earlier file of that name stays as it was
 // otherwise. Returns the Thai text of the failure, "<failed>: <reason>", the path and the
 // detail, or nothing once the file is saved.
-std::optional<QString> SaveWhole(const QString& path, const QString& failed,
-                                 const std::function<std::optional<WriteFailure>(QIODevice&)>& write);
+std::optional<QString> SaveWhole(
+    const QString& path, const QString& failed,
+    const std::function<std::optional<WriteFailure>(QIODevice&)>& write);
 
 }  // namespace platform

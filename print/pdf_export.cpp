@@ -25,19 +25,19 @@ QString lastFolder;
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
 std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
-  return platform::SaveWhole(
-      path, "บันทึกเป็น PDF ไม่สำเร็จ",
-      [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
-        const std::optional<QString> drawing = FailureOf([&] {
-          platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
-          data.Scale = PageScale::ForPage(pdf.PageSize());
-          if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-          if (choice.advice) PrintAdviceDocument(pdf, data);
-          pdf.Finish();
-        });
-        if (drawing) return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", *drawing};
-        return std::nullopt;
-      });
+  return platform::SaveWhole(path, "บันทึกเป็น PDF ไม่สำเร็จ",
+                             [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
+                               const std::optional<QString> drawing = FailureOf([&] {
+                                 platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
+                                 data.Scale = PageScale::ForPage(pdf.PageSize());
+                                 if (choice.result) PrintResultDocument(pdf, data, choice.mode);
+                                 if (choice.advice) PrintAdviceDocument(pdf, data);
+                                 pdf.Finish();
+                               });
+                               if (drawing)
+                                 return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", *drawing};
+                               return std::nullopt;
+                             });
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ QString SuggestedPdfName(const model::PatientNote& note) {
 
 bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   const QString path = platform::FileDialog::SaveFileName(
-      parent, "บันทึกเป็น PDF", QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
+      parent, "บันทึกเป็น PDF",
+      QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
       "เอกสาร PDF (*.pdf)", kSuffix);
   if (path.isEmpty()) return false;
   std::optional<QString> failure;

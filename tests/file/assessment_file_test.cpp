@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <unistd.h>
 
 #include "file/assessment_file.h"
 #include "model/assessment.h"
@@ -83,7 +83,9 @@ class AssessmentFileTest : public QObject {
     // Code points, not UTF-16 units: 31 emoji fit the given name.
     emoji.Note.GivenName = Repeated(QStringLiteral("😀"), model::kNoteFieldLengths[0]);
     emoji.Note.Examiner = QStringLiteral("👩‍⚕️ หมอฟัน 🦷");
-    emoji.Note.CommentLines = {QStringLiteral("👨‍👩‍👧 ครอบครัว 🇹🇭"), QStringLiteral("=1+2, \"quoted\"")};
+    emoji.Note.CommentLines = {
+        QStringLiteral("👨‍👩‍👧 ครอบครัว 🇹🇭"),
+        QStringLiteral("=1+2, \"quoted\"")};
     QTest::newRow("emoji") << emoji;
 
     file::Assessment empty = sample;
@@ -143,11 +145,12 @@ class AssessmentFileTest : public QObject {
     QTest::newRow("empty") << QByteArray() << "ว่างเปล่า";
     QTest::newRow("blank lines only") << QByteArray("\n \r\n") << "ว่างเปล่า";
     QTest::newRow("not JSON") << QByteArray("name,score\nสมชาย,3\n") << "ไม่ใช่ข้อมูล JSON";
-    QTest::newRow("JSON with text after it") << good + "x" << "ไม่ใช่ข้อมูล JSON";
+    QTest::newRow("JSON with text after it") << good + "x"
+                                             << "ไม่ใช่ข้อมูล JSON";
     QTest::newRow("truncated in a string") << good.left(good.indexOf("ใจดี") + 3) << "ไม่สมบูรณ์";
     QTest::newRow("truncated after a comma") << good.left(good.indexOf(',') + 1) << "ไม่สมบูรณ์";
-    QTest::newRow("truncated before the last brace") << good.left(good.lastIndexOf('}'))
-                                                     << "ไม่สมบูรณ์";
+    QTest::newRow("truncated before the last brace")
+        << good.left(good.lastIndexOf('}')) << "ไม่สมบูรณ์";
     QByteArray large = good;
     large.insert(large.lastIndexOf('}'), QByteArray(file::kMaxFileBytes, ' '));
     QTest::newRow("larger than 1 MiB") << large << "1 MiB";
@@ -159,31 +162,28 @@ class AssessmentFileTest : public QObject {
     QTest::newRow("UTF-8 of a surrogate") << surrogate << "UTF-8";
     QTest::newRow("an array") << QByteArray("[1, 2]") << "ไม่ใช่ไฟล์การประเมินของ Orvalin";
 
-    QTest::newRow("another format") << Edited([](QJsonObject& r) { r["format"] = "tooth-chart"; })
-                                    << "\"tooth-chart\"";
-    QTest::newRow("newer version") << Edited([](QJsonObject& r) { r["version"] = 2; })
-                                   << "Orvalin รุ่นที่ใหม่กว่า";
-    QTest::newRow("version as text") << Edited([](QJsonObject& r) { r["version"] = "1"; })
-                                     << "\"version\"";
+    QTest::newRow("another format")
+        << Edited([](QJsonObject& r) { r["format"] = "tooth-chart"; }) << "\"tooth-chart\"";
+    QTest::newRow("newer version")
+        << Edited([](QJsonObject& r) { r["version"] = 2; }) << "Orvalin รุ่นที่ใหม่กว่า";
+    QTest::newRow("version as text")
+        << Edited([](QJsonObject& r) { r["version"] = "1"; }) << "\"version\"";
     QTest::newRow("version 1.5") << Edited([](QJsonObject& r) { r["version"] = 1.5; })
                                  << "\"version\"";
     for (const char* key : {"format", "version", "saved", "factors", "settings", "note"}) {
-      QTest::addRow("missing %s", key)
-          << Edited([key](QJsonObject& r) { r.remove(key); })
-          << QStringLiteral("ไม่มีช่อง \"%1\"").arg(key);
+      QTest::addRow("missing %s", key) << Edited([key](QJsonObject& r) { r.remove(key); })
+                                       << QStringLiteral("ไม่มีช่อง \"%1\"").arg(key);
     }
-    QTest::newRow("missing note.examiner")
-        << Edited([](QJsonObject& r) {
-             QJsonObject note = r["note"].toObject();
-             note.remove("examiner");
-             r["note"] = note;
-           })
-        << "ไม่มีช่อง \"note.examiner\"";
-    QTest::newRow("missing settings.riskGroup")
-        << Edited([](QJsonObject& r) { r["settings"] = QJsonObject{{"countryArea", "standard"}}; })
-        << "ไม่มีช่อง \"settings.riskGroup\"";
-    QTest::newRow("saved not a date") << Edited([](QJsonObject& r) { r["saved"] = "yesterday"; })
-                                      << "\"saved\"";
+    QTest::newRow("missing note.examiner") << Edited([](QJsonObject& r) {
+      QJsonObject note = r["note"].toObject();
+      note.remove("examiner");
+      r["note"] = note;
+    }) << "ไม่มีช่อง \"note.examiner\"";
+    QTest::newRow("missing settings.riskGroup") << Edited([](QJsonObject& r) {
+      r["settings"] = QJsonObject{{"countryArea", "standard"}};
+    }) << "ไม่มีช่อง \"settings.riskGroup\"";
+    QTest::newRow("saved not a date")
+        << Edited([](QJsonObject& r) { r["saved"] = "yesterday"; }) << "\"saved\"";
     QTest::newRow("nine factors") << Edited([](QJsonObject& r) {
       QJsonArray factors = r["factors"].toArray();
       factors.removeLast();
@@ -198,16 +198,12 @@ class AssessmentFileTest : public QObject {
     QTest::newRow("a letter") << Edited(Factor(6, "a")) << "ค่าที่ 6";
     QTest::newRow("a Thai digit") << Edited(Factor(7, "๒")) << "ค่าที่ 7";
     QTest::newRow("a number, not a text") << Edited(Factor(10, 1)) << "ค่าที่ 10";
-    QTest::newRow("unknown setting")
-        << Edited([](QJsonObject& r) {
-             r["settings"] = QJsonObject{{"countryArea", "standard"}, {"riskGroup", "medium"}};
-           })
-        << "\"settings.riskGroup\" มีค่า \"medium\"";
-    QTest::newRow("setting as an index")
-        << Edited([](QJsonObject& r) {
-             r["settings"] = QJsonObject{{"countryArea", 1}, {"riskGroup", "standard"}};
-           })
-        << "\"settings.countryArea\"";
+    QTest::newRow("unknown setting") << Edited([](QJsonObject& r) {
+      r["settings"] = QJsonObject{{"countryArea", "standard"}, {"riskGroup", "medium"}};
+    }) << "\"settings.riskGroup\" มีค่า \"medium\"";
+    QTest::newRow("setting as an index") << Edited([](QJsonObject& r) {
+      r["settings"] = QJsonObject{{"countryArea", 1}, {"riskGroup", "standard"}};
+    }) << "\"settings.countryArea\"";
     QTest::newRow("given name of 32 characters")
         << Edited(InNote("givenName", Repeated("😀", model::kNoteFieldLengths[0] + 1)))
         << "\"note.givenName\" ยาวเกิน 31";
@@ -215,18 +211,19 @@ class AssessmentFileTest : public QObject {
         << Edited(InNote("examDate", Repeated("1", model::kNoteFieldLengths[3] + 1)))
         << "\"note.examDate\" ยาวเกิน 23";
     QTest::newRow("comment line of 256 characters")
-        << Edited(InNote("comments",
-                         QJsonArray{"ok", Repeated("ข", model::kCommentLineLength + 1)}))
+        << Edited(
+               InNote("comments", QJsonArray{"ok", Repeated("ข", model::kCommentLineLength + 1)}))
         << "\"note.comments[2]\" ยาวเกิน 255";
     QTest::newRow("comment line holding a line break")
         << Edited(InNote("comments", QJsonArray{"one\ntwo"})) << "\"note.comments[1]\"";
-    QTest::newRow("comment line as a number") << Edited(InNote("comments", QJsonArray{1}))
-                                              << "\"note.comments[1]\"";
-    QTest::newRow("tab in the code") << Edited(InNote("idCode", "HN\t1")) << "\"note.idCode\" มีอักขระควบคุม";
+    QTest::newRow("comment line as a number")
+        << Edited(InNote("comments", QJsonArray{1})) << "\"note.comments[1]\"";
+    QTest::newRow("tab in the code")
+        << Edited(InNote("idCode", "HN\t1")) << "\"note.idCode\" มีอักขระควบคุม";
     QTest::newRow("line break in the examiner")
         << Edited(InNote("examiner", "a\nb")) << "\"note.examiner\" มีอักขระควบคุม";
-    QTest::newRow("NUL in the surname") << Edited(InNote("surname", QString(QChar(0))))
-                                        << "\"note.surname\" มีอักขระควบคุม";
+    QTest::newRow("NUL in the surname")
+        << Edited(InNote("surname", QString(QChar(0)))) << "\"note.surname\" มีอักขระควบคุม";
     QTest::newRow("line separator in the date")
         << Edited(InNote("examDate", QString(QChar(0x2028)))) << "\"note.examDate\"";
     QTest::newRow("note as text") << Edited([](QJsonObject& r) { r["note"] = "x"; })
@@ -258,11 +255,16 @@ class AssessmentFileTest : public QObject {
   void RefusesUnreadablePath_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("named");
-    QTest::newRow("missing") << "missing" << "ไม่พบไฟล์";
-    QTest::newRow("folder") << "folder" << "โฟลเดอร์";
-    QTest::newRow("device") << "device" << "ไม่ใช่ไฟล์ข้อมูล";
-    QTest::newRow("no permission") << "unreadable" << "ไม่มีสิทธิ์อ่าน";
-    QTest::newRow("larger than 1 MiB") << "large" << "1 MiB";
+    QTest::newRow("missing") << "missing"
+                             << "ไม่พบไฟล์";
+    QTest::newRow("folder") << "folder"
+                            << "โฟลเดอร์";
+    QTest::newRow("device") << "device"
+                            << "ไม่ใช่ไฟล์ข้อมูล";
+    QTest::newRow("no permission") << "unreadable"
+                                   << "ไม่มีสิทธิ์อ่าน";
+    QTest::newRow("larger than 1 MiB") << "large"
+                                       << "1 MiB";
   }
 
   void RefusesUnreadablePath() {

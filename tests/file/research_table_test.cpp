@@ -88,14 +88,13 @@ class ResearchTableTest : public QObject {
     QCOMPARE(rows[0].size(), 20);
     QCOMPARE(rows[0].last(), "band");
     // The first readable file in name order is b.orvalin: six factors, so no result.
-    QCOMPARE(rows[1].mid(0, 5), (QStringList{"1", "2024-01-12T09:30:05+07:00", "standard",
-                                             "high-risk", ""}));
+    QCOMPARE(rows[1].mid(0, 5),
+             (QStringList{"1", "2024-01-12T09:30:05+07:00", "standard", "high-risk", ""}));
     QCOMPARE(rows[1].mid(14), (QStringList{"", "", "", "", "", ""}));
     const std::optional<file::Percentages> result = file::ShownResult(SampleAssessment());
     QVERIFY(result);
     QCOMPARE(rows[2][0], "2");
-    QCOMPARE(rows[2].mid(4, 10),
-             (QStringList{"2", "1", "3", "2", "1", "2", "1", "0", "1", "1"}));
+    QCOMPARE(rows[2].mid(4, 10), (QStringList{"2", "1", "3", "2", "1", "2", "1", "0", "1", "1"}));
     QCOMPARE(rows[2][14].toDouble(), std::round((*result)[model::Chance] * 100) / 100);
     QCOMPARE(rows[2][19], file::BandText((*result)[model::Chance]));
     // Nothing that names the patient: not the file's name either.
@@ -107,8 +106,8 @@ class ResearchTableTest : public QObject {
   void IdentifyingColumnsOnRequest() {
     const QList<QStringList> rows = ReadBack(file::MakeResearchTable(paths, true).Csv);
     QCOMPARE(rows[0].first(), "file");
-    QCOMPARE(rows[0].mid(20), (QStringList{"givenName", "surname", "idCode", "examDate",
-                                           "examiner", "comments"}));
+    QCOMPARE(rows[0].mid(20),
+             (QStringList{"givenName", "surname", "idCode", "examDate", "examiner", "comments"}));
     const QStringList& first = rows[2];
     QCOMPARE(first[0], "สมชาย ใจดี.orvalin");
     // Cells a spreadsheet would run as formulas start with an apostrophe; quotes, commas and

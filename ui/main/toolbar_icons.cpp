@@ -205,8 +205,8 @@ void PaintPrint(QPainter& p, const Ink& ink) {
 void PaintFolder(QPainter& p, const Ink& ink) {
   p.setPen(ink.Pen(0x8A6410));
   p.setBrush(ink(0xE8B03A));
-  p.drawPolygon(QPolygonF({{3.5, 8.5}, {11.5, 8.5}, {14.5, 11.5}, {26.5, 11.5}, {26.5, 26.5},
-                           {3.5, 26.5}}));
+  p.drawPolygon(
+      QPolygonF({{3.5, 8.5}, {11.5, 8.5}, {14.5, 11.5}, {26.5, 11.5}, {26.5, 26.5}, {3.5, 26.5}}));
   p.setBrush(ink.Vertical(14, 27, 0xFFD66A, 0xF0A81E));
   p.drawPolygon(QPolygonF({{3.5, 26.5}, {7.5, 15.5}, {29.5, 15.5}, {26.5, 26.5}}));
 }
@@ -215,8 +215,13 @@ void PaintOpen(QPainter& p, const Ink& ink) {
   PaintFolder(p, ink);
   p.setPen(ink.Pen(0x1F6E2C));
   p.setBrush(ink(0x3CB44B));
-  p.drawPolygon(QPolygonF({{18.5, 3.5}, {24.5, 8.5}, {21.5, 8.5}, {21.5, 13.5}, {15.5, 13.5},
-                           {15.5, 8.5}, {12.5, 8.5}}));
+  p.drawPolygon(QPolygonF({{18.5, 3.5},
+                           {24.5, 8.5},
+                           {21.5, 8.5},
+                           {21.5, 13.5},
+                           {15.5, 13.5},
+                           {15.5, 8.5},
+                           {12.5, 8.5}}));
 }
 
 // A diskette: body, metal shutter and label.
@@ -277,8 +282,13 @@ void PaintExport(QPainter& p, const Ink& ink) {
   for (const qreal x : {9.5, 15.5}) p.drawLine(QPointF(x, 9.5), QPointF(x, 26.5));
   p.setPen(ink.Pen(0x1F4F9C));
   p.setBrush(ink(0x3D7FE0));
-  p.drawPolygon(QPolygonF({{17.5, 19.5}, {23.5, 19.5}, {23.5, 16.5}, {29.5, 22}, {23.5, 27.5},
-                           {23.5, 24.5}, {17.5, 24.5}}));
+  p.drawPolygon(QPolygonF({{17.5, 19.5},
+                           {23.5, 19.5},
+                           {23.5, 16.5},
+                           {29.5, 22},
+                           {23.5, 27.5},
+                           {23.5, 24.5},
+                           {17.5, 24.5}}));
 }
 
 void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {

@@ -617,10 +617,10 @@ void SmallWindowsTest::toolbarIcons() {
 
 void SmallWindowsTest::toolbarIconsDifferFromEachOther() {
   const ToolbarCommand commands[] = {
-      ToolbarCommand::Exit,  ToolbarCommand::New,    ToolbarCommand::About, ToolbarCommand::Help,
-      ToolbarCommand::Notes, ToolbarCommand::Advice, ToolbarCommand::Print,
-      ToolbarCommand::Open,  ToolbarCommand::Save,   ToolbarCommand::SaveAs, ToolbarCommand::Compare,
-      ToolbarCommand::Export};
+      ToolbarCommand::Exit,   ToolbarCommand::New,     ToolbarCommand::About,
+      ToolbarCommand::Help,   ToolbarCommand::Notes,   ToolbarCommand::Advice,
+      ToolbarCommand::Print,  ToolbarCommand::Open,    ToolbarCommand::Save,
+      ToolbarCommand::SaveAs, ToolbarCommand::Compare, ToolbarCommand::Export};
   QList<QImage> seen;
   for (const ToolbarCommand command : commands) {
     const QImage image = ToolbarIcon(command).pixmap(QSize(32, 32), 1.0).toImage();
