@@ -306,7 +306,8 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
                    QString::number(earlier) + " % (" +
                        QString::fromStdString(model::ChangeText(earlier, current)) + ")");
   }
-  canvas.SetSolidBrush(Qt::white);
+  // The comment lines that follow are drawn in the canvas state the page leaves.
+  canvas.SetClearBrush();
 }
 
 }  // namespace print
