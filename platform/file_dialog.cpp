@@ -1,6 +1,7 @@
 #include "platform/file_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,6 +41,8 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   });
   QString typed = answer.paths.value(0);
   if (answer.paths.size() > 1) typed = u'"' + answer.paths.join(QStringLiteral("\" \"")) + u'"';
+  // A file the dialog selected in its list would win over the typed name, as after a click.
+  for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) view->clearSelection();
   dialog.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
   auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
   const auto accept = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save

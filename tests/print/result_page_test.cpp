@@ -444,8 +444,7 @@ void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
   const RecordedDocument compared = ResultDocument(data, mode);
 
   qsizetype start = 0;
-  while (start < plain.calls.size() && SameCall(plain.calls[start], compared.calls[start]))
-    ++start;
+  while (start < plain.calls.size() && SameCall(plain.calls[start], compared.calls[start])) ++start;
   const qsizetype added = compared.calls.size() - plain.calls.size();
   QVERIFY(added > 0);
   for (qsizetype i = start; i < plain.calls.size(); ++i)
@@ -458,13 +457,12 @@ void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
   for (const DrawCall& call : block) {
     if (call.kind == DrawCall::Text) texts << call.text;
     if (call.kind == DrawCall::Rectangle) ++boxes;
-    QVERIFY(call.top > s.Sy(7050));  // the legend's frame ends there
+    QVERIFY(call.top > s.Sy(7050));              // the legend's frame ends there
     QVERIFY(call.top < s.Sy(8245) - s.Sy(300));  // the comments' heading
     QVERIFY(call.left >= s.Sx(1280));
     QVERIFY(call.left < s.Sx(9453 - 110) - s.Sx(1000));  // the factor table's frame
   }
   QCOMPARE(boxes, 5);
-  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566",
-                               "42 % (+8)", "8 % (\u22123)", "20 % (0)", "15 % (0)",
-                               "15 % (\u22125)"}));
+  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566", "42 % (+8)",
+                               "8 % (\u22123)", "20 % (0)", "15 % (0)", "15 % (\u22125)"}));
 }
