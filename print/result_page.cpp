@@ -299,7 +299,7 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
     const int x = kLeft + kColumn * int(sector);
     SetSectorBrush(canvas, sector, mode);
-    canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 60), s.Sx(x + kBox), s.Sy(kRowY + 60 + kBox));
+    canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 20), s.Sx(x + kBox), s.Sy(kRowY + 20 + kBox));
     const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);
     const int current = RoundHalfEven(data.Percentages[sector]);
     canvas.TextOut({s.Sx(x + kBox + 90), s.Sy(kRowY)},

@@ -12,9 +12,11 @@
 #include "file/assessment_file.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
+#include "pdf_file_info.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/rounding.h"
+#include "print_dlg_driver.h"
 #include "standalone_windows.h"
 #include "tests/file/sample_files.h"
 #include "tests/find_child.h"
@@ -423,6 +425,30 @@ class FileCommandsTest : public QObject {
     Press("SpeedButton4");
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
     QCOMPARE(form->width(), width);
+  }
+
+  // The result page the print command saves as PDF carries the comparison.
+  void PdfCarriesTheComparison() {
+    // No scheduler answers: saving as PDF needs none.
+    qputenv("CUPS_SERVER", Path("no-scheduler").toUtf8());
+    TypeAssessment();
+    file::Assessment earlier = OtherAssessment();
+    earlier.Note.ExamDate = "3 ก.ค. 2566";
+    FileDialog::QueueAnswer(
+        Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
+    Press("SpeedButton12");
+    MessageBox::ClearRecorded();
+    const QString pdf = Path("compared.pdf");
+    FileDialog::QueueAnswer(pdf);
+    WhenOpen(windows.PrintDlg(), [this] {
+      QTest::mouseClick(FindChild<QPushButton>(windows.PrintDlg(), "PdfBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton7");
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    const QString text = PdfText(pdf, 1);
+    QVERIFY2(text.contains("3 ก.ค. 2566"), qPrintable(text));
+    const int chance = platform::RoundHalfEven((*file::ShownResult(earlier))[model::Chance]);
+    QVERIFY2(text.contains(QStringLiteral("%1 %").arg(chance)), qPrintable(text));
   }
 
   void CompareWarnsWhenThePatientDiffers_data() {
