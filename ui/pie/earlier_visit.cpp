@@ -1,6 +1,7 @@
 #include "ui/pie/earlier_visit.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,10 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
     name->setText(SectorName(sector));
     earlier_[i] = PanelLabel(this, QStringLiteral("EarlierPercent%1").arg(i + 1), Qt::AlignRight);
     changes_[i] = PanelLabel(this, QStringLiteral("EarlierChange%1").arg(i + 1), Qt::AlignRight);
+    // Room for the widest texts, so a new result never needs a wider panel.
+    const QFontMetrics metrics(changes_[i]->font());
+    earlier_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("100%")));
+    changes_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u221299")));
     const int row = int(i) + 2;
     grid->addWidget(name, row, 0);
     grid->addWidget(earlier_[i], row, 1);
