@@ -156,7 +156,7 @@ bool TForm1::Save() {
 }
 
 bool TForm1::SaveAs() {
-  if (ReportsRefusedField()) return false;
+  if (ReportsRefusedField(true)) return false;
   const QString suggested = filePath_.isEmpty()
                                 ? QDir(platform::StartFolder(lastFolder))
                                       .filePath(platform::SuggestedFileName(note_, kSuffix))
@@ -167,7 +167,7 @@ bool TForm1::SaveAs() {
 }
 
 bool TForm1::SaveTo(const QString& path) {
-  if (ReportsRefusedField()) return false;
+  if (ReportsRefusedField(true)) return false;
   const file::Assessment entries = Entries();
   const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
   const std::optional<QString> failure = platform::SaveWhole(

@@ -668,26 +668,14 @@ bool TForm1::BuildAdviceText() {
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
-// advised or printed. The first refused text, top to bottom, decides: a text that is not a
-// number is reported by the command's own check.
-bool TForm1::ReportsOutOfRangeField() {
+// advised, printed or saved. The first refused text, top to bottom, decides; the advice and
+// print commands leave a text that is not a number to their own check, while a file keeps
+// accepted texts only.
+bool TForm1::ReportsRefusedField(bool notANumberToo) {
   for (int i = 0; i < kRows; ++i) {
     const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), Maximum(i));
     if (!refusal) continue;
-    if (*refusal != kOutOfRange) return false;
-    platform::MessageBox::Stop(this, *refusal);
-    maskEdits_[i]->setFocus();
-    return true;
-  }
-  return false;
-}
-
-// A file keeps only texts the factor entry accepts, so saving first reports the first field,
-// top to bottom, that holds a refused text.
-bool TForm1::ReportsRefusedField() {
-  for (int i = 0; i < kRows; ++i) {
-    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), Maximum(i));
-    if (!refusal) continue;
+    if (*refusal != kOutOfRange && !notANumberToo) return false;
     platform::MessageBox::Stop(this, *refusal);
     maskEdits_[i]->setFocus();
     return true;
@@ -696,12 +684,12 @@ bool TForm1::ReportsRefusedField() {
 }
 
 void TForm1::SpeedButton5Click() {
-  if (ReportsOutOfRangeField()) return;
+  if (ReportsRefusedField(false)) return;
   if (BuildAdviceText()) windows_.Advice().exec();
 }
 
 void TForm1::SpeedButton7Click() {
-  if (ReportsOutOfRangeField() || !BuildAdviceText()) return;
+  if (ReportsRefusedField(false) || !BuildAdviceText()) return;
   print::PrintData data;
   data.ScoreTexts = FactorTexts();
   data.CountryText = ComboBox2->currentText();

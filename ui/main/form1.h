@@ -99,8 +99,7 @@ class TForm1 : public QWidget {
   int ScreenWidth() const;
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
-  bool ReportsOutOfRangeField();
-  bool ReportsRefusedField();
+  bool ReportsRefusedField(bool notANumberToo);
   void CreateFileShortcuts();
   void LoadEntries(const file::Assessment& entries);
   void SetSetting(QComboBox* box, std::uint8_t index);

@@ -167,17 +167,29 @@ class FileCommandsTest : public QObject {
     QCOMPARE(form->windowTitle(), "copy.orvalin[*] -" + kTitle);
   }
 
+  void SaveRefusesAFieldTheEntryRefused_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("out of range") << 4 << "7"
+                                  << "ค่าของช่วงตัวเลข";
+    QTest::newRow("not a number") << 5 << "k"
+                                  << "ค่าที่ไม่ใช่ตัวเลข";
+  }
+
   // A field holding a refused text is reported and nothing is written.
   void SaveRefusesAFieldTheEntryRefused() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
     TypeAssessment();
-    Type(4, "7");
+    Type(row, text);
     MessageBox::ClearRecorded();
     Press("SpeedButton10");
     QCOMPARE(MessageBox::Recorded().size(), 1);
-    QCOMPARE(MessageBox::Recorded()[0].text, "ค่าของช่วงตัวเลข");
-    QCOMPARE(form->focusWidget(), Edit(4));
+    QCOMPARE(MessageBox::Recorded()[0].text, message);
+    QCOMPARE(form->focusWidget(), Edit(row));
     QVERIFY(FileDialog::Recorded().isEmpty());
-    QVERIFY(!QFile::exists(Path("refused.orvalin")));
   }
 
   // Opening goes the way of typing: fields, settings, note labels and chart as if typed.
