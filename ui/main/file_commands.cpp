@@ -1,6 +1,5 @@
 // The main window's assessment file commands: open, save, compare with an earlier visit and
 // export a research table.
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
