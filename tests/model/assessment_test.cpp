@@ -62,6 +62,35 @@ TEST_P(WorkedExamples, GiveThePublishedPercentages) {
   ExpectPercentages(example.expected);
 }
 
+std::array<char, 10> Characters(const Rows& rows) {
+  std::array<char, 10> characters{};
+  for (std::size_t i = 0; i < rows.size(); ++i) characters[i] = rows[i][0];
+  return characters;
+}
+
+// The same percentages computed apart from the assessment, which keeps its own.
+TEST_P(WorkedExamples, ComputeResultGivesThemAndLeavesTheAssessment) {
+  const WorkedExample& example = GetParam();
+  StartAssessment(2, 3);
+  EnterAll({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+  const Percentages before = Result();
+  const auto result =
+      model::ComputeResult(Characters(example.rows), example.countryArea, example.riskGroup);
+  ASSERT_TRUE(result.has_value());
+  const Percentages& expected = example.expected;
+  const double values[] = {expected.chance, expected.diet, expected.bacteria,
+                           expected.susceptibility, expected.surroundings};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR((*result)[i], values[i], 5e-5) << i;
+  ExpectPercentages(before);
+  EXPECT_EQ(model::GetCountryArea(), 2);
+}
+
+TEST(ComputeResult, NothingWithFourFactorsMissing) {
+  EXPECT_FALSE(
+      model::ComputeResult(Characters({" ", " ", "1", "1", "1", "1", "1", " ", " ", "1"}), 1, 1)
+          .has_value());
+}
+
 constexpr Rows kAllZero{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 constexpr Rows kAllZeroJudgementOne{"0", "0", "0", "0", "0", "0", "0", "0", "0", "1"};
 constexpr Rows kTopScoresJudgement3{"3", "2", "3", "3", "3", "3", "3", "3", "2", "3"};
