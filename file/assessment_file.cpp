@@ -157,7 +157,7 @@ model::PatientNote NoteField(const QJsonObject& root) {
   model::PatientNote read;
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     const QString path = "note." + kNoteKeys[i];
-    read.*model::kNoteFieldMembers[i] =
+    read.*model::kNoteFieldOrder[i] =
         NoteText(TextField(note, kNoteKeys[i], path), path, model::kNoteFieldLengths[i], true);
   }
   const QJsonArray comments = ArrayField(note, kCommentsKey, "note." + kCommentsKey);
@@ -245,7 +245,7 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
   for (const QString& text : entries.FactorTexts) factors.append(text);
   QJsonObject note;
   for (std::size_t i = 0; i < model::kNoteFields; ++i)
-    note.insert(kNoteKeys[i], entries.Note.*model::kNoteFieldMembers[i]);
+    note.insert(kNoteKeys[i], entries.Note.*model::kNoteFieldOrder[i]);
   note.insert(kCommentsKey, QJsonArray::fromStringList(entries.Note.CommentLines));
   QJsonValue result = QJsonValue::Null;
   if (const std::optional<Percentages> shown = ShownResult(entries)) {

@@ -69,7 +69,7 @@ QStringList Row(const QString& path, int number, const SavedAssessment& file, bo
     for (std::size_t i = 0; i <= model::kSectorCount; ++i) row << QString();
   }
   if (identifying) {
-    for (QString model::PatientNote::*field : model::kNoteFieldMembers) row << entries.Note.*field;
+    for (QString model::PatientNote::*field : model::kNoteFieldOrder) row << entries.Note.*field;
     row << entries.Note.CommentLines.join(u'\n');
   }
   return row;

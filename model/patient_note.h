@@ -7,14 +7,18 @@
 
 namespace model {
 
-// The note's five text fields, always in the order GivenName, Surname, IdCode, ExamDate,
-// Examiner (the dialog's tab order and the main window's label order).
+// The number of the note's text fields; kNoteFieldOrder lists them.
 inline constexpr std::size_t kNoteFields = 5;
 
-// The characters (code points) the note keeps of each text field, in field order, and of each
-// comment line; storing the note drops the rest.
+// The characters (code points) the note keeps of each text field, in kNoteFieldOrder, and of
+// each comment line; storing the note drops the rest.
 inline constexpr std::array<int, kNoteFields> kNoteFieldLengths{31, 31, 31, 23, 31};
 inline constexpr int kCommentLineLength = 255;
+
+// The printed comments fill this many lines on the result page and on each continuation page
+// after it; the notes dialog's page indicator counts pages the same way.
+inline constexpr int kCommentLinesOnResultPage = 25;
+inline constexpr int kCommentLinesOnContinuationPage = 55;
 
 // The patient's identification and the examiner's comments: one record for the whole run,
 // owned by the main window, edited by the notes command and printed by the print command. A
@@ -31,8 +35,9 @@ struct PatientNote {
   friend bool operator==(const PatientNote&, const PatientNote&) = default;
 };
 
-// The note's text fields in field order, for code that treats them alike.
-inline constexpr std::array<QString PatientNote::*, kNoteFields> kNoteFieldMembers{
+// The note's text fields in the order everything shows them: the dialog's tab order, the main
+// window's labels and both printed identifications.
+inline constexpr std::array<QString PatientNote::*, kNoteFields> kNoteFieldOrder{
     &PatientNote::GivenName, &PatientNote::Surname, &PatientNote::IdCode, &PatientNote::ExamDate,
     &PatientNote::Examiner};
 

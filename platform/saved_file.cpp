@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/program_name.h"
+
 namespace platform {
 namespace {
 
@@ -51,7 +53,7 @@ QString SuggestedFileName(const model::PatientNote& note, const QString& suffix)
   const qsizetype maxStemBytes = kMaxNameBytes - 1 - suffix.toUtf8().size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
   stem = FileNameSafe(stem);
-  return (stem.isEmpty() ? QStringLiteral("Orvalin") : stem) + '.' + suffix;
+  return (stem.isEmpty() ? ProgramName() : stem) + '.' + suffix;
 }
 
 QString StartFolder(const QString& lastFolder) {

@@ -60,5 +60,6 @@ bool TExportDlg::Identifying() const {
 
 void TExportDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *identifying_);
+  platform::CentreOnScreen(*this);
+  identifying_->setFocus();
 }

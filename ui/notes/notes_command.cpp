@@ -58,7 +58,7 @@ void ShowEmptyNoteLabels(const NoteLabels& labels) {
 
 void ShowNoteLabels(const NoteLabels& labels, const model::PatientNote& note) {
   std::array<QString, model::kNoteFields> texts;
-  for (std::size_t i = 0; i < model::kNoteFields; ++i) texts[i] = note.*model::kNoteFieldMembers[i];
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) texts[i] = note.*model::kNoteFieldOrder[i];
   ShowTexts(labels, texts);
 }
 
