@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -407,8 +408,16 @@ class FileCommandsTest : public QObject {
                QString::number(platform::RoundHalfEven(before[i])) + "%");
       QCOMPARE(Find<QLabel>(QStringLiteral("EarlierChange%1").arg(i + 1))->text(), changeText(i));
     }
-    QVERIFY(panel->accessibleDescription().contains("3 ก.ค. 2566"));
-    QVERIFY(panel->accessibleDescription().contains(changeText(model::Chance)));
+    // As a screen reader finds it: by its name, with everything it shows in its description.
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(readable != nullptr);
+    QCOMPARE(readable->text(QAccessible::Name), "การตรวจครั้งก่อน");
+    const QString description = readable->text(QAccessible::Description);
+    QVERIFY2(description.contains("วันที่ 3 ก.ค. 2566"), qPrintable(description));
+    QVERIFY2(
+        description.contains("โอกาสเลี่ยงการเกิดฟันผุใหม่ " + Find<QLabel>("EarlierPercent1")->text() +
+                             " เปลี่ยนแปลง " + changeText(model::Chance)),
+        qPrintable(description));
 
     // A changed score changes the changes; a hidden result shows none.
     Type(5, "0");
