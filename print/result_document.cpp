@@ -17,7 +17,7 @@ void PrintResultDocument(platform::Printer& printer, const PrintData& data, Colo
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
     DrawComparison(canvas, data, mode);
-    DrawComments(printer, data.Note.CommentLines, data.Scale);
+    DrawComments(printer, data.Note, data.Scale);
   });
 }
 
