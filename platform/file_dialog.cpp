@@ -4,64 +4,85 @@
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
 #include <QTimer>
 
+#include "platform/message_box.h"
+
 namespace platform {
 namespace {
 
-struct QueuedAnswer {
-  QStringList paths;
-  bool replaceExisting = true;
-};
-
 bool answerAutomatically = false;
-QQueue<QueuedAnswer> answers;
+QQueue<QStringList> answers;
 QList<FileDialog::Shown> recorded;
 
-// Types the answer as a person would and presses Save or Open; a confirmation box that the
-// dialog opens on the way is answered too. A dialog still open afterwards (replacement
-// declined, name refused) is cancelled.
+// The toolkit's dialog names a file's type by the shared MIME database, which has no Thai.
+class ThaiFileTypes : public QFileIconProvider {
+ public:
+  // Called from the dialog's file-information thread too; it reads only its argument.
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("ไฟล์") : QStringLiteral("ไฟล์ ") + suffix;
+  }
+};
+
+// Types the answer as a person would and presses Save or Open; a dialog still open afterwards
+// (a name refused) is cancelled.
 void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   shown.suggestedPath = dialog.selectedFiles().value(0);
   if (answers.isEmpty()) {
     dialog.reject();
     return;
   }
-  const QueuedAnswer answer = answers.dequeue();
-  QTimer::singleShot(0, &dialog, [&dialog, &shown, answer] {
-    auto* box = dialog.findChild<QMessageBox*>();
-    if (box == nullptr || !box->isVisible()) return;
-    shown.askedToReplace = true;
-    box->button(answer.replaceExisting ? QMessageBox::Yes : QMessageBox::No)->click();
-  });
-  QString typed = answer.paths.value(0);
-  if (answer.paths.size() > 1) typed = u'"' + answer.paths.join(QStringLiteral("\" \"")) + u'"';
-  // A file the dialog selected in its list would win over the typed name, as after a click.
-  for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) view->clearSelection();
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(typed);
-  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  const QStringList paths = answers.dequeue();
+  // Typing into the field drops the file the dialog or a declined replacement selected in the
+  // list, which would win over the typed name.
+  dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
+  dialog.findChild<QLineEdit*>("fileNameEdit")
+      ->setText(paths.size() == 1 ? paths.front()
+                                  : u'"' + paths.join(QStringLiteral("\" \"")) + u'"');
   const auto accept = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                      : QDialogButtonBox::Open;
-  buttons->button(accept)->click();
+  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(accept)->click();
   if (dialog.isVisible()) dialog.reject();
 }
 
-// The chosen paths, or none when the dialog was cancelled.
-QStringList Run(QFileDialog& dialog, const QString& caption, const QString& selected) {
-  // Only the toolkit's own dialog can be answered from inside the program.
-  if (answerAutomatically) dialog.setOption(QFileDialog::DontUseNativeDialog);
-  if (!selected.isEmpty()) dialog.selectFile(selected);
+// The paths a dialog for existing files or folders gives, with the toolkit's labels in Thai.
+QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter, QFileDialog::FileMode mode) {
+  ThaiFileTypes fileTypes;
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setIconProvider(&fileTypes);
+  dialog.setDirectory(folder);
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ค้นหาใน:"));
+  dialog.setLabelText(QFileDialog::FileName, mode == QFileDialog::Directory
+                                                 ? QStringLiteral("โฟลเดอร์:")
+                                                 : QStringLiteral("ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::Directory ? QStringLiteral("เลือก")
+                                                                          : QStringLiteral("เปิด"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
   if (answerAutomatically) {
-    recorded.append({caption, {}, false});
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    recorded.append({caption, {}});
     QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
   }
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles();
+}
+
+bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  return MessageBox::Ask(
+      parent, caption,
+      QStringLiteral("มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace
@@ -69,42 +90,58 @@ QStringList Run(QFileDialog& dialog, const QString& caption, const QString& sele
 QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
-  QFileDialog dialog(parent, caption, QFileInfo(suggestedPath).path(), filter);
+  ThaiFileTypes fileTypes;
+  QFileDialog dialog(parent, caption, QString(), filter);
+  // Set before the dialog reads the folder, so that no type is named in English first.
+  dialog.setIconProvider(&fileTypes);
+  dialog.setDirectory(QFileInfo(suggestedPath).path());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  return Run(dialog, caption, QFileInfo(suggestedPath).fileName()).value(0);
+  // The program asks itself, in Thai, before an existing file is replaced.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("บันทึกใน:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("บันทึก"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
+  // Only the toolkit's own dialog can be answered from inside the program.
+  if (answerAutomatically) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.selectFile(QFileInfo(suggestedPath).fileName());
+  for (;;) {
+    if (answerAutomatically) {
+      recorded.append({caption, {}});
+      QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    // Declining the replacement goes back to the dialog, to choose another name.
+    const QString path = dialog.selectedFiles().value(0);
+    if (Confirmed(parent, caption, path)) return path;
+  }
 }
 
 QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) {
-  QFileDialog dialog(parent, caption, folder, filter);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  return Run(dialog, caption, QString()).value(0);
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFile).value(0);
 }
 
 QStringList FileDialog::OpenFileNames(QWidget* parent, const QString& caption,
                                       const QString& folder, const QString& filter) {
-  QFileDialog dialog(parent, caption, folder, filter);
-  dialog.setFileMode(QFileDialog::ExistingFiles);
-  return Run(dialog, caption, QString());
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFiles);
 }
 
 QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
-  QFileDialog dialog(parent, caption, folder);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly);
-  return Run(dialog, caption, QString()).value(0);
+  return RunOpenDialog(parent, caption, folder, QString(), QFileDialog::Directory).value(0);
 }
 
 void FileDialog::AnswerAutomatically() {
   answerAutomatically = true;
 }
-void FileDialog::QueueAnswer(const QString& path, bool replaceExisting) {
-  answers.enqueue({{path}, replaceExisting});
+void FileDialog::QueueAnswer(const QString& path) {
+  answers.enqueue({path});
 }
 void FileDialog::QueueAnswer(const QStringList& paths) {
-  answers.enqueue({paths, true});
+  answers.enqueue(paths);
 }
 const QList<FileDialog::Shown>& FileDialog::Recorded() {
   return recorded;

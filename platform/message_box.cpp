@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPushButton>
 #include <QQueue>
 #include <QTimer>
 
@@ -10,56 +9,62 @@ namespace platform {
 namespace {
 
 bool answerAutomatically = false;
+QQueue<QMessageBox::StandardButton> answers;
 QList<MessageBox::Shown> recorded;
-QQueue<MessageBox::SaveAnswer> saveAnswers;
 
 }  // namespace
 
 void MessageBox::Stop(QWidget* parent, const QString& text) {
-  Show(parent, text, QString(), QMessageBox::Critical);
+  Show(parent, text, QString(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::Ok);
 }
 
 void MessageBox::Error(QWidget* parent, const QString& text) {
-  Show(parent, text, QApplication::applicationName(), QMessageBox::Critical);
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Critical, QMessageBox::Ok,
+       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBox::Warning(QWidget* parent, const QString& text) {
-  Show(parent, text, QApplication::applicationName(), QMessageBox::Warning);
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Warning, QMessageBox::Ok,
+       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBox::Information(QWidget* parent, const QString& text) {
-  Show(parent, text, QApplication::applicationName(), QMessageBox::Information);
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Information, QMessageBox::Ok,
+       QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBox::Ask(QWidget* parent, const QString& caption, const QString& text) {
+  return Show(parent, text, caption, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+              QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 MessageBox::SaveAnswer MessageBox::AskToSave(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                  QMessageBox::NoButton, parent);
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* save = box.addButton(QStringLiteral("บันทึก"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("ไม่บันทึก"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("ยกเลิก"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
-  if (answerAutomatically) {
-    recorded.append({text, box.windowTitle(), QMessageBox::Question});
-    const SaveAnswer answer = saveAnswers.isEmpty() ? SaveAnswer::Cancel : saveAnswers.dequeue();
-    QAbstractButton* pressed = answer == SaveAnswer::Save      ? save
-                               : answer == SaveAnswer::Discard ? discard
-                                                               : cancel;
-    QTimer::singleShot(0, pressed, &QAbstractButton::click);
+  switch (Show(parent, text, QApplication::applicationName(), QMessageBox::Question,
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+               QMessageBox::Cancel,
+               {{QMessageBox::Save, QStringLiteral("บันทึก")},
+                {QMessageBox::Discard, QStringLiteral("ไม่บันทึก")},
+                {QMessageBox::Cancel, QStringLiteral("ยกเลิก")}})) {
+    case QMessageBox::Save:
+      return SaveAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveAnswer::Discard;
+    default:
+      return SaveAnswer::Cancel;
   }
-  box.exec();
-  if (box.clickedButton() == save) return SaveAnswer::Save;
-  if (box.clickedButton() == discard) return SaveAnswer::Discard;
-  return SaveAnswer::Cancel;
-}
-
-void MessageBox::QueueSaveAnswer(SaveAnswer answer) {
-  saveAnswers.enqueue(answer);
 }
 
 void MessageBox::AnswerAutomatically() {
   answerAutomatically = true;
+}
+void MessageBox::QueueAnswer(bool yes) {
+  answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::No);
+}
+void MessageBox::QueueSaveAnswer(SaveAnswer answer) {
+  answers.enqueue(answer == SaveAnswer::Save      ? QMessageBox::Save
+                  : answer == SaveAnswer::Discard ? QMessageBox::Discard
+                                                  : QMessageBox::Cancel);
 }
 const QList<MessageBox::Shown>& MessageBox::Recorded() {
   return recorded;
@@ -68,15 +73,30 @@ void MessageBox::ClearRecorded() {
   recorded.clear();
 }
 
-void MessageBox::Show(QWidget* parent, const QString& text, const QString& caption,
-                      QMessageBox::Icon icon) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& text,
+                                             const QString& caption, QMessageBox::Icon icon,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton,
+                                             QMessageBox::StandardButton escapeButton,
+                                             const QList<ButtonText>& texts) {
+  QMessageBox box(icon, caption, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  for (const auto& [button, label] : texts) box.button(button)->setText(label);
+  box.setDefaultButton(defaultButton);
+  box.setEscapeButton(escapeButton);
   if (answerAutomatically) {
     recorded.append({text, caption, icon});
-    QTimer::singleShot(0, &box, &QMessageBox::accept);
+    // A question takes the next queued answer it offers, else its escape button.
+    QMessageBox::StandardButton answer = defaultButton;
+    if (buttons != QMessageBox::Ok) {
+      answer = escapeButton;
+      if (!answers.isEmpty() && buttons.testFlag(answers.head())) answer = answers.dequeue();
+    }
+    QTimer::singleShot(0, &box, [&box, answer] { box.button(answer)->click(); });
   }
   box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  return clicked == nullptr ? escapeButton : box.standardButton(clicked);
 }
 
 }  // namespace platform

@@ -124,6 +124,9 @@ class FileCommandsTest : public QObject {
   }
 
   void init() {
+    // Each test starts with an empty folder, so no save meets a file of an earlier test.
+    QVERIFY(QDir(folder.path()).removeRecursively());
+    QVERIFY(QDir().mkpath(folder.path()));
     model::InitAssessment();
     form = std::make_unique<TForm1>(windows, kWideScreen);
     form->show();
