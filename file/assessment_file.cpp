@@ -226,13 +226,12 @@ ReadOutcome Refused(const QString& text) {
 }  // namespace
 
 std::optional<Percentages> ShownResult(const Assessment& entries) {
-  if (entries.CountryArea == 0 || entries.RiskGroup == 0) return std::nullopt;
-  std::array<char, model::kFactorCount> texts{};
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  model::Assessment assessment{{}, entries.CountryArea, entries.RiskGroup};
+  for (std::size_t i = 0; i < model::kFactorCount; ++i) {
     const QString& text = entries.FactorTexts[i];
-    texts[i] = text.size() == 1 ? text[0].toLatin1() : ' ';
+    assessment.FactorTexts[i] = text.size() == 1 ? text[0].toLatin1() : ' ';
   }
-  return model::ComputeResult(texts, entries.CountryArea, entries.RiskGroup);
+  return model::ComputeResult(assessment);
 }
 
 QString BandText(double chance) {

@@ -8,10 +8,7 @@
 namespace model {
 namespace {
 
-// One character per row; '\0' stands for an empty text.
-std::array<char, kFactorCount> FactorTexts{};
-std::uint8_t CountryArea = 0;
-std::uint8_t RiskGroup = 0;
+Assessment Current;
 double CurrentSettingWeight = 0;
 std::uint8_t MissingCount = kFactorCount;
 ScoreVector Scores{};
@@ -21,12 +18,13 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Anything but a digit (a blank, an empty text, a stray character) counts as not entered and
-// takes the factor's fallback score. Returns the number of factors not entered.
-std::uint8_t FillScores(const std::array<char, kFactorCount>& texts, ScoreVector& scores) {
+}  // namespace
+
+std::uint8_t ScoreFactors(const Assessment& assessment, ScoreVector& scores) {
+  // Anything but a digit (a blank, an empty text, a stray character) counts as not entered.
   std::uint8_t missing = 0;
   for (const FactorInfo& info : kFactors) {
-    const char c = texts[info.factor];
+    const char c = assessment.FactorTexts[info.factor];
     if (IsDigit(c)) {
       scores[info.position] = c - '0';
     } else {
@@ -37,38 +35,46 @@ std::uint8_t FillScores(const std::array<char, kFactorCount>& texts, ScoreVector
   return missing;
 }
 
-}  // namespace
+bool ShowsResult(const Assessment& assessment) {
+  ScoreVector scores{};
+  return ShowsResult(ScoreFactors(assessment, scores), assessment.CountryArea,
+                     assessment.RiskGroup);
+}
+
+Assessment CurrentAssessment() {
+  return Current;
+}
 
 void InitAssessment() {
-  CountryArea = 0;
-  RiskGroup = 0;
-  FactorTexts.fill(' ');
+  Current.CountryArea = 0;
+  Current.RiskGroup = 0;
+  Current.FactorTexts.fill(' ');
 }
 
 void SetCountryArea(std::uint8_t index) {
-  CountryArea = index;
-  CurrentSettingWeight = SettingWeight(CountryArea, RiskGroup);
+  Current.CountryArea = index;
+  CurrentSettingWeight = SettingWeight(Current.CountryArea, Current.RiskGroup);
 }
 
 void SetRiskGroup(std::uint8_t index) {
-  RiskGroup = index;
-  CurrentSettingWeight = SettingWeight(CountryArea, RiskGroup);
+  Current.RiskGroup = index;
+  CurrentSettingWeight = SettingWeight(Current.CountryArea, Current.RiskGroup);
 }
 
 std::uint8_t GetCountryArea() {
-  return CountryArea;
+  return Current.CountryArea;
 }
 std::uint8_t GetRiskGroup() {
-  return RiskGroup;
+  return Current.RiskGroup;
 }
 
 std::uint8_t EnterFactor(std::uint8_t row, std::string_view text) {
   assert(row >= 1 && row <= kFactorCount && "factor rows are 1..10");
   if (row < 1 || row > kFactorCount) return MissingCount;
 
-  FactorTexts[row - 1] = text.empty() ? '\0' : text.front();
+  Current.FactorTexts[row - 1] = text.empty() ? '\0' : text.front();
+  MissingCount = ScoreFactors(Current, Scores);
 
-  MissingCount = FillScores(FactorTexts, Scores);
   if (HasResult(MissingCount)) {
     LastResult = ComputeSectors(Scores, CurrentSettingWeight);
   }
@@ -91,12 +97,12 @@ double GetSurroundings() {
   return LastResult.Surroundings;
 }
 
-std::optional<std::array<double, 5>> ComputeResult(const std::array<char, kFactorCount>& texts,
-                                                   std::uint8_t countryArea,
-                                                   std::uint8_t riskGroup) {
+std::optional<std::array<double, 5>> ComputeResult(const Assessment& assessment) {
   ScoreVector scores{};
-  if (!HasResult(FillScores(texts, scores))) return std::nullopt;
-  const SectorComputation result = ComputeSectors(scores, SettingWeight(countryArea, riskGroup));
+  const std::uint8_t missing = ScoreFactors(assessment, scores);
+  if (!ShowsResult(missing, assessment.CountryArea, assessment.RiskGroup)) return std::nullopt;
+  const SectorComputation result =
+      ComputeSectors(scores, SettingWeight(assessment.CountryArea, assessment.RiskGroup));
   return std::array{result.Chance, result.Diet, result.Bacteria, result.Susceptibility,
                     result.Surroundings};
 }

@@ -62,10 +62,10 @@ TEST_P(WorkedExamples, GiveThePublishedPercentages) {
   ExpectPercentages(example.expected);
 }
 
-std::array<char, 10> Characters(const Rows& rows) {
-  std::array<char, 10> characters{};
-  for (std::size_t i = 0; i < rows.size(); ++i) characters[i] = rows[i][0];
-  return characters;
+model::Assessment AssessmentOf(const Rows& rows, std::uint8_t countryArea, std::uint8_t riskGroup) {
+  model::Assessment assessment{{}, countryArea, riskGroup};
+  for (std::size_t i = 0; i < rows.size(); ++i) assessment.FactorTexts[i] = rows[i][0];
+  return assessment;
 }
 
 // The same percentages computed apart from the assessment, which keeps its own.
@@ -75,7 +75,7 @@ TEST_P(WorkedExamples, ComputeResultGivesThemAndLeavesTheAssessment) {
   EnterAll({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
   const Percentages before = Result();
   const auto result =
-      model::ComputeResult(Characters(example.rows), example.countryArea, example.riskGroup);
+      model::ComputeResult(AssessmentOf(example.rows, example.countryArea, example.riskGroup));
   ASSERT_TRUE(result.has_value());
   const Percentages& expected = example.expected;
   const double values[] = {expected.chance, expected.diet, expected.bacteria,
@@ -83,12 +83,6 @@ TEST_P(WorkedExamples, ComputeResultGivesThemAndLeavesTheAssessment) {
   for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR((*result)[i], values[i], 5e-5) << i;
   ExpectPercentages(before);
   EXPECT_EQ(model::GetCountryArea(), 2);
-}
-
-TEST(ComputeResult, NothingWithFourFactorsMissing) {
-  EXPECT_FALSE(
-      model::ComputeResult(Characters({" ", " ", "1", "1", "1", "1", "1", " ", " ", "1"}), 1, 1)
-          .has_value());
 }
 
 constexpr Rows kAllZero{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -369,3 +363,12 @@ TEST(Assessment, EveryAdmissibleAssessmentGivesSoundPercentages) {
 }
 
 }  // namespace
+
+TEST(ComputeResult, NothingWhileNoResultIsShown) {
+  const Rows six{" ", " ", "1", "1", "1", "1", "1", " ", " ", "1"};
+  const Rows all{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(six, 1, 1)).has_value());
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(all, 0, 1)).has_value());
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(all, 1, 0)).has_value());
+  EXPECT_TRUE(model::ComputeResult(AssessmentOf(all, 1, 1)).has_value());
+}

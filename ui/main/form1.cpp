@@ -14,6 +14,7 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
+#include "model/what_if.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -24,6 +25,7 @@
 #include "print/print_dlg.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
+#include "ui/advice/what_if_text.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
@@ -563,7 +565,7 @@ int TForm1::ScreenWidth() const {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
@@ -675,8 +677,13 @@ void TForm1::SpeedButton8Click() {
 bool TForm1::BuildAdviceText() {
   const std::optional<QString> refusal = advice::BuildAdviceText(
       FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
-  if (refusal) platform::MessageBox::Error(this, *refusal);
-  return !refusal;
+  if (refusal) {
+    platform::MessageBox::Error(this, *refusal);
+    return false;
+  }
+  windows_.Advice().SetWhatIfLines(
+      advice::WhatIfLines(model::ComputeWhatIfs(model::CurrentAssessment())));
+  return true;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -709,6 +716,7 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
+  data.WhatIfLines = windows_.Advice().WhatIfLines();
   data.Earlier = earlier_;
   platform::DefaultPrinter printer;
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
