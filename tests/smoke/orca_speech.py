@@ -33,7 +33,8 @@ NOT_ENTERED = "ไม่ได้ป้อน"
 RESULT = "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"
 NOTIFICATION = "notification "
 TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ยวกับ", "วิธีใช้", "หมายเหตุ", "การแปลผลและมาตรการที่แนะนำ",
-           "พิมพ์"]
+           "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
+HELP_BUTTON = "วิธีใช้"
 SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
 
 
@@ -116,7 +117,8 @@ def check(program_path, work):
         start = you.press("Tab")
         you.hears(field_line(0, "2"), start)
         walk = len(orca.spoken)
-        print("Tab read the chart, the seven toolbar buttons and the two setting boxes by name")
+        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name"
+              % len(TOOLBAR))
 
         start = you.press("Up")
         you.hears("3", start)
@@ -125,11 +127,12 @@ def check(program_path, work):
                "a changed score announced %r" % changed)
         print("a changed score announced the new result: " + changed[0])
 
-        # Back from row 1 past the setting boxes, print, advice and notes to help.
-        for _ in range(5):
+        # Back from row 1 past the setting boxes and the buttons after help.
+        back = 2 + len(TOOLBAR) - TOOLBAR.index(HELP_BUTTON)
+        for _ in range(back - 1):
             you.press("shift+Tab")
         start = you.press("shift+Tab")
-        you.hears("วิธีใช้ push button", start)
+        you.hears(HELP_BUTTON + " push button", start)
         start = you.press("space")
         you.hears("วิธีใช้ dialog", start)
         you.hears("ตกลง push button", start)
