@@ -7,8 +7,7 @@
 namespace print {
 
 void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
-  const PageScale s = PageScale::ForPage(printer.PageSize());
-  PrintDocument(printer, kAdviceDocumentName, [&] {
+  PrintDocument(printer, kAdviceDocumentName, [&](const PageScale& s) {
     platform::PrintCanvas& canvas = printer.Canvas();
 
     canvas.SetFont(platform::Family(platform::Face::PrintText), 10, false);

@@ -5,7 +5,7 @@
 
 namespace print {
 
-inline const QString kAdviceDocumentName = QStringLiteral("Orvalin - advice");
+inline const QString kAdviceDocumentName = QStringLiteral("Orvalin - การแปลผลและมาตรการที่แนะนำ");
 
 // The advice document: always one page with the patient's identification in the top right
 // corner, the heading and the advice lines. Lines below the printable area are lost.

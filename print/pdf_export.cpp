@@ -71,7 +71,6 @@ std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentCho
   if (!file.open(QIODevice::WriteOnly)) return Failure(path, OpenReason(path), file.errorString());
   const std::optional<QString> drawing = FailureOf([&] {
     platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
-    data.Scale = PageScale::ForPage(pdf.PageSize());
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
     if (choice.advice) PrintAdviceDocument(pdf, data);
     pdf.Finish();

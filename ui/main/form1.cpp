@@ -16,7 +16,6 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
-#include "platform/print_default_printer.h"
 #include "platform/rounding.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
@@ -646,6 +645,5 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
-  platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
+  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
 }

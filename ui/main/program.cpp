@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "platform/print_default_printer.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -29,6 +30,7 @@ Program::Program() {
   dlg6080_ = std::make_unique<advice::AdvicePageSet>(3);
   dlg80100_ = std::make_unique<advice::AdvicePageSet>(4);
   printDlg_ = std::make_unique<TPrintDlg>(form1_.get());
+  printers_ = [] { return std::make_unique<platform::DefaultPrinter>(); };
 }
 
 Program::~Program() = default;
