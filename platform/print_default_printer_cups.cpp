@@ -237,15 +237,10 @@ Destination Destination::Default(PrintServiceConnection& service) {
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                  uri.constData());
   }
-  static const char* const kWanted[] = {"printer-name",
-                                        "printer-uri-supported",
-                                        "printer-state",
-                                        "printer-state-message",
-                                        "printer-is-accepting-jobs",
-                                        "media-col-default",
-                                        "media-default",
-                                        "orientation-requested-default",
-                                        "printer-resolution-default"};
+  static const char* const kWanted[] = {
+      "printer-name",          "printer-uri-supported",         "printer-state",
+      "printer-state-message", "printer-is-accepting-jobs",     "media-col-default",
+      "media-default",         "orientation-requested-default", "printer-resolution-default"};
   ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 std::size(kWanted), nullptr, kWanted);
   const IppPointer answer = service.Ask(std::move(request));

@@ -28,12 +28,11 @@ inline QString NoDefaultPrinterMessage() {
 }
 
 inline QString PrinterRejectingMessage(const QString& printer, const QString& reason) {
-  return WithTechnicalDetail(
-      QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์ในขณะนี้\n"
-              "กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือกำหนดเครื่องพิมพ์เครื่องอื่นเป็นเครื่องพิมพ์หลัก "
-              "แล้วสั่งพิมพ์อีกครั้ง")
-          .arg(printer),
-      reason);
+  return WithTechnicalDetail(QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์ในขณะนี้\n"
+                                     "กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือกำหนดเครื่องพิมพ์เครื่องอื่นเป็นเครื่องพิมพ์หลัก "
+                                     "แล้วสั่งพิมพ์อีกครั้ง")
+                                 .arg(printer),
+                             reason);
 }
 
 inline QString PrinterStoppedMessage(const QString& printer, const QString& reason) {

@@ -18,7 +18,8 @@ QString SystemErrorText(const QString& text) {
   const QString trimmed = text.trimmed();
   // Compared with the system's own wording, in whatever language it gives it.
   for (const Known& known : kKnown) {
-    if (trimmed.compare(QString::fromLocal8Bit(std::strerror(known.code)), Qt::CaseInsensitive) == 0)
+    if (trimmed.compare(QString::fromLocal8Bit(std::strerror(known.code)), Qt::CaseInsensitive) ==
+        0)
       return QString::fromUtf8(known.thai);
   }
   return trimmed;

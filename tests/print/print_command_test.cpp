@@ -175,7 +175,8 @@ void PrintCommandTest::choicesDecideTheDocuments_data() {
   QTest::newRow("both, black and white") << true << true << false << both;
   QTest::newRow("both, colour") << true << true << true << both;
   QTest::newRow("result only") << true << false << false << QStringList{"Orvalin"};
-  QTest::newRow("advice only") << false << true << true << QStringList{"Orvalin - การแปลผลและมาตรการที่แนะนำ"};
+  QTest::newRow("advice only") << false << true << true
+                               << QStringList{"Orvalin - การแปลผลและมาตรการที่แนะนำ"};
   QTest::newRow("neither") << false << false << false << QStringList{};
 }
 
@@ -300,8 +301,7 @@ const QString kAdviceTitle = "การแปลผลและมาตรก�
 
 // The message once the result document came out and the advice did not.
 QString AfterResultPrinted(const QString& failure) {
-  return "พิมพ์ \"" + kResultTitle + "\" แล้ว\nยังไม่ได้พิมพ์ \"" + kAdviceTitle + "\"\n\n" +
-         failure +
+  return "พิมพ์ \"" + kResultTitle + "\" แล้ว\nยังไม่ได้พิมพ์ \"" + kAdviceTitle + "\"\n\n" + failure +
          "\n\nเมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
          "เพื่อไม่ให้ \"" +
          kResultTitle + "\" พิมพ์ซ้ำ";
@@ -332,9 +332,8 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand_data() {
   // Once the result came out, the message says so and the next print offers only the advice.
   QTest::newRow("advice refused as it begins")
       << "begin 2" << QStringList{"Orvalin"} << AfterResultPrinted(rejecting) << false << true;
-  QTest::newRow("advice refused when handed over")
-      << "end 2" << QStringList{"Orvalin", adviceName} << AfterResultPrinted(refused) << false
-      << true;
+  QTest::newRow("advice refused when handed over") << "end 2" << QStringList{"Orvalin", adviceName}
+                                                   << AfterResultPrinted(refused) << false << true;
   // The result went over whole but its answer was lost: it may have come out, and printing
   // again would repeat it unless the user takes it out.
   QTest::newRow("answer to the result lost")
