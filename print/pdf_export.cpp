@@ -10,6 +10,7 @@
 #include "platform/locale_paper.h"
 #include "platform/message_box.h"
 #include "platform/print_combined_pdf_printer.h"
+#include "platform/system_error_text.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
 #include "print/print_document.h"
@@ -51,7 +52,7 @@ QString OpenReason(const QString& path) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir()) return "ไม่พบโฟลเดอร์ที่เลือก";
   if (!folder.isWritable()) return "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้";
-  if (target.exists() && !target.isWritable()) return "ไฟล์เดิมชื่อนี้ถูกป้องกันการเขียนทับ";
+  if (target.exists() && !target.isWritable()) return "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้";
   return "สร้างไฟล์ชื่อนี้ไม่ได้";
 }
 
@@ -59,9 +60,10 @@ QString WriteReason(const QFileDevice& file) {
   return file.error() == QFileDevice::ResourceError ? "พื้นที่ในดิสก์ไม่พอ" : "เขียนไฟล์ไม่สำเร็จ";
 }
 
-QString Failure(const QString& path, const QString& reason, const QString& detail) {
-  return QString("บันทึกเป็น PDF ไม่สำเร็จ: %1\n%2\n(%3)")
-      .arg(reason, QDir::toNativeSeparators(path), detail);
+QString Failure(const QString& path, const QString& reason, const QString& detail = {}) {
+  return platform::WithTechnicalDetail(
+      QString("บันทึกเป็น PDF ไม่สำเร็จ: %1\n%2").arg(reason, QDir::toNativeSeparators(path)),
+      detail);
 }
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
@@ -75,7 +77,8 @@ std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentCho
     if (choice.advice) PrintAdviceDocument(pdf, data);
     pdf.Finish();
   });
-  if (drawing) return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ", *drawing);
+  // The drawing failure's own text speaks of printing; it is said once, as a failed save.
+  if (drawing) return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ") + "\nกรุณาลองบันทึกอีกครั้ง";
   if (!file.commit()) return Failure(path, WriteReason(file), file.errorString());
   return std::nullopt;
 }
@@ -93,7 +96,7 @@ QString SuggestedPdfName(const model::PatientNote& note) {
 bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF", QDir(StartFolder()).filePath(SuggestedPdfName(data.Note)),
-      "เอกสาร PDF (*.pdf)", kSuffix);
+      "ไฟล์ PDF (*.pdf)", kSuffix);
   if (path.isEmpty()) return false;
   std::optional<QString> failure;
   {

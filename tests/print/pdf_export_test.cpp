@@ -351,20 +351,28 @@ void PdfExportTest::replacesOnlyAfterConfirmation() {
 void PdfExportTest::refusalsLeaveNoFile_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
+  // The system's own words under their label, the common ones in Thai; %1 is the file.
+  QTest::addColumn<QString>("detail");
 
   QTest::newRow("read-only folder") << "read-only/x.pdf"
-                                    << "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้";
+                                    << "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"
+                                    << "ไม่มีสิทธิ์เข้าถึง";
   QTest::newRow("missing folder") << "missing/x.pdf"
-                                  << "ไม่พบโฟลเดอร์ที่เลือก";
-  QTest::newRow("write-protected file") << "protected.pdf"
-                                        << "ไฟล์เดิมชื่อนี้ถูกป้องกันการเขียนทับ";
+                                  << "ไม่พบโฟลเดอร์ที่เลือก"
+                                  << "ไม่พบไฟล์หรือโฟลเดอร์นี้";
+  QTest::newRow("write-protected file")
+      << "protected.pdf"
+      << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
+      << "Existing file %1 is not writable";
   QTest::newRow("write fails midway") << "existing.pdf"
-                                      << "เขียนไฟล์ไม่สำเร็จ";
+                                      << "เขียนไฟล์ไม่สำเร็จ"
+                                      << "File too large";
 }
 
 void PdfExportTest::refusalsLeaveNoFile() {
   QFETCH(QString, name);
   QFETCH(QString, reason);
+  QFETCH(QString, detail);
   QDir dir(folder.path());
   // Open to everyone, so that an ordinary user meets only the refusal of each row.
   QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
@@ -393,6 +401,7 @@ void PdfExportTest::refusalsLeaveNoFile() {
   const QString shown = MessageBox::Recorded()[0].text;
   QVERIFY2(shown.startsWith("บันทึกเป็น PDF ไม่สำเร็จ: " + reason), qPrintable(shown));
   QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+  QCOMPARE(shown.split('\n').last(), "รายละเอียดทางเทคนิค: " + detail.arg(path));
   QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(Entries(folder.path()), before);
