@@ -1,3 +1,4 @@
+#include <cups/cups.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
+#include "stalling_relay.h"
 #include "tests/event_count.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
@@ -32,6 +34,7 @@
 #include "ui/notes/patient_ident.h"
 
 Q_DECLARE_METATYPE(print::ColourMode)
+Q_DECLARE_METATYPE(StallingRelay::Point)
 
 namespace {
 
@@ -132,6 +135,9 @@ class PrivateScheduler {
     cupsd.waitForFinished(10000);
   }
 
+  QString Socket() const { return QDir(folder.path()).filePath("cups.sock"); }
+  QString Folder() const { return folder.path(); }
+
   // Stops and resumes the scheduler's process, as a hung scheduler would be.
   void Freeze() { kill(pid_t(cupsd.processId()), SIGSTOP); }
   void Thaw() { kill(pid_t(cupsd.processId()), SIGCONT); }
@@ -182,6 +188,35 @@ QSize PdfPaper(const QString& pdf) {
   if (!size.hasMatch()) return {};
   return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
 }
+
+// The time-out the program is given here; a freeze may exceed it by the drawing of the pages.
+constexpr std::chrono::milliseconds kTestLimit{2000};
+constexpr int kDrawingAllowanceMs = 1500;
+
+const QString kResultTitle = "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น";
+
+QString NotAnswering() {
+  return platform::SchedulerNotAnsweringMessage(platform::NoAnswerWithin(2));
+}
+
+// The longest stretch in which a timer of the window's thread could not fire.
+class FreezeMeter {
+ public:
+  FreezeMeter() {
+    clock.start();
+    timer.callOnTimeout([this] { longest = std::max(longest, clock.restart()); });
+    timer.start(10);
+  }
+  qint64 Longest() {
+    longest = std::max(longest, clock.elapsed());
+    return longest;
+  }
+
+ private:
+  QElapsedTimer clock;
+  QTimer timer;
+  qint64 longest = 0;
+};
 
 // The program under test, made afresh for each case.
 std::unique_ptr<Program> program;
@@ -235,6 +270,8 @@ class PrintSpoolerTest : public QObject {
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
   void jobRefusedWhenHandedOverIsReported();
+  void stalledSchedulerHoldsTheWindowForOneLimit_data();
+  void stalledSchedulerHoldsTheWindowForOneLimit();
   void fieldTextThatIsNotANumberEndsBeforeTheOptions();
 
  private:
@@ -252,6 +289,7 @@ void PrintSpoolerTest::initTestCase() {
 void PrintSpoolerTest::init() {
   model::InitAssessment();
   program = std::make_unique<Program>();
+  program->UsePrinters([] { return std::make_unique<platform::DefaultPrinter>(kTestLimit); });
   program->Form1().show();
   QVERIFY(QTest::qWaitForWindowExposed(&program->Form1()));
   TypeAssessment();
@@ -318,12 +356,13 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QString advice;
   for (const QString& file : added) {
     // Kept beside the build for a look; cups-pdf's folder is left as it was.
-    const QString kept =
-        QDir(folder).filePath(file.contains("advice") ? "advice.pdf" : "result.pdf");
+    // cups-pdf names each file after its job, the advice's Thai title escaped.
+    const bool isAdvice = file.startsWith("Orvalin_-_");
+    const QString kept = QDir(folder).filePath(isAdvice ? "advice.pdf" : "result.pdf");
     QFile::remove(kept);
     QVERIFY(QFile::copy(QDir(OutputFolder()).filePath(file), kept));
     QVERIFY(QFile::remove(QDir(OutputFolder()).filePath(file)));
-    (file.contains("advice") ? advice : result) = kept;
+    (isAdvice ? advice : result) = kept;
   }
   QVERIFY2(!result.isEmpty() && !advice.isEmpty(), qPrintable(added.join(", ")));
 
@@ -349,8 +388,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
   QTest::newRow("rejecting once the options are chosen")
       << "rejecting later" << platform::PrinterRejectingMessage(kQueue, reason);
   QTest::newRow("no default printer") << "no queue" << platform::NoDefaultPrinterMessage();
-  QTest::newRow("scheduler not answering")
-      << "frozen" << platform::SchedulerNotAnsweringMessage("ไม่มีคำตอบภายใน 5 วินาที");
+  QTest::newRow("scheduler not answering") << "frozen" << NotAnswering();
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
@@ -407,6 +445,93 @@ void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
              qPrintable(message));
   }
   QVERIFY(scheduler.Idle());
+}
+
+void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit_data() {
+  QTest::addColumn<int>("request");
+  QTest::addColumn<StallingRelay::Point>("point");
+  // Empty where buffering decides between "not printed" and "may have printed".
+  QTest::addColumn<QString>("message");
+
+  using Point = StallingRelay::Point;
+  // Requests: 0 the printer check before the options, 1 the result's look-up, 2 its job,
+  // 3 the advice's look-up, 4 its job.
+  QTest::newRow("look-up before the options") << 0 << Point::Before << NotAnswering();
+  QTest::newRow("look-up of the result") << 1 << Point::Before << NotAnswering();
+  QTest::newRow("job creation") << 2 << Point::Before << QString();
+  QTest::newRow("the document") << 2 << Point::HalfwayThroughBody << QString();
+  QTest::newRow("the document's end")
+      << 2 << Point::AfterBody
+      << "\"" + kResultTitle +
+             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
+             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             NotAnswering() + "\n\nหาก \"" + kResultTitle +
+             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
+             "มิฉะนั้นจะพิมพ์ซ้ำ";
+  QTest::newRow("look-up of the advice")
+      << 3 << Point::Before
+      << "พิมพ์ \"" + kResultTitle + "\" แล้ว\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             NotAnswering() +
+             "\n\nเมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
+             "เพื่อไม่ให้ \"" +
+             kResultTitle + "\" พิมพ์ซ้ำ";
+}
+
+void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
+  QFETCH(int, request);
+  QFETCH(StallingRelay::Point, point);
+  QFETCH(QString, message);
+  const QHash<QString, QDateTime> before = PdfFiles();
+  const QString relayPath = QDir(scheduler.Folder()).filePath("relay.sock");
+  StallingRelay relay(relayPath, scheduler.Socket(), request, point,
+                      [this] { scheduler.Freeze(); });
+  QVERIFY(relay.Listening());
+  // Only the program goes through the relay; the CUPS tools the test runs do not.
+  cupsSetServer(relayPath.toUtf8().constData());
+  const auto restore = qScopeGuard([this] {
+    cupsSetServer(nullptr);
+    scheduler.Thaw();
+  });
+
+  qint64 longest = 0;
+  {
+    FreezeMeter meter;
+    PressPrint(print::ColourMode::BlackAndWhite);
+    longest = meter.Longest();
+  }
+  QVERIFY(relay.Stalled());
+  scheduler.Thaw();
+
+  // One question went unanswered, so the window was held for one limit and no more, and
+  // nothing further was asked, not even to cancel.
+  QVERIFY2(longest < kTestLimit.count() + kDrawingAllowanceMs,
+           qPrintable(QString::number(longest)));
+  QCOMPARE(relay.RequestsAfterStall(), 0);
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  const QString shown = platform::MessageBox::Recorded()[0].text;
+  if (!message.isEmpty()) QCOMPARE(shown, message);
+  qInfo("held for %lld ms; %s", longest, qPrintable(shown.section('\n', 0, 0)));
+
+  // What the message says is what the scheduler made of the job once it ran again: it first
+  // reads what waited for it, then runs what it took.
+  QVERIFY(scheduler.Running());
+  QTRY_VERIFY_WITH_TIMEOUT(scheduler.Idle(), 60000);
+  int added = 0;
+  const QHash<QString, QDateTime> now = PdfFiles();
+  for (auto file = now.cbegin(); file != now.cend(); ++file) {
+    if (before.value(file.key()) != file.value()) {
+      ++added;
+      QFile::remove(QDir(OutputFolder()).filePath(file.key()));
+    }
+  }
+  if (shown.startsWith("พิมพ์ ")) {
+    QCOMPARE(added, 1);
+  } else if (shown.contains("อาจพิมพ์ออกมาแล้ว")) {
+    QVERIFY(added <= 1);
+  } else {
+    QCOMPARE(shown, NotAnswering());
+    QCOMPARE(added, 0);
+  }
 }
 
 void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {
