@@ -52,7 +52,8 @@ QString OpenReason(const QString& path) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir()) return "ไม่พบโฟลเดอร์ที่เลือก";
   if (!folder.isWritable()) return "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้";
-  if (target.exists() && !target.isWritable()) return "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้";
+  if (target.exists() && !target.isWritable())
+    return "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้";
   return "สร้างไฟล์ชื่อนี้ไม่ได้";
 }
 
@@ -62,8 +63,7 @@ QString WriteReason(const QFileDevice& file) {
 
 QString Failure(const QString& path, const QString& reason, const QString& detail = {}) {
   return platform::WithTechnicalDetail(
-      QString("บันทึกเป็น PDF ไม่สำเร็จ: %1\n%2").arg(reason, QDir::toNativeSeparators(path)),
-      detail);
+      QString("บันทึกเป็น PDF ไม่สำเร็จ: %1\n%2").arg(reason, QDir::toNativeSeparators(path)), detail);
 }
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text

@@ -360,10 +360,9 @@ void PdfExportTest::refusalsLeaveNoFile_data() {
   QTest::newRow("missing folder") << "missing/x.pdf"
                                   << "ไม่พบโฟลเดอร์ที่เลือก"
                                   << "ไม่พบไฟล์หรือโฟลเดอร์นี้";
-  QTest::newRow("write-protected file")
-      << "protected.pdf"
-      << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
-      << "Existing file %1 is not writable";
+  QTest::newRow("write-protected file") << "protected.pdf"
+                                        << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
+                                        << "Existing file %1 is not writable";
   QTest::newRow("write fails midway") << "existing.pdf"
                                       << "เขียนไฟล์ไม่สำเร็จ"
                                       << "File too large";
