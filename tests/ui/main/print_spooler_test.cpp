@@ -78,30 +78,44 @@ class PrivateScheduler {
     for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
-    const QString socket = root.filePath("cups.sock");
-    const bool written =
-        Write(root.filePath("etc/cupsd.conf"),
-              QString("Listen %1\nLogLevel debug\nWebInterface No\nBrowsing Off\n"
-                      "DefaultAuthType None\n"
-                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                      "</Policy>\n")
-                  .arg(socket)) &&
-        Write(root.filePath("etc/cups-files.conf"),
-              QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                      "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
-                      "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
-                      "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                      "User lp\nGroup lp\nSystemGroup root\n")
-                  .arg(root.path()));
-    if (!written) return "cannot write the scheduler's configuration";
+    if (!WriteConfiguration({})) return "cannot write the scheduler's configuration";
 
     // The program and every CUPS tool started from here use this scheduler only.
-    qputenv("CUPS_SERVER", socket.toUtf8());
+    qputenv("CUPS_SERVER", Socket().toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     // A personal default printer in ~/.cups would override the scheduler's.
     qputenv("HOME", root.filePath("home").toUtf8());
+    if (const QString problem = Launch(); !problem.isEmpty()) return problem;
 
+    const QRegularExpressionMatch driver =
+        QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
+            .match(Run("lpinfo", {"-m"}).output);
+    if (!driver.hasMatch()) return "no cups-pdf driver is installed";
+    this->driver = driver.captured(1);
+    return AddQueue();
+  }
+
+  bool WriteConfiguration(const QString& extra) {
+    const QDir root(folder.path());
+    return Write(root.filePath("etc/cupsd.conf"),
+                 QString("Listen %1\nLogLevel debug\nWebInterface No\nBrowsing Off\n"
+                         "DefaultAuthType None\n%2\n"
+                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                         "</Policy>\n")
+                     .arg(Socket(), extra)) &&
+           Write(root.filePath("etc/cups-files.conf"),
+                 QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                         "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
+                         "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
+                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                         "User lp\nGroup lp\nSystemGroup root\n")
+                     .arg(root.path()));
+  }
+
+  // Empty once the scheduler answers.
+  QString Launch() {
+    const QDir root(folder.path());
     cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The scheduler ends with this test, whichever way the test ends.
     cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -110,13 +124,13 @@ class PrivateScheduler {
     if (!cupsd.waitForStarted()) return "cupsd could not be started";
     for (int i = 0; i < 100 && !Running(); ++i) QTest::qWait(100);
     if (!Running()) return "the private cupsd does not answer: " + Log();
+    return {};
+  }
 
-    const QRegularExpressionMatch driver =
-        QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
-            .match(Run("lpinfo", {"-m"}).output);
-    if (!driver.hasMatch()) return "no cups-pdf driver is installed";
-    this->driver = driver.captured(1);
-    return AddQueue();
+  // Starts the scheduler again with `extra` in its configuration; its queue stays.
+  bool Restart(const QString& extra) {
+    Stop();
+    return WriteConfiguration(extra) && Launch().isEmpty();
   }
 
   QString AddQueue() {
@@ -389,6 +403,9 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
       << "rejecting later" << platform::PrinterRejectingMessage(kQueue, reason);
   QTest::newRow("no default printer") << "no queue" << platform::NoDefaultPrinterMessage();
   QTest::newRow("scheduler not answering") << "frozen" << NotAnswering();
+  // A spool with no room for the job, as when its disk is full, refuses it as too large.
+  QTest::newRow("no room in the spool")
+      << "no room" << platform::NoRoomForJobMessage("HTTP 413 Request Entity Too Large");
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
@@ -399,6 +416,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   const auto restore = qScopeGuard([&] {
     scheduler.Thaw();
     if (state == "no queue") QVERIFY(scheduler.AddQueue().isEmpty());
+    if (state == "no room") QVERIFY(scheduler.Restart({}));
     Run("cupsenable", {kQueue});
     Run("cupsaccept", {kQueue});
   });
@@ -407,6 +425,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   if (state == "stopped") QCOMPARE(Run("cupsdisable", {"-r", reason, kQueue}).exitCode, 0);
   if (state == "no queue") QCOMPARE(Run("lpadmin", {"-x", kQueue}).exitCode, 0);
   if (state == "frozen") scheduler.Freeze();
+  if (state == "no room") QVERIFY(scheduler.Restart("MaxRequestSize 10k"));
 
   const CursorAtBoxes boxes;
   // The printer is asked before the options dialog; the dialog still opens, since saving as
