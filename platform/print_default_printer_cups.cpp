@@ -122,6 +122,12 @@ class PrintServiceConnection {
       return answer;
     }
     if (silent) Fail(NotAnswering());
+    // The spooler may have answered and closed the connection before taking the document.
+    if (status == HTTP_STATUS_ERROR) {
+      while ((status = httpUpdate(connection)) == HTTP_STATUS_CONTINUE) {
+      }
+      if (silent) Fail(NotAnswering());
+    }
     tooLarge = status == HTTP_STATUS_REQUEST_TOO_LARGE ||
                httpGetStatus(connection) == HTTP_STATUS_REQUEST_TOO_LARGE;
     return {nullptr, &ippDelete};
@@ -286,7 +292,9 @@ void Submit(PrintServiceConnection& service, const Destination& to, const QStrin
                CUPS_FORMAT_PDF);
   const IppPointer answer = service.Hand(request, to.resource.constData(), pdf);
   if (answer && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
-  if (service.tooLarge) Fail(NoRoomForJobMessage("HTTP 413 " + LastError()));
+  if (service.tooLarge) {
+    Fail(NoRoomForJobMessage(QString("HTTP 413 ") + httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)));
+  }
   Fail(JobRefusedMessage(to.name, LastError()));
 }
 

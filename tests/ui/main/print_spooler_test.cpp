@@ -161,6 +161,13 @@ class PrivateScheduler {
   bool Idle() { return Run("lpstat", {"-o"}).output.trimmed().isEmpty(); }
   int CompletedJobs() { return int(Run("lpstat", {"-W", "completed", "-o"}).output.count('\n')); }
 
+  // Jobs the scheduler finished printing since it was started, from its own log, which no
+  // other scheduler on the machine writes to.
+  int PrintedJobs() {
+    QFile log(QDir(folder.path()).filePath("log/error_log"));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("] Job completed.")) : -1;
+  }
+
   QString Log() {
     QFile log(QDir(folder.path()).filePath("log/error_log"));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(2000)) : "";
@@ -500,7 +507,7 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
   QFETCH(int, request);
   QFETCH(StallingRelay::Point, point);
   QFETCH(QString, message);
-  const QHash<QString, QDateTime> before = PdfFiles();
+  const int printedBefore = scheduler.PrintedJobs();
   const QString relayPath = QDir(scheduler.Folder()).filePath("relay.sock");
   StallingRelay relay(relayPath, scheduler.Socket(), request, point,
                       [this] { scheduler.Freeze(); });
@@ -535,14 +542,7 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
   // reads what waited for it, then runs what it took.
   QVERIFY(scheduler.Running());
   QTRY_VERIFY_WITH_TIMEOUT(scheduler.Idle(), 60000);
-  int added = 0;
-  const QHash<QString, QDateTime> now = PdfFiles();
-  for (auto file = now.cbegin(); file != now.cend(); ++file) {
-    if (before.value(file.key()) != file.value()) {
-      ++added;
-      QFile::remove(QDir(OutputFolder()).filePath(file.key()));
-    }
-  }
+  const int added = scheduler.PrintedJobs() - printedBefore;
   if (shown.startsWith("พิมพ์ ")) {
     QCOMPARE(added, 1);
   } else if (shown.contains("อาจพิมพ์ออกมาแล้ว")) {
