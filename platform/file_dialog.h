@@ -11,6 +11,9 @@ namespace platform {
 // instead of blocking on a modal loop, the way MessageBox answers message boxes.
 class FileDialog {
  public:
+  // The longest file name most file systems accept, in bytes of UTF-8.
+  static constexpr qsizetype kMaxNameBytes = 255;
+
   struct Shown {
     QString caption;
     // The file the dialog suggested when it opened: folder and name.
@@ -21,7 +24,8 @@ class FileDialog {
 
   // The desktop's dialog for saving a file with `suffix` (added when the name has none),
   // opening on `suggestedPath`; an existing file is replaced only after the dialog's own
-  // confirmation. Returns the chosen path, or an empty text when the user cancels.
+  // confirmation. A name too long for the file system is refused in a Thai box. Returns the
+  // chosen path, or an empty text when the user cancels.
   static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                               const QString& filter, const QString& suffix);
 

@@ -20,8 +20,6 @@ namespace print {
 namespace {
 
 const QString kSuffix = QStringLiteral("pdf");
-// The longest file name most file systems accept, in bytes of UTF-8.
-constexpr qsizetype kMaxNameBytes = 255;
 
 // Remembered for this run only.
 QString lastFolder;
@@ -87,7 +85,7 @@ std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentCho
 
 QString SuggestedPdfName(const model::PatientNote& note) {
   QString stem = FileNameSafe(QStringList{note.GivenName, note.Surname, note.ExamDate}.join(' '));
-  const qsizetype maxStemBytes = kMaxNameBytes - 1 - kSuffix.size();
+  const qsizetype maxStemBytes = platform::FileDialog::kMaxNameBytes - 1 - kSuffix.size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
   stem = FileNameSafe(stem);
   return (stem.isEmpty() ? QStringLiteral("Orvalin") : stem) + '.' + kSuffix;

@@ -160,6 +160,8 @@ class PdfExportTest : public QObject {
   void suggestedName_data();
   void suggestedName();
   void longNameFitsFileSystems();
+  void nameTooLongIsRefusedInThai_data();
+  void nameTooLongIsRefusedInThai();
 
  private:
   QTemporaryDir home;
@@ -408,6 +410,28 @@ void PdfExportTest::refusalsLeaveNoFile() {
   QCOMPARE(Contents(dir.filePath("existing.pdf")), QByteArray("an earlier file"));
   QCOMPARE(Contents(dir.filePath("protected.pdf")), QByteArray("an earlier file"));
   QVERIFY(printer.Documents().isEmpty());
+}
+
+void PdfExportTest::nameTooLongIsRefusedInThai_data() {
+  QTest::addColumn<QString>("name");
+  // More characters than the toolkit's dialog takes: it would only grey out Save.
+  QTest::newRow("300 Latin letters") << QString("x").repeated(296) + ".pdf";
+  // Few enough characters for the dialog, too many bytes for the file system.
+  QTest::newRow("100 Thai letters") << QString("ฟันผุ").repeated(20) + ".pdf";
+}
+
+void PdfExportTest::nameTooLongIsRefusedInThai() {
+  QFETCH(QString, name);
+  const QStringList before = Entries(folder.path());
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath(name));
+  RecordingPrinter printer;
+  const SaveRun run = RunSave(printer);
+
+  QVERIFY(run.optionsStayedOpen);
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, QString("ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
+                                                   "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง"));
+  QCOMPARE(Entries(folder.path()), before);
 }
 
 void PdfExportTest::suggestedName_data() {
