@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -195,5 +196,23 @@ void OkAfterPasteMegabyte(benchmark::State& state) {
   state.SetLabel(std::to_string(stored.CommentLines.size()) + " lines");
 }
 BENCHMARK(OkAfterPasteMegabyte)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A megabyte pasted with Ctrl+V into the given name's field, which keeps 31 characters.
+void PasteMegabyteIntoName(benchmark::State& state) {
+  const QString text = Paste(int(state.range(0)));
+  OpenDialog open(model::PatientNote{}, 0);
+  auto* name = open.dialog.findChild<QLineEdit*>("Edit1");
+  QApplication::clipboard()->setText(text);
+  for (auto _ : state) {
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  }
+  state.SetLabel(std::to_string(name->text().size()) + " characters kept");
+}
+BENCHMARK(PasteMegabyteIntoName)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
