@@ -79,6 +79,12 @@ class PrivateScheduler {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
     if (!WriteConfiguration({})) return "cannot write the scheduler's configuration";
+    // cups-pdf writes every scheduler's files into one folder, named by job number; numbers of
+    // this run's own keep them apart from another test's running at the same time.
+    if (!Write(root.filePath("cache/job.cache"),
+               QString("NextJobId %1\n").arg(1000 + getpid() % 100000 * 10))) {
+      return "cannot write the scheduler's job cache";
+    }
 
     // The program and every CUPS tool started from here use this scheduler only.
     qputenv("CUPS_SERVER", Socket().toUtf8());
@@ -161,11 +167,16 @@ class PrivateScheduler {
   bool Idle() { return Run("lpstat", {"-o"}).output.trimmed().isEmpty(); }
   int CompletedJobs() { return int(Run("lpstat", {"-W", "completed", "-o"}).output.count('\n')); }
 
-  // Jobs the scheduler finished printing since it was started, from its own log, which no
+  // The jobs the scheduler finished printing since it was started, from its own log, which no
   // other scheduler on the machine writes to.
-  int PrintedJobs() {
+  QList<int> PrintedJobs() {
     QFile log(QDir(folder.path()).filePath("log/error_log"));
-    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("] Job completed.")) : -1;
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    QList<int> jobs;
+    const QRegularExpression completed(R"(\[Job (\d+)\] Job completed\.)");
+    for (auto match = completed.globalMatch(QString::fromUtf8(log.readAll())); match.hasNext();)
+      jobs.append(match.next().captured(1).toInt());
+    return jobs;
   }
 
   QString Log() {
@@ -363,8 +374,12 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   const auto ready = [&] {
     added.clear();
     const QHash<QString, QDateTime> now = PdfFiles();
+    const QList<int> jobs = scheduler.PrintedJobs();
     for (auto file = now.cbegin(); file != now.cend(); ++file) {
-      if (before.value(file.key()) != file.value()) added.append(file.key());
+      const bool ours = std::any_of(jobs.cbegin(), jobs.cend(), [&](int job) {
+        return file.key().endsWith(QString("-job_%1.pdf").arg(job));
+      });
+      if (ours && before.value(file.key()) != file.value()) added.append(file.key());
     }
     return added.size() == 2 && scheduler.Idle();
   };
@@ -507,7 +522,7 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
   QFETCH(int, request);
   QFETCH(StallingRelay::Point, point);
   QFETCH(QString, message);
-  const int printedBefore = scheduler.PrintedJobs();
+  const qsizetype printedBefore = scheduler.PrintedJobs().size();
   const QString relayPath = QDir(scheduler.Folder()).filePath("relay.sock");
   StallingRelay relay(relayPath, scheduler.Socket(), request, point,
                       [this] { scheduler.Freeze(); });
@@ -542,14 +557,20 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
   // reads what waited for it, then runs what it took.
   QVERIFY(scheduler.Running());
   QTRY_VERIFY_WITH_TIMEOUT(scheduler.Idle(), 60000);
-  const int added = scheduler.PrintedJobs() - printedBefore;
+  const QList<int> printed = scheduler.PrintedJobs().mid(printedBefore);
+  const qsizetype added = printed.size();
+  // cups-pdf's folder is left as it was.
+  for (const int job : printed) {
+    for (const QString& file : QDir(OutputFolder()).entryList({QString("*-job_%1.pdf").arg(job)}))
+      QFile::remove(QDir(OutputFolder()).filePath(file));
+  }
   if (shown.startsWith("พิมพ์ ")) {
-    QCOMPARE(added, 1);
+    QCOMPARE(added, qsizetype(1));
   } else if (shown.contains("อาจพิมพ์ออกมาแล้ว")) {
     QVERIFY(added <= 1);
   } else {
     QCOMPARE(shown, NotAnswering());
-    QCOMPARE(added, 0);
+    QCOMPARE(added, qsizetype(0));
   }
 }
 
