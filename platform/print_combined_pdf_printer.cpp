@@ -2,6 +2,8 @@
 
 #include <QPageLayout>
 
+#include "platform/program_name.h"
+
 namespace platform {
 namespace {
 
@@ -13,7 +15,7 @@ CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId 
     : writer_(&device) {
   writer_.setResolution(kResolution);
   writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
-  writer_.setCreator(QStringLiteral("Orvalin"));
+  writer_.setCreator(ProgramName());
 }
 
 CombinedPdfPrinter::~CombinedPdfPrinter() = default;

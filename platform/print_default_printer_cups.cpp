@@ -13,6 +13,7 @@
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "platform/print_painted_document.h"
+#include "platform/program_name.h"
 
 namespace platform {
 namespace {
@@ -320,7 +321,7 @@ void DefaultPrinter::BeginDoc(const QString& name) {
   opened->writer->setResolution(opened->destination.dpi);
   opened->writer->setPageLayout(opened->destination.layout);
   opened->writer->setTitle(name);
-  opened->writer->setCreator("Orvalin");
+  opened->writer->setCreator(ProgramName());
   opened->document = std::make_unique<PaintedDocument>(*opened->writer);
   job_ = std::move(opened);
 }

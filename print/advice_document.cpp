@@ -11,10 +11,10 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
     platform::PrintCanvas& canvas = printer.Canvas();
 
     canvas.SetFont(platform::Family(platform::Face::PrintText), 10, false);
-    const model::PatientNote& note = data.Note;
-    const QString header[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
-                              note.Examiner};
-    for (int k = 0; k < 5; ++k) canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * k)}, header[k]);
+    for (std::size_t k = 0; k < model::kNoteFields; ++k) {
+      canvas.TextOut({s.Sx(9090), s.Sy(108 + 230 * static_cast<double>(k))},
+                     data.Note.*model::kNoteFieldOrder[k]);
+    }
 
     canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
     canvas.TextOut({s.Sx(3906), s.Sy(130)}, "การแปลผลและมาตรการที่แนะนำ");

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/printer.h"
+#include "platform/program_name.h"
 #include "print/result_print_data.h"
 
 namespace print {
 
-inline const QString kAdviceDocumentName = QStringLiteral("Orvalin - การแปลผลและมาตรการที่แนะนำ");
+inline const QString kAdviceDocumentName =
+    platform::ProgramName() + QStringLiteral(" - การแปลผลและมาตรการที่แนะนำ");
 
 // The advice document: always one page with the patient's identification in the top right
 // corner, the heading and the advice lines. Lines below the printable area are lost.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "model/patient_note.h"
 #include "platform/fonts.h"
 
 namespace print {
 namespace {
 
-constexpr int kLinesOnResultPage = 25;
-constexpr int kLinesOnContinuationPage = 55;
 constexpr int kLeft = 1280;
 constexpr int kLinePitch = 255;
 
@@ -32,11 +31,11 @@ void DrawComments(platform::Printer& printer, const QStringList& lines, const Pa
 
   int lineOnPage = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i < kLinesOnResultPage) {
+    if (i < model::kCommentLinesOnResultPage) {
       canvas.TextOut({x, scale.Sy(8670) + pitch * static_cast<int>(i)}, lines[i]);
       continue;
     }
-    if ((i - kLinesOnResultPage) % kLinesOnContinuationPage == 0) {
+    if ((i - model::kCommentLinesOnResultPage) % model::kCommentLinesOnContinuationPage == 0) {
       printer.NewPage();
       canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
       canvas.TextOut({x, scale.Sy(300)}, "ข้อคิดเห็น (ต่อ)");

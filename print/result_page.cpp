@@ -8,11 +8,14 @@
 #include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/program_name.h"
 #include "platform/rounding.h"
 
 namespace print {
 namespace {
 
+using model::Sector;
+using enum model::Sector;
 using platform::Hatch;
 using platform::PrintCanvas;
 using platform::RoundHalfEven;
@@ -92,6 +95,11 @@ void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, 
   canvas.Pie(left, top, right, bottom, first, second);
 }
 
+// The angles the sectors span in the chart order: the k-th from bounds[k] to bounds[k + 1].
+std::array<double, model::kSectorCount + 1> SectorBounds(const ChartGeometry& chart) {
+  return {0.0, chart.Angle1, chart.Angle2, chart.Angle3, chart.Angle4, 2 * kPi};
+}
+
 }  // namespace
 
 ChartGeometry ChartGeometry::ForPercentages(
@@ -117,7 +125,7 @@ ChartGeometry ChartGeometry::ForPercentages(
 
 void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
-  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
+  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, platform::ProgramName());
 }
 
 void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
@@ -141,7 +149,9 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
 
   const std::array<int, model::kSectorCount> boxTops = {
       y0, y0 + 2 * bh, y0 + 3 * bh + gap, y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
-  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+  // The legend lists the sectors in their own order.
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    const auto sector = Sector(i);
     SetSectorBrush(canvas, sector, mode);
     canvas.Rectangle(x0, boxTops[sector], x0 + bw, boxTops[sector] + bh);
   }
@@ -164,7 +174,8 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   };
   for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
 
-  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    const auto sector = Sector(i);
     // Single digits move right so the percentages line up on their last digit.
     const int shift = PercentText(data.Percentages[sector]).size() == 1 ? s.Sx(104) : 0;
     const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
@@ -186,38 +197,29 @@ void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
 
 ChartGeometry DrawChart(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const ChartGeometry chart = ChartGeometry::ForPercentages(data.Percentages);
-  const double x = kChartCentreX;
-  const double y = kChartCentreY;
-  const Slice slices[] = {
-      {Chance, double(chart.ChanceCentreX), double(chart.ChanceCentreY), 0.0, chart.Angle1},
-      {Surroundings, x, y, chart.Angle1, chart.Angle2},
-      {Susceptibility, x, y, chart.Angle2, chart.Angle3},
-      {Bacteria, x, y, chart.Angle3, chart.Angle4},
-      {Diet, x, y, chart.Angle4, 2 * kPi},
-  };
+  const std::array bounds = SectorBounds(chart);
   canvas.SetPen(5);
-  for (const Slice& slice : slices) DrawSlice(canvas, data.Scale, slice, mode);
+  for (std::size_t k = 0; k < model::kSectorCount; ++k) {
+    // The first sector is drawn pulled out, around its own centre.
+    const bool first = k == 0;
+    DrawSlice(canvas, data.Scale,
+              {model::kChartOrder[k], first ? double(chart.ChanceCentreX) : kChartCentreX,
+               first ? double(chart.ChanceCentreY) : kChartCentreY, bounds[k], bounds[k + 1]},
+              mode);
+  }
   canvas.SetClearBrush();
   return chart;
 }
 
 void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeometry& chart) {
-  const struct {
-    Sector sector;
-    double angle;
-    double distance;
-  } labels[] = {
-      {Chance, chart.Angle1 / 2, chart.LabelRadius * 1.2},
-      {Surroundings, (chart.Angle2 - chart.Angle1) / 2 + chart.Angle1, double(chart.LabelRadius)},
-      {Susceptibility, (chart.Angle3 - chart.Angle2) / 2 + chart.Angle2, double(chart.LabelRadius)},
-      {Bacteria, (chart.Angle4 - chart.Angle3) / 2 + chart.Angle3, double(chart.LabelRadius)},
-      {Diet, (2 * kPi - chart.Angle4) / 2 + chart.Angle4, double(chart.LabelRadius)},
-  };
+  const std::array bounds = SectorBounds(chart);
   canvas.SetFont(platform::Family(platform::Face::ChartLabels), 14, true);
-  for (const auto& label : labels) {
-    canvas.TextOut(RadialPoint(data.Scale, chart.LabelCentreX, chart.LabelCentreY, label.distance,
-                               label.angle),
-                   LabelText(data, label.sector));
+  for (std::size_t k = 0; k < model::kSectorCount; ++k) {
+    // Each label sits halfway along its sector, the pulled-out first one farther out.
+    const double angle = (bounds[k + 1] - bounds[k]) / 2 + bounds[k];
+    const double distance = k == 0 ? chart.LabelRadius * 1.2 : double(chart.LabelRadius);
+    canvas.TextOut(RadialPoint(data.Scale, chart.LabelCentreX, chart.LabelCentreY, distance, angle),
+                   LabelText(data, model::kChartOrder[k]));
   }
 }
 
@@ -269,16 +271,17 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
 
 void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
-  const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
+  const auto rowY = [&s](std::size_t row) { return s.Sy(1620 + 400 * static_cast<double>(row)); };
+  // In the note's field order.
   const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
-  const model::PatientNote& note = data.Note;
-  const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
-                            note.Examiner};
+  static_assert(std::size(labels) == model::kNoteFields);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
-  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
+  for (std::size_t row = 0; row < model::kNoteFields; ++row)
+    canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
-  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, values[row]);
+  for (std::size_t row = 0; row < model::kNoteFields; ++row)
+    canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
 }
 
 }  // namespace print

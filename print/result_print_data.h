@@ -11,9 +11,6 @@
 
 namespace print {
 
-using model::Sector;
-using enum model::Sector;
-
 enum class ColourMode { BlackAndWhite, Colour };
 
 // Every printed page is laid out on 12000 x 17220 page units covering the printable area. The

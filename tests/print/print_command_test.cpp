@@ -13,6 +13,7 @@
 #include "print_dlg_driver.h"
 #include "recording_printer.h"
 #include "tests/event_count.h"
+#include "tests/find_child.h"
 
 using platform::MessageBox;
 
@@ -112,8 +113,7 @@ void PrintCommandTest::dialogControls() {
   QFETCH(QRect, geometry);
   QFETCH(bool, checked);
   TPrintDlg dialog;
-  QWidget* control = dialog.findChild<QWidget*>(name);
-  QVERIFY(control);
+  QWidget* control = FindChild<QWidget>(dialog, name);
   QCOMPARE(QString(control->metaObject()->className()), className);
   QCOMPARE(control->geometry(), geometry);
   QCOMPARE(control->font().pixelSize(), 16);
@@ -398,7 +398,6 @@ void PrintCommandTest::printerFailureEndsTheDocument() {
 
   // Count the operations of an undisturbed run to place the failure.
   RecordingPrinter dryRun;
-  print::PrintData data;
   {
     TPrintDlg dialog;
     WhenOpen(dialog, [&dialog] { PressOk(dialog); });

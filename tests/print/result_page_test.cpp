@@ -7,7 +7,6 @@
 
 using platform::Hatch;
 using print::ColourMode;
-using print::Sector;
 
 Q_DECLARE_METATYPE(RecordedBrush)
 Q_DECLARE_METATYPE(print::ColourMode)
@@ -219,12 +218,12 @@ void ResultPageTest::legendPercentagesLineUpOnTheLastDigit_data() {
   QTest::addColumn<QString>("percent");
   QTest::addColumn<QPoint>("topLeft");
 
-  QTest::newRow("Chance, two digits") << int(print::Chance) << "45" << QPoint(1308, 1780);
-  QTest::newRow("Chance, three digits") << int(print::Chance) << "100" << QPoint(1308, 1780);
-  QTest::newRow("Diet, one digit") << int(print::Diet) << "7" << QPoint(1350, 2048);
-  QTest::newRow("Bacteria, zero") << int(print::Bacteria) << "0" << QPoint(1350, 2238);
-  QTest::newRow("Susceptibility") << int(print::Susceptibility) << "12" << QPoint(1308, 2428);
-  QTest::newRow("Surroundings") << int(print::Surroundings) << "3" << QPoint(1350, 2618);
+  QTest::newRow("Chance, two digits") << int(model::Chance) << "45" << QPoint(1308, 1780);
+  QTest::newRow("Chance, three digits") << int(model::Chance) << "100" << QPoint(1308, 1780);
+  QTest::newRow("Diet, one digit") << int(model::Diet) << "7" << QPoint(1350, 2048);
+  QTest::newRow("Bacteria, zero") << int(model::Bacteria) << "0" << QPoint(1350, 2238);
+  QTest::newRow("Susceptibility") << int(model::Susceptibility) << "12" << QPoint(1308, 2428);
+  QTest::newRow("Surroundings") << int(model::Surroundings) << "3" << QPoint(1350, 2618);
 }
 
 void ResultPageTest::legendPercentagesLineUpOnTheLastDigit() {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/fixed_dialog.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace advice {
 
 // The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
 // text: BuildAdviceText fills it, the dialog shows it and printing reads it.
-class TAdvice : public QDialog {
+class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
  public:
@@ -17,12 +16,8 @@ class TAdvice : public QDialog {
 
   QPlainTextEdit& Memo() const { return *MemoAdvice; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   QPlainTextEdit* MemoAdvice;
-  QPushButton* OKBtn;
 };
 
 }  // namespace advice

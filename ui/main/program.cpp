@@ -4,6 +4,7 @@
 
 #include "model/assessment.h"
 #include "platform/print_default_printer.h"
+#include "platform/program_name.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -41,7 +42,7 @@ advice::AdvicePageSets Program::PageSets() {
 
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvalin"));
+  QApplication::setApplicationName(platform::ProgramName());
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.

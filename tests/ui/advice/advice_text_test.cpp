@@ -11,6 +11,7 @@
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "tests/find_child.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
@@ -249,8 +250,7 @@ void AdviceTextTest::DialogLayout() {
   QVERIFY(advice.font().bold());
   QCOMPARE(advice.font().family(), platform::InstalledFamily(u"MS Sans Serif"_s));
 
-  const auto* memo = advice.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
-  QVERIFY(memo != nullptr);
+  const auto* memo = FindChild<QPlainTextEdit>(advice, u"MemoAdvice"_s);
   QCOMPARE(memo, &advice.Memo());
   QCOMPARE(memo->geometry(), QRect(18, 30, 594, 387));
   QVERIFY(memo->isReadOnly());
@@ -260,14 +260,13 @@ void AdviceTextTest::DialogLayout() {
   QCOMPARE(memo->font().pixelSize(), 16);
   QVERIFY(!memo->font().bold());
 
-  const auto* ok = advice.findChild<QPushButton*>(u"OKBtn"_s);
-  QVERIFY(ok != nullptr);
+  const auto* ok = FindChild<QPushButton>(advice, u"OKBtn"_s);
   QCOMPARE(ok->text(), u"ตกลง"_s);
   QCOMPARE(ok->geometry(), QRect(265, 434, 103, 39));
 }
 
 void AdviceTextTest::OkButtonHasTheFocusAndCloses() {
-  auto* ok = dialog->findChild<QPushButton*>(u"OKBtn"_s);
+  auto* ok = FindChild<QPushButton>(*dialog, u"OKBtn"_s);
   for (int opening = 0; opening < 2; ++opening) {
     bool focused = false;
     QTimer::singleShot(0, dialog.get(), [&] {

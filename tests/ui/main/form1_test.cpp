@@ -38,8 +38,8 @@ class Form1Test : public QObject {
   }
   TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
   QToolButton* Spin(int row, const char* arrow) const {
-    return Find<QWidget>(QStringLiteral("SpinButton%1").arg(row))
-        ->findChild<QToolButton*>(QString::fromLatin1(arrow));
+    return FindChild<QToolButton>(*Find<QWidget>(QStringLiteral("SpinButton%1").arg(row)),
+                                  QString::fromLatin1(arrow));
   }
   bool ResultShown() const { return Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisible(); }
   // Types like a keyboard, Thai characters included.

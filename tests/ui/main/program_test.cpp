@@ -76,7 +76,6 @@ class ProgramTest : public QObject {
   void CreatesEveryWindowHiddenButTheMainOne() {
     for (QWidget* window :
          std::initializer_list<QWidget*>{AboutBox, HelpBox1, PatientIdent, Advice, PrintDlg}) {
-      QVERIFY(window != nullptr);
       QVERIFY(!window->isVisible());
     }
     for (const advice::AdvicePageSet* set : program->PageSets()) QVERIFY(set != nullptr);
