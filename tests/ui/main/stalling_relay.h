@@ -77,7 +77,8 @@ class StallingRelay {
 
   static void Send(int to, const char* data, qsizetype size) {
     while (size > 0) {
-      const ssize_t sent = write(to, data, size_t(size));
+      // A peer that went away is no reason to end the test process.
+      const ssize_t sent = send(to, data, size_t(size), MSG_NOSIGNAL);
       if (sent <= 0) return;
       data += sent;
       size -= sent;
