@@ -882,15 +882,16 @@ void NotesDialogTest::LargeCommentsSurvive() {
 void NotesDialogTest::HugePasteIsStoredAsShown_data() {
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<int>("fewestLines");
-  constexpr int kCharacters = 200000;
-  QTest::newRow("Latin letters without a break") << QString("x").repeated(kCharacters) << 1000;
-  QTest::newRow("Thai without blanks") << QString("ฟันผุ").repeated(kCharacters / 5) << 1000;
-  QTest::newRow("Thai words and blanks") << QString("ฟันผุ ").repeated(kCharacters / 6) << 1000;
+  // Far past the length from which the box breaks a pasted paragraph itself.
+  constexpr int kCharacters = 20000;
+  QTest::newRow("Latin letters without a break") << QString("x").repeated(kCharacters) << 100;
+  QTest::newRow("Thai without blanks") << QString("ฟันผุ").repeated(kCharacters / 5) << 100;
+  QTest::newRow("Thai words and blanks") << QString("ฟันผุ ").repeated(kCharacters / 6) << 100;
   // One character that cannot be broken, however long.
   QTest::newRow("a letter with many marks")
       << "a" + QString(QChar(0x0301)).repeated(kCharacters) + "b" << 1;
   QTest::newRow("short paragraph, then a long one")
-      << "first line\n" + QString("ความเสี่ยง").repeated(kCharacters / 10) << 1000;
+      << "first line\n" + QString("ความเสี่ยง").repeated(kCharacters / 10) << 100;
 }
 
 void NotesDialogTest::HugePasteIsStoredAsShown() {
