@@ -1,11 +1,12 @@
 #include "platform/file_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
 #include <QTimer>
@@ -14,6 +15,21 @@
 
 namespace platform {
 namespace {
+
+bool answerAutomatically = false;
+QQueue<QString> answers;
+QList<FileDialog::Shown> recorded;
+
+// The toolkit's dialog names a file's type by the shared MIME database, which has no Thai.
+class ThaiFileTypes : public QFileIconProvider {
+ public:
+  // Called from the dialog's file-information thread too; it reads only its argument.
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QString suffix = info.suffix().toUpper();
+    return suffix.isEmpty() ? QStringLiteral("ไฟล์") : QStringLiteral("ไฟล์ ") + suffix;
+  }
+};
 
 bool NameTooLong(const QString& path) {
   return QFileInfo(path).fileName().toUtf8().size() > FileDialog::kMaxNameBytes;
@@ -30,8 +46,8 @@ void SayNameTooLong(QWidget* parent) {
 // and the program says why it cannot.
 class SaveDialog final : public QFileDialog {
  public:
-  SaveDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
-      : QFileDialog(parent, caption, folder, filter) {}
+  SaveDialog(QWidget* parent, const QString& caption, const QString& filter)
+      : QFileDialog(parent, caption, QString(), filter) {}
 
   void accept() override {
     if (NameTooLong(selectedFiles().value(0))) {
@@ -55,7 +71,7 @@ class SaveDialog final : public QFileDialog {
     if (name == nullptr || buttons == nullptr) return;
     keepingSave_ = true;
     // Runs after the dialog's own check of the name, which may have greyed Save out.
-    connect(name, &QLineEdit::textChanged, this, [this, buttons](const QString& text) {
+    connect(name, &QLineEdit::textChanged, this, [buttons](const QString& text) {
       if (!text.isEmpty() && NameTooLong(text))
         buttons->button(QDialogButtonBox::Save)->setEnabled(true);
     });
@@ -64,17 +80,7 @@ class SaveDialog final : public QFileDialog {
   bool keepingSave_ = false;
 };
 
-struct QueuedAnswer {
-  QString path;
-  bool replaceExisting = true;
-};
-
-bool answerAutomatically = false;
-QQueue<QueuedAnswer> answers;
-QList<FileDialog::Shown> recorded;
-
-// Types the answer as a person would and presses Save; a confirmation box that the dialog
-// opens on the way is answered too. A dialog still open afterwards (replacement declined, name
+// Types the answer as a person would and presses Save; a dialog still open afterwards (a name
 // refused) is cancelled.
 void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   shown.suggestedPath = dialog.selectedFiles().value(0);
@@ -82,20 +88,18 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
     dialog.reject();
     return;
   }
-  const QueuedAnswer answer = answers.dequeue();
-  QTimer::singleShot(0, &dialog, [&dialog, &shown, answer] {
-    // Only the replace question; the program's own boxes answer themselves.
-    auto* box = dialog.findChild<QMessageBox*>();
-    if (box == nullptr || !box->isVisible()) return;
-    QAbstractButton* choice =
-        box->button(answer.replaceExisting ? QMessageBox::Yes : QMessageBox::No);
-    if (choice == nullptr) return;
-    shown.askedToReplace = true;
-    choice->click();
-  });
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(answer.path);
+  // Typing into the field drops the file a declined replacement left selected in the list.
+  dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
+  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(answers.dequeue());
   dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
   if (dialog.isVisible()) dialog.reject();
+}
+
+bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
+  if (!QFileInfo::exists(path)) return true;
+  return MessageBox::Ask(
+      parent, caption,
+      QStringLiteral("มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่").arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace
@@ -103,32 +107,46 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
 QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
-  SaveDialog dialog(parent, caption, QFileInfo(suggestedPath).path(), filter);
+  ThaiFileTypes fileTypes;
+  SaveDialog dialog(parent, caption, filter);
+  // Set before the dialog reads the folder, so that no type is named in English first.
+  dialog.setIconProvider(&fileTypes);
+  dialog.setDirectory(QFileInfo(suggestedPath).path());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
+  // The program asks itself, in Thai, before an existing file is replaced.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("บันทึกใน:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("บันทึก"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
   // Only the toolkit's own dialog can be answered from inside the program.
   if (answerAutomatically) dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
-  if (answerAutomatically) {
-    recorded.append({caption, {}, false});
-    QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
+  for (;;) {
+    if (answerAutomatically) {
+      recorded.append({caption, {}});
+      QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
+    }
+    if (dialog.exec() != QDialog::Accepted) return {};
+    // Declining the replacement goes back to the dialog, to choose another name; so does a
+    // name too long, which the desktop's own dialog may let through.
+    const QString path = dialog.selectedFiles().value(0);
+    if (NameTooLong(path)) {
+      SayNameTooLong(parent);
+      continue;
+    }
+    if (Confirmed(parent, caption, path)) return path;
   }
-  if (dialog.exec() != QDialog::Accepted) return {};
-  // The desktop's own dialog may let such a name through.
-  const QString chosen = dialog.selectedFiles().value(0);
-  if (NameTooLong(chosen)) {
-    SayNameTooLong(parent);
-    return {};
-  }
-  return chosen;
 }
 
 void FileDialog::AnswerAutomatically() {
   answerAutomatically = true;
 }
-void FileDialog::QueueAnswer(const QString& path, bool replaceExisting) {
-  answers.enqueue({path, replaceExisting});
+void FileDialog::QueueAnswer(const QString& path) {
+  answers.enqueue(path);
 }
 const QList<FileDialog::Shown>& FileDialog::Recorded() {
   return recorded;

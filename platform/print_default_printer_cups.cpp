@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/pdf_text_map.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "platform/print_painted_document.h"
@@ -339,7 +340,7 @@ void DefaultPrinter::EndDoc() {
     document->End();
   }
   ending->writer.reset();
-  Submit(*service_, ending->destination, ending->title, ending->pdf.data());
+  Submit(*service_, ending->destination, ending->title, WithStandardThaiText(ending->pdf.data()));
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {

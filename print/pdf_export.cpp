@@ -78,7 +78,11 @@ std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentCho
   });
   // The drawing failure's own text speaks of printing; it is said once, as a failed save.
   if (drawing) return Failure(path, "สร้างหน้าเอกสารไม่สำเร็จ") + "\nกรุณาลองบันทึกอีกครั้ง";
-  if (!file.commit()) return Failure(path, WriteReason(file), file.errorString());
+  // A failed write's own words, which committing replaces with its own.
+  const QString writeError = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+  if (!file.commit()) {
+    return Failure(path, WriteReason(file), writeError.isEmpty() ? file.errorString() : writeError);
+  }
   return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ void PrintResultDocument(platform::Printer& printer, const PrintData& data, Colo
     DrawChartLabels(canvas, onPage, chart);
     DrawFactorTable(canvas, onPage);
     DrawIdentification(canvas, onPage);
-    DrawComments(printer, data.Note.CommentLines, scale);
+    DrawComments(printer, data.Note, scale);
   });
 }
 
