@@ -12,6 +12,7 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
+#include "model/what_if.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -21,6 +22,7 @@
 #include "print/print_dlg.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
+#include "ui/advice/what_if_text.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
@@ -540,7 +542,7 @@ int TForm1::ScreenWidth() const {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
@@ -631,8 +633,13 @@ void TForm1::SpeedButton8Click() {
 bool TForm1::BuildAdviceText() {
   const std::optional<QString> refusal = advice::BuildAdviceText(
       FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
-  if (refusal) platform::MessageBox::Error(this, *refusal);
-  return !refusal;
+  if (refusal) {
+    platform::MessageBox::Error(this, *refusal);
+    return false;
+  }
+  windows_.Advice().SetWhatIfLines(
+      advice::WhatIfLines(model::ComputeWhatIfs(model::CurrentAssessment())));
+  return true;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -664,5 +671,6 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
+  data.WhatIfLines = windows_.Advice().WhatIfLines();
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
 }
