@@ -5,6 +5,7 @@
 
 #include "model/assessment.h"
 #include "platform/focus_ring.h"
+#include "platform/print_default_printer.h"
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
 #include "print/print_dlg.h"
@@ -34,6 +35,7 @@ Program::Program() {
   dlg6080_ = std::make_unique<advice::AdvicePageSet>(3);
   dlg80100_ = std::make_unique<advice::AdvicePageSet>(4);
   printDlg_ = std::make_unique<TPrintDlg>(form1_.get());
+  printers_ = [] { return std::make_unique<platform::DefaultPrinter>(); };
 }
 
 Program::~Program() = default;
