@@ -37,7 +37,7 @@ deb=${debs[0]}
 root=$scratch/root
 dpkg -x "$deb" "$root"
 
-app_id=org.orvalin.Orvalin
+app_id=org.orvalin.orvalin
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 icon_sizes=(16 32 48 64 128 256)

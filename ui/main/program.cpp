@@ -41,6 +41,7 @@ advice::AdvicePageSets Program::PageSets() {
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(platform::ProgramName());
+  QApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.

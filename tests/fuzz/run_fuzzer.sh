@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one fuzzer for FUZZ_SECONDS (60 unless set) from an empty corpus in a scratch folder. A
+# crash, a sanitizer report or a failed check inside the fuzzer ends it with a non-zero code.
+#   run_fuzzer.sh PATH_TO_FUZZER
+set -euo pipefail
+fuzzer=$1
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cd "$corpus"
+"$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 . 2>"$corpus/log" || {
+  status=$?
+  cat "$corpus/log" >&2
+  exit "$status"
+}
+tail -n 5 "$corpus/log"
