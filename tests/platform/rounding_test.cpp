@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{322.5, 322}, RoundCase{119.5, 120},
                     RoundCase{std::nextafter(0.5, 1.0), 1}, RoundCase{std::nextafter(0.5, 0.0), 0},
                     RoundCase{1e300, std::numeric_limits<int>::max()},
-                    RoundCase{-1e300, std::numeric_limits<int>::min()},
-                    RoundCase{std::nan(""), 0}),
+                    RoundCase{-1e300, std::numeric_limits<int>::min()}, RoundCase{std::nan(""), 0}),
     [](const testing::TestParamInfo<RoundCase>& info) { return NumberName(info.param.value); });
 
 struct FixedCase {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -56,6 +58,16 @@ bool Write(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+// cups-pdf reads its configuration from the machine's own folder only, so every run's files
+// land in one folder, root's: runs of this test at the same time take turns, or they would take
+// each other's files. The lock ends with the process, however it ends.
+void WaitForOtherRuns() {
+  const int lock = open("/tmp/orvalin-print-spooler-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return;
+  qInfo("waiting for another run of this test to finish");
+  flock(lock, LOCK_EX);
+}
+
 // A CUPS scheduler of the test's own: its configuration, spool, logs and socket live in a
 // temporary folder, and only this process and the CUPS tools it runs are pointed at it, so
 // the machine's own scheduler and printers are never touched. Its one queue is a cups-pdf
@@ -67,6 +79,7 @@ class PrivateScheduler {
     // The cups-pdf backend runs only as root, and only root may start a scheduler that runs
     // filters as another user.
     if (geteuid() != 0) return "only root can run a scheduler with the cups-pdf backend";
+    WaitForOtherRuns();
     if (!QFile::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
     if (!folder.isValid()) return "no temporary folder";
     // Filters run as lp: they must reach the queue's PPD and the spool through this folder.
