@@ -15,6 +15,12 @@ inline constexpr std::size_t kNoteFields = 5;
 inline constexpr int kCommentLinesOnResultPage = 25;
 inline constexpr int kCommentLinesOnContinuationPage = 55;
 
+// The page, counted from 1, that comment line `line` (counted from 0) prints on.
+inline int CommentPageOfLine(int line) {
+  const int further = line - kCommentLinesOnResultPage;
+  return further < 0 ? 1 : further / kCommentLinesOnContinuationPage + 2;
+}
+
 // The patient's identification and the examiner's comments: one record for the whole run,
 // owned by the main window, edited by the notes command and printed by the print command. A
 // new assessment starts from an empty note, PatientNote().

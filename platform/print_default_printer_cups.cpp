@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/pdf_text_map.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "platform/print_painted_document.h"
@@ -259,7 +260,7 @@ void DefaultPrinter::EndDoc() {
     document->End();
   }
   ending->writer.reset();
-  Submit(ending->destination.name, ending->title, ending->pdf.data());
+  Submit(ending->destination.name, ending->title, WithStandardThaiText(ending->pdf.data()));
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {

@@ -16,7 +16,7 @@ const print::PageScale kScale = print::PageScale::ForPage({4800, 6888});
 RecordedDocument Comments(const QStringList& lines) {
   RecordingPrinter printer;
   printer.BeginDoc("Orvalin");
-  print::DrawComments(printer, lines, kScale);
+  print::DrawComments(printer, {"สมศักดิ์", "ใจดี", "HN 4711", "", "", lines}, kScale);
   printer.EndDoc();
   return printer.Documents()[0];
 }
@@ -83,15 +83,29 @@ void CommentAdvicePagesTest::commentPagination() {
   QCOMPARE(document.pages, linesPerPage.size());
 
   const QList<DrawCall> texts = document.Texts();
-  QCOMPARE(texts.size(), lines.size() + linesPerPage.size());
+  // A heading on every page; the patient's name and the page number on every further one.
+  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 2);
   qsizetype at = 0;
   qsizetype line = 0;
   for (int page = 1; page <= linesPerPage.size(); ++page) {
     const bool first = page == 1;
+    if (!first) {
+      const DrawCall& name = texts[at++];
+      QCOMPARE(name.page, page);
+      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี"));
+      QCOMPARE(name.TopLeft(), QPoint(512, 120));
+      const DrawCall& number = texts[at++];
+      QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
+      QCOMPARE(number.TopLeft(), QPoint(4160, 120));
+      for (const DrawCall* call : {&name, &number}) {
+        QCOMPARE(call->fontPoints, 12);
+        QVERIFY(!call->bold);
+      }
+    }
     const DrawCall& heading = texts[at++];
     QCOMPARE(heading.page, page);
     QCOMPARE(heading.text, first ? QString("ข้อคิดเห็น") : QString("ข้อคิดเห็น (ต่อ)"));
-    QCOMPARE(heading.TopLeft(), first ? QPoint(512, 3298) : QPoint(512, 120));
+    QCOMPARE(heading.TopLeft(), first ? QPoint(512, 3298) : QPoint(512, 260));
     QCOMPARE(heading.fontPoints, first ? 18 : 14);
     QVERIFY(heading.bold);
     for (int j = 0; j < linesPerPage[page - 1]; ++j) {
@@ -99,7 +113,7 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.page, page);
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
-      QCOMPARE(call.TopLeft(), QPoint(512, (first ? 3468 : 286) + 102 * j));
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 440 + 108 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
       QCOMPARE(call.fontPoints, first ? 14 : 12);
       QVERIFY(!call.bold);
@@ -114,7 +128,7 @@ void CommentAdvicePagesTest::longLinesStayWhole() {
   QCOMPARE(document.pages, 1);
   QCOMPARE(document.Texts().size(), 3);
   QCOMPARE(document.Texts()[1].text, line);
-  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3570));
+  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3590));
 }
 
 void CommentAdvicePagesTest::advicePage_data() {
@@ -127,21 +141,21 @@ void CommentAdvicePagesTest::advicePage_data() {
 
   QTest::newRow("scale 0.4, 60 lines")
       << QSize(4800, 6888) << 60
-      << QList<QPoint>{{3636, 43}, {3636, 135}, {3636, 227}, {3636, 319}, {3636, 411}}
+      << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
       << QPoint(1562, 52)
       << LinePoints{{0, {696, 520}},
-                    {1, {696, 640}},
-                    {52, {696, 6760}},
-                    // Line 54 starts at 17200 units, at the printable area's bottom.
-                    {53, {696, 6880}},
-                    {59, {696, 7600}}};
-  // The line offset is rounded before the start is added: 651, where rounding the sum once
-  // would give 652.
+                    {1, {696, 642}},
+                    // Line 53 starts at 17160 units, at the printable area's bottom.
+                    {52, {696, 6864}},
+                    {53, {696, 6986}},
+                    {59, {696, 7718}}};
+  // The line offset is rounded before the start is added: 653, where rounding the sum once
+  // would give 654.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
       << QSize(4958, 7013) << 54
-      << QList<QPoint>{{3756, 44}, {3756, 138}, {3756, 231}, {3756, 325}, {3756, 419}}
+      << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
-      << LinePoints{{0, {719, 529}}, {1, {719, 651}}, {2, {719, 773}}, {53, {719, 7004}}};
+      << LinePoints{{0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {53, {719, 7112}}};
 }
 
 void CommentAdvicePagesTest::advicePage() {
@@ -171,7 +185,7 @@ void CommentAdvicePagesTest::advicePage() {
   for (int k = 0; k < 5; ++k) {
     QCOMPARE(texts[k].text, header[k]);
     QCOMPARE(texts[k].TopLeft(), headerPoints[k]);
-    QCOMPARE(texts[k].fontPoints, 10);
+    QCOMPARE(texts[k].fontPoints, 11);
     QVERIFY(!texts[k].bold);
   }
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));

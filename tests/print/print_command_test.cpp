@@ -207,7 +207,7 @@ void PrintCommandTest::choicesDecideTheDocuments() {
                                   : RecordedBrush::SolidOf(Qt::white));
     // A factor not entered prints its blank; a refused digit prints as it stands.
     QCOMPARE(page.TextCall(" ").left, 4537);
-    QCOMPARE(page.TextCall("7").top, 3055);
+    QCOMPARE(page.TextCall("7").top, 3145);
   }
   if (advice) {
     const RecordedDocument& page = printer.Documents().last();

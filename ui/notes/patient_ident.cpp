@@ -69,11 +69,6 @@ const QRect kOkGeometry{237, 531, 102, 38};
 const QRect kCancelGeometry{371, 531, 102, 37};
 const QSize kClientSize{707, 592};
 
-int PageOfLine(int line) {
-  const int further = line - model::kCommentLinesOnResultPage;
-  return further < 0 ? 1 : further / model::kCommentLinesOnContinuationPage + 2;
-}
-
 // Gives a control its caption as the name a screen reader announces.
 void NameByCaption(QWidget& dialog, const char* captionName, QWidget* control) {
   auto* caption = dialog.findChild<QLabel*>(captionName);
@@ -209,7 +204,8 @@ bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPatientIdent::SMemo1KeyUp() {
-  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(SMemo1->LineCount()));
+  ShowPage(model::CommentPageOfLine(SMemo1->CaretLine()),
+           model::CommentPageOfLine(SMemo1->LineCount()));
 }
 
 void TPatientIdent::ShowPage(int page, int pages) {
