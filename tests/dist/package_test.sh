@@ -119,6 +119,11 @@ if [ -f "$root/$metainfo" ]; then
     fail "$metainfo does not launch $app_id.desktop"
   newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/$metainfo" | head -n 1)
   [ "$newest" = "$version" ] || fail "$metainfo's newest release is '$newest', not $version"
+  # Software centres show the Thai paragraphs to Thai users; every paragraph has one.
+  paragraphs=$(grep -c '^ *<p>' "$root/$metainfo" || true)
+  thai=$(grep -c '^ *<p xml:lang="th">' "$root/$metainfo" || true)
+  [ "$paragraphs" -gt 0 ] && [ "$thai" -eq "$paragraphs" ] ||
+    fail "$metainfo describes the program in $paragraphs paragraphs, $thai of them in Thai"
 else
   fail "$metainfo is missing"
 fi
