@@ -1,8 +1,8 @@
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QDateTime>
 #include <QDir>
@@ -58,15 +58,49 @@ bool Write(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// cups-pdf reads its configuration from the machine's own folder only, so every run's files
-// land in one folder, root's: runs of this test at the same time take turns, or they would take
-// each other's files. The lock ends with the process, however it ends.
-void WaitForOtherRuns() {
-  const int lock = open("/tmp/orvalin-print-spooler-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return;
-  qInfo("waiting for another run of this test to finish");
-  flock(lock, LOCK_EX);
-}
+// The folder of this run's PDF files. Every cups-pdf queue of the machine writes root's jobs
+// to one folder, where runs at the same time would take each other's files; but cups-pdf reads
+// the settings of a queue whose device is cups-pdf:/<name> from /etc/cups/cups-pdf-<name>.conf,
+// so this run's queue gets a name and a settings file of its own: the machine's settings with
+// this run's folder. The file lasts as long as the run; one that a killed run left behind is
+// removed by the next run.
+class PrivatePdfOutput {
+ public:
+  ~PrivatePdfOutput() {
+    if (!settings.isEmpty()) QFile::remove(settings);
+  }
+
+  // Empty when the settings are written, otherwise why they are not.
+  QString Prepare(const QString& inFolder) {
+    const QDir etc("/etc/cups");
+    for (const QString& old : etc.entryList({kPrefix + "*.conf"}, QDir::Files)) {
+      const int pid = old.mid(kPrefix.size()).section('.', 0, 0).toInt();
+      if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) QFile::remove(etc.filePath(old));
+    }
+    folder = inFolder;
+    if (!QDir().mkpath(folder)) return "cannot make " + folder;
+    QFile machine(etc.filePath("cups-pdf.conf"));
+    const QString machineSettings =
+        machine.open(QIODevice::ReadOnly) ? QString::fromUtf8(machine.readAll()) : QString();
+    const QString path = etc.filePath("cups-pdf-" + Name() + ".conf");
+    if (!Write(path, machineSettings + "\nOut " + folder + "\n")) return "cannot write " + path;
+    settings = path;
+    return {};
+  }
+
+  QString Device() const { return "cups-pdf:/" + Name(); }
+  QString Folder() const { return folder; }
+
+ private:
+  static inline const QString kName = "orvalin-test-";
+  static inline const QString kPrefix = "cups-pdf-" + kName;
+  static QString Name() { return kName + QString::number(getpid()); }
+
+  QString folder;
+  QString settings;
+};
+
+PrivatePdfOutput pdfOutput;
 
 // A CUPS scheduler of the test's own: its configuration, spool, logs and socket live in a
 // temporary folder, and only this process and the CUPS tools it runs are pointed at it, so
@@ -79,7 +113,6 @@ class PrivateScheduler {
     // The cups-pdf backend runs only as root, and only root may start a scheduler that runs
     // filters as another user.
     if (geteuid() != 0) return "only root can run a scheduler with the cups-pdf backend";
-    WaitForOtherRuns();
     if (!QFile::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
     if (!folder.isValid()) return "no temporary folder";
     // Filters run as lp: they must reach the queue's PPD and the spool through this folder.
@@ -89,6 +122,8 @@ class PrivateScheduler {
     for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
+    if (const QString problem = pdfOutput.Prepare(root.filePath("pdf")); !problem.isEmpty())
+      return problem;
     const QString socket = root.filePath("cups.sock");
     const bool written =
         Write(root.filePath("etc/cupsd.conf"),
@@ -132,8 +167,8 @@ class PrivateScheduler {
 
   QString AddQueue() {
     const Outcome added =
-        Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-m", driver, "-o", "PageSize=A4",
-                        "-o", "orientation-requested-default=3"});
+        Run("lpadmin", {"-p", kQueue, "-E", "-v", pdfOutput.Device(), "-m", driver, "-o",
+                        "PageSize=A4", "-o", "orientation-requested-default=3"});
     if (added.exitCode != 0) return "lpadmin could not add the queue: " + added.output;
     if (Run("lpadmin", {"-d", kQueue}).exitCode != 0) return "the queue could not be made default";
     return {};
@@ -166,22 +201,12 @@ class PrivateScheduler {
   QString driver;
 };
 
-// Where cups-pdf puts the files of root's jobs.
+// Where cups-pdf puts the files of this run's jobs.
 QString OutputFolder() {
-  QString out = "${HOME}/PDF";
-  QFile config("/etc/cups/cups-pdf.conf");
-  if (config.open(QIODevice::ReadOnly)) {
-    const QRegularExpressionMatch line =
-        QRegularExpression("^Out\\s+(\\S+)", QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(config.readAll()));
-    if (line.hasMatch()) out = line.captured(1);
-  }
-  return out.replace("${HOME}", "/root").replace("${USER}", "root");
+  return pdfOutput.Folder();
 }
 
-// The PDF files in cups-pdf's folder, each with the time it was last written. The private
-// scheduler numbers its jobs from 1 on every run, so a file an earlier run left behind can
-// have the name of a new job, which then writes over it.
+// The PDF files in this run's folder, each with the time it was last written.
 QHash<QString, QDateTime> PdfFiles() {
   QHash<QString, QDateTime> files;
   for (const QFileInfo& file : QDir(OutputFolder()).entryInfoList({"*.pdf"}, QDir::Files))
