@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs one fuzzer for FUZZ_SECONDS (60 unless set) from an empty corpus in a scratch folder. A
-# crash, a sanitizer report or a failed check inside the fuzzer ends it with a non-zero code.
-#   run_fuzzer.sh PATH_TO_FUZZER
+# Runs one fuzzer for FUZZ_SECONDS (60 unless set) with a scratch corpus, started from the seed
+# inputs where the folder of seeds exists. A crash, a sanitizer report or a failed check inside
+# the fuzzer ends it with a non-zero code.
+#   run_fuzzer.sh PATH_TO_FUZZER SEED_FOLDER
 set -euo pipefail
 fuzzer=$1
+seeds=()
+[ -d "$2" ] && seeds=("$2")
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cd "$corpus"
-"$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 . 2>"$corpus/log" || {
+"$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 . "${seeds[@]}" 2>"$corpus/log" || {
   status=$?
   cat "$corpus/log" >&2
   exit "$status"
