@@ -4,13 +4,15 @@
 # the fuzzer ends it with a non-zero code.
 #   run_fuzzer.sh PATH_TO_FUZZER SEED_FOLDER
 set -euo pipefail
-fuzzer=$1
+fuzzer=$(realpath "$1")
 seeds=()
 [ -d "$2" ] && seeds=("$2")
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cd "$corpus"
-"$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 . "${seeds[@]}" 2>"$corpus/log" || {
+# An input that fails is kept beside the fuzzer, as crash-<hash>, to reproduce the fault.
+"$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  -artifact_prefix="$(dirname "$fuzzer")/" . "${seeds[@]}" 2>"$corpus/log" || {
   status=$?
   cat "$corpus/log" >&2
   exit "$status"
