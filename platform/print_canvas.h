@@ -19,9 +19,9 @@ inline QSize UprightPage(QSize printable) {
 }
 
 // The drawing surface of a printed page. Coordinates are device pixels on the upright page
-// (see UprightPage) with the origin at its top-left corner in the printable area. Font, pen and brush persist until changed, also across
-// pages of one document. The pen is always black. Text is placed by its top-left corner and
-// drawn without a background.
+// (see UprightPage) with the origin at its top-left corner in the printable area. Font, pen and
+// brush persist until changed, also across pages of one document. The pen is always black. Text is
+// placed by its top-left corner and drawn without a background.
 class PrintCanvas {
  public:
   virtual ~PrintCanvas() = default;

@@ -88,8 +88,7 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution_data() {
   QTest::newRow("12 pt at 1200 dpi") << 1200 << 1200 << 12 << false << a4 << 200;
   QTest::newRow("14 pt at 600 dpi, rounded up") << 600 << 600 << 14 << true << a4 << 117;
   QTest::newRow("10 pt at 300 dpi") << 300 << 300 << 10 << false << a4 << 42;
-  QTest::newRow("22 pt at 360 x 720 dpi: vertical counts")
-      << 360 << 720 << 22 << true << a4 << 220;
+  QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << a4 << 220;
   QTest::newRow("12 pt at 600 dpi, Letter inside quarter-inch margins")
       << 600 << 600 << 12 << false << QSize(5, 267) << 100;
   // 210 mm of 266.7: the text shrinks with the page's height, as the line positions do.

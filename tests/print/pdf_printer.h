@@ -14,7 +14,7 @@
 class PdfPrinter : public platform::Printer {
  public:
   explicit PdfPrinter(QString folder, QPageLayout layout = QPageLayout(QPageSize(QPageSize::A4),
-                                                                      QPageLayout::Portrait, {}));
+                                                                       QPageLayout::Portrait, {}));
   ~PdfPrinter() override;
 
   QString FilePath(const QString& documentName) const;

@@ -55,8 +55,7 @@ QImage ResultPage(const QString& folder, bool continued, QPageSize::PageSizeId p
   const QImage page =
       RasterisePage(printer.FilePath(print::kResultDocumentName), continued ? 2 : 1, kDpi);
   // A landscape sheet holds the page turned a quarter clockwise.
-  return orientation == QPageLayout::Landscape ? page.transformed(QTransform().rotate(-90))
-                                               : page;
+  return orientation == QPageLayout::Landscape ? page.transformed(QTransform().rotate(-90)) : page;
 }
 
 }  // namespace
