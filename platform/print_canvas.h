@@ -27,8 +27,7 @@ class PrintCanvas {
   virtual ~PrintCanvas() = default;
 
   // Points are physical: the canvas converts them with the device's resolution along the
-  // upright page's height. On a page less high than a portrait Letter page inside its margins,
-  // text shrinks with the page.
+  // upright page's height. On a page less high than 264 mm, text shrinks with the page.
   virtual void SetFont(const QString& family, int points, bool bold) = 0;
   // In pixels of a 600 dpi printer: the canvas keeps their physical width at its resolution.
   virtual void SetPen(int width) = 0;

@@ -42,10 +42,11 @@ QBitmap HatchTile(Hatch hatch, int dpi) {
   return QBitmap::fromImage(tile);
 }
 
-// The page layout keeps its lines apart down to this printable height, that of a portrait Letter
-// page inside quarter-inch margins. On a shorter page the lines come closer together than the
-// text is tall, so the text shrinks with the page.
-constexpr double kShortestPageMm = 266.7;
+// Down to this printable height the tallest stacks of one line keep 0.1 mm of white above the
+// next line's (about the white they keep on a portrait Letter page inside quarter-inch margins).
+// On a shorter page the lines come closer together than the text is tall, so the text shrinks
+// with the page.
+constexpr double kShortestPageMm = 264;
 
 bool Turned(const QPaintDevice& device) {
   const QSize area(device.width(), device.height());

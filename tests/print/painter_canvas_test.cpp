@@ -91,9 +91,13 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution_data() {
   QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << a4 << 220;
   QTest::newRow("12 pt at 600 dpi, Letter inside quarter-inch margins")
       << 600 << 600 << 12 << false << QSize(5, 267) << 100;
-  // 210 mm of 266.7: the text shrinks with the page's height, as the line positions do.
+  QTest::newRow("12 pt at 600 dpi, a page 264 mm high")
+      << 600 << 600 << 12 << false << QSize(5, 264) << 100;
+  // Below 264 mm the text shrinks with the page's height, as the line positions do.
+  QTest::newRow("12 pt at 600 dpi, Letter inside 10 mm margins")
+      << 600 << 600 << 12 << false << QSize(5, 259) << 98;
   QTest::newRow("12 pt at 600 dpi, a page 210 mm high")
-      << 600 << 600 << 12 << false << QSize(5, 210) << 79;
+      << 600 << 600 << 12 << false << QSize(5, 210) << 80;
   // Turned a quarter, the page is as high as the device is wide.
   const QSize landscape(kA4HeightMm, 20);
   QTest::newRow("12 pt at 600 dpi, landscape") << 600 << 600 << 12 << false << landscape << 100;
