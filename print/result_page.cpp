@@ -246,7 +246,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
     int y;
   } captions[] = {
       {"โอกาสเลี่ยง", y0 - s.Sy(140)},
-      {"การเกิดฟันผุใหม", y0 + s.Sy(125)},
+      {"การเกิดฟันผุใหม่", y0 + s.Sy(125)},
       {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
       {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
       {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
@@ -352,7 +352,7 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
       {4 + kSecondLine, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
       {5 + kSecondLine, "Mutans streptococci", model::MutansStreptococci},
       {6 + kSecondLine, "ประวัติการได้รับ", kNoScore},
-      {6 + 2 * kSecondLine, "ฟลูโอไรด", model::FluorideProgram},
+      {6 + 2 * kSecondLine, "ฟลูโอไรด์", model::FluorideProgram},
       {7 + 2 * kSecondLine, "การหลั่งของน้ำลาย", model::SalivaSecretion},
       {8 + 2 * kSecondLine, "ประสิทธิภาพ การปรับ", kNoScore},
       {8 + 3 * kSecondLine, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
@@ -373,7 +373,7 @@ void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
   const auto rowY = [&s](std::size_t row) { return s.Sy(1620 + 400 * static_cast<double>(row)); };
   // In the note's field order.
-  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   static_assert(std::size(labels) == model::kNoteFields);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);

@@ -38,6 +38,8 @@ struct PrintData {
   model::PatientNote Note;
   // The advice lines as the advice box displays them.
   QStringList AdviceLines;
+  // What would help most, printed after the advice; none while there is no result.
+  QStringList WhatIfLines;
   // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };

@@ -41,6 +41,8 @@ class CommentAdvicePagesTest : public QObject {
   void advicePage_data();
   void advicePage();
   void emptyNoteLeavesTheHeaderBlank();
+  void whatWouldHelpMostFollowsTheAdvice_data();
+  void whatWouldHelpMostFollowsTheAdvice();
 };
 
 void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
@@ -212,6 +214,70 @@ void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
   for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
   QCOMPARE(texts[6].text, QString("คำแนะนำ"));
+}
+
+void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
+  QTest::addColumn<int>("adviceLines");
+  QTest::addColumn<int>("whatIfLines");
+  QTest::addColumn<int>("pages");
+  // The section heading's top at scale 0.4, one empty row below the advice or at the top row of
+  // its own page.
+  QTest::addColumn<int>("headingTop");
+
+  QTest::newRow("no result, no section") << 20 << 0 << 1 << 0;
+  QTest::newRow("short advice") << 10 << 6 << 1 << 520 + 122 * 11;
+  // Rows 45 to 51: the last one is the page's last whole row.
+  QTest::newRow("last row left") << 44 << 6 << 1 << 520 + 122 * 45;
+  QTest::newRow("one row short") << 45 << 6 << 2 << 520;
+  QTest::newRow("advice off the page") << 60 << 6 << 2 << 520;
+}
+
+void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
+  QFETCH(int, adviceLines);
+  QFETCH(int, whatIfLines);
+  QFETCH(int, pages);
+  QFETCH(int, headingTop);
+
+  RecordingPrinter printer;
+  print::PrintData data;
+  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  data.AdviceLines = Lines(adviceLines, "คำแนะนำ");
+  for (int i = 0; i < whatIfLines; ++i) data.WhatIfLines << QString("ถ้า %1").arg(i + 1);
+  print::PrintAdviceDocument(printer, data);
+
+  const RecordedDocument& document = printer.Documents()[0];
+  QCOMPARE(document.pages, pages);
+  const QList<DrawCall> texts = document.Texts();
+  const int header = 5 + 1;
+  const int identificationAgain = pages == 2 ? 5 + 1 : 0;
+  const int section = whatIfLines == 0 ? 0 : 1 + whatIfLines;
+  QCOMPARE(texts.size(), header + adviceLines + identificationAgain + section);
+  QCOMPARE(texts[header + adviceLines - 1].text, data.AdviceLines.last());
+  if (whatIfLines == 0) return;
+
+  // A page of its own carries the patient's identification and the continued heading first.
+  const int sectionStart = header + adviceLines + identificationAgain;
+  for (int k = 0; k < identificationAgain; ++k) {
+    const DrawCall& again = texts[header + adviceLines + k];
+    QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
+    QCOMPARE(again.TopLeft(), texts[k].TopLeft());
+    QCOMPARE(again.fontPoints, texts[k].fontPoints);
+    QCOMPARE(again.page, 2);
+  }
+  const DrawCall& heading = texts[sectionStart];
+  QCOMPARE(heading.text, QString("สิ่งที่ช่วยได้มากที่สุด"));
+  QCOMPARE(heading.TopLeft(), QPoint(696, headingTop));
+  QCOMPARE(heading.fontPoints, 14);
+  QVERIFY(heading.bold);
+  QCOMPARE(heading.page, pages);
+  for (int i = 0; i < whatIfLines; ++i) {
+    const DrawCall& line = texts[sectionStart + 1 + i];
+    QCOMPARE(line.text, data.WhatIfLines[i]);
+    QCOMPARE(line.TopLeft(), QPoint(696, headingTop + 122 * (i + 1)));
+    QCOMPARE(line.fontPoints, 14);
+    QVERIFY(!line.bold);
+    QCOMPARE(line.page, pages);
+  }
 }
 
 QTEST_MAIN(CommentAdvicePagesTest)

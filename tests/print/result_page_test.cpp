@@ -98,7 +98,7 @@ void ResultPageTest::texts_data() {
   const QString angsana = "AngsanaUPC";
   QTest::newRow("title") << "Orvalin" << QPoint(2000, 80) << angsana << 22 << true;
 
-  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   const char* values[] = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง"};
   for (int row = 0; row < 5; ++row) {
     const int y = 648 + 160 * row;
@@ -119,7 +119,7 @@ void ResultPageTest::texts_data() {
   const struct {
     const char* text;
     int y;
-  } captions[] = {{"โอกาสเลี่ยง", 1744},  {"การเกิดฟันผุใหม", 1850}, {"อาหาร", 2048},
+  } captions[] = {{"โอกาสเลี่ยง", 1744},  {"การเกิดฟันผุใหม่", 1850}, {"อาหาร", 2048},
                   {"แบคทีเรีย", 2238},    {"ความไวต่อ", 2374},     {"การเกิดโรคฟันผุ", 2480},
                   {"สภาวะแวดล้อม", 2618}};
   for (const auto& caption : captions) {
@@ -138,7 +138,7 @@ void ResultPageTest::texts_data() {
                {"ปริมาณคราบจุลินทรีย์", 2125},
                {"Mutans streptococci", 2265},
                {"ประวัติการได้รับ", 2405},
-               {"ฟลูโอไรด", 2512},
+               {"ฟลูโอไรด์", 2512},
                {"การหลั่งของน้ำลาย", 2652},
                {"ประสิทธิภาพ การปรับ", 2792},
                {"สภาวะกรดด่าง ในน้ำลาย", 2898},

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QStringList>
+
 #include "platform/fixed_dialog.h"
 
+class QGroupBox;
 class QPlainTextEdit;
 
 namespace advice {
 
 // The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
-// text: BuildAdviceText fills it, the dialog shows it and printing reads it.
+// text: BuildAdviceText fills it, the dialog shows it and printing reads it. Beside it, while
+// there is a result, stands what would help most, which printing reads here too.
 class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
@@ -16,8 +20,14 @@ class TAdvice : public platform::FixedDialog {
 
   QPlainTextEdit& Memo() const { return *MemoAdvice; }
 
+  // The what-if section's lines; none removes the section and gives the dialog its own size.
+  void SetWhatIfLines(const QStringList& lines);
+  const QStringList& WhatIfLines() const { return whatIfLines_; }
+
  private:
   QPlainTextEdit* MemoAdvice;
+  QGroupBox* WhatIfBox;
+  QStringList whatIfLines_;
 };
 
 }  // namespace advice

@@ -12,6 +12,7 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
+#include "model/what_if.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -22,6 +23,7 @@
 #include "print/print_dlg.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
+#include "ui/advice/what_if_text.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
@@ -64,7 +66,7 @@ constexpr FactorRow kFactorRows[] = {
     {12, "ฟันผุที่มี", "",
      " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
      "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม",
-     "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกต@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ"},
+     "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกติ@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ"},
     {65, "โรคที่เกี่ยวข้อง", "", "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ ",
      "0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง "},
     {118, "ลักษณะอาหาร", "", "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล",
@@ -541,7 +543,7 @@ int TForm1::ScreenWidth() const {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
@@ -632,8 +634,13 @@ void TForm1::SpeedButton8Click() {
 bool TForm1::BuildAdviceText() {
   const std::optional<QString> refusal = advice::BuildAdviceText(
       FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
-  if (refusal) platform::MessageBox::Error(this, *refusal);
-  return !refusal;
+  if (refusal) {
+    platform::MessageBox::Error(this, *refusal);
+    return false;
+  }
+  windows_.Advice().SetWhatIfLines(
+      advice::WhatIfLines(model::ComputeWhatIfs(model::CurrentAssessment())));
+  return true;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -665,6 +672,7 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
+  data.WhatIfLines = windows_.Advice().WhatIfLines();
   platform::DefaultPrinter printer;
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
 }

@@ -4,6 +4,7 @@
 
 #include "model/assessment.h"
 #include "platform/program_name.h"
+#include "platform/qt_translation.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -14,6 +15,7 @@
 #include "ui/notes/patient_ident.h"
 
 Program::Program() {
+  platform::InstallQtTranslation();
   model::InitAssessment();
 
   splashForm_ = std::make_unique<TSplashForm>();

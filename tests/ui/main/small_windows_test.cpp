@@ -148,7 +148,7 @@ void SmallWindowsTest::aboutBoxLabels_data() {
   const QString sans = "MS Sans Serif";
   const QString serif = "Times New Roman";
   QTest::newRow("ProductName") << "ProductName" << QPoint(120, 12) << "Orvalin" << sans << 16;
-  QTest::newRow("Label22") << "Label22" << QPoint(305, 12) << "รูปแบบ อินเทอเน็ต" << sans << 16;
+  QTest::newRow("Label22") << "Label22" << QPoint(305, 12) << "รูปแบบ อินเทอร์เน็ต" << sans << 16;
   QTest::newRow("Version") << "Version" << QPoint(120, 56) << "เวอร์ชั่น  " << sans << 16;
   QTest::newRow("Label26") << "Label26" << QPoint(182, 57) << "2.02  70402th" << serif << 17;
   QTest::newRow("Label23") << "Label23" << QPoint(120, 78) << "ความละเอียดของภาพ" << sans << 16;
