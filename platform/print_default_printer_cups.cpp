@@ -184,7 +184,7 @@ struct Destination {
 };
 
 // Hands a finished PDF to the printer as one job, checking every step.
-void Submit(const QString& printer, const QString& title, const QByteArray& pdf) {
+void Submit(const QString& printer, bool landscape, const QString& title, const QByteArray& pdf) {
   const Connection connection;
   const DestPointer dest = FindDestination(connection, printer.toUtf8().constData());
   const InfoPointer info(cupsCopyDestInfo(connection.Http(), dest.get()), &cupsFreeDestInfo);
@@ -195,8 +195,11 @@ void Submit(const QString& printer, const QString& title, const QByteArray& pdf)
 
   const QByteArray name = title.toUtf8();
   int jobId = 0;
-  if (cupsCreateDestJob(connection.Http(), dest.get(), info.get(), &jobId, name.constData(), 0,
-                        nullptr) != IPP_STATUS_OK) {
+  // A landscape page holds the upright page turned a quarter clockwise. Plain landscape turns
+  // it upright onto the paper; a queue set to reverse landscape would print it upside down.
+  cups_option_t turn{const_cast<char*>("orientation-requested"), const_cast<char*>("4")};
+  if (cupsCreateDestJob(connection.Http(), dest.get(), info.get(), &jobId, name.constData(),
+                        landscape ? 1 : 0, &turn) != IPP_STATUS_OK) {
     connection.Failed(refused);
   }
   const bool sent =
@@ -260,7 +263,9 @@ void DefaultPrinter::EndDoc() {
     document->End();
   }
   ending->writer.reset();
-  Submit(ending->destination.name, ending->title, WithStandardThaiText(ending->pdf.data()));
+  Submit(ending->destination.name,
+         ending->destination.layout.orientation() == QPageLayout::Landscape, ending->title,
+         WithStandardThaiText(ending->pdf.data()));
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {

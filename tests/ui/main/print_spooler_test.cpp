@@ -288,26 +288,29 @@ void PrintSpoolerTest::cleanupTestCase() {
 
 void PrintSpoolerTest::printsOnTheQueuesPaper_data() {
   QTest::addColumn<QString>("pageSize");
-  QTest::addColumn<bool>("landscape");
+  // The queue's orientation as the print service numbers it.
+  QTest::addColumn<int>("orientation");
   QTest::addColumn<print::ColourMode>("mode");
   QTest::addColumn<QSize>("paper");
 
+  const int portrait = 3;
   const QSize a4(595, 842);
-  QTest::newRow("A4 black-and-white") << "A4" << false << print::ColourMode::BlackAndWhite << a4;
-  QTest::newRow("A4 colour") << "A4" << false << print::ColourMode::Colour << a4;
-  QTest::newRow("Letter") << "Letter" << false << print::ColourMode::Colour << QSize(612, 792);
+  QTest::newRow("A4 black-and-white") << "A4" << portrait << print::ColourMode::BlackAndWhite << a4;
+  QTest::newRow("A4 colour") << "A4" << portrait << print::ColourMode::Colour << a4;
+  QTest::newRow("Letter") << "Letter" << portrait << print::ColourMode::Colour << QSize(612, 792);
   // A landscape sheet takes the page turned a quarter, and the spooler turns it upright on the
-  // portrait paper, at full size.
-  QTest::newRow("A4 landscape") << "A4" << true << print::ColourMode::Colour << a4;
+  // portrait paper, at full size, whichever way the queue turns landscape pages.
+  QTest::newRow("A4 landscape") << "A4" << 4 << print::ColourMode::Colour << a4;
+  QTest::newRow("A4 reverse landscape") << "A4" << 5 << print::ColourMode::Colour << a4;
 }
 
 void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QFETCH(QString, pageSize);
-  QFETCH(bool, landscape);
+  QFETCH(int, orientation);
   QFETCH(print::ColourMode, mode);
   QFETCH(QSize, paper);
   QCOMPARE(Run("lpadmin", {"-p", kQueue, "-o", "PageSize=" + pageSize, "-o",
-                           QString("orientation-requested-default=%1").arg(landscape ? 4 : 3)})
+                           QString("orientation-requested-default=%1").arg(orientation)})
                .exitCode,
            0);
   const QHash<QString, QDateTime> before = PdfFiles();
