@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 bool answerAutomatically = false;
-QQueue<QString> answers;
+QQueue<QStringList> answers;
 QList<FileDialog::Shown> recorded;
 
 // The toolkit's dialog names a file's type by the shared MIME database, which has no Thai.
@@ -31,19 +31,51 @@ class ThaiFileTypes : public QFileIconProvider {
   }
 };
 
-// Types the answer as a person would and presses Save; a dialog still open afterwards (a name
-// refused) is cancelled.
+// Types the answer as a person would and presses Save or Open; a dialog still open afterwards
+// (a name refused) is cancelled.
 void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   shown.suggestedPath = dialog.selectedFiles().value(0);
   if (answers.isEmpty()) {
     dialog.reject();
     return;
   }
-  // Typing into the field drops the file a declined replacement left selected in the list.
+  const QStringList paths = answers.dequeue();
+  // Typing into the field drops the file the dialog or a declined replacement selected in the
+  // list, which would win over the typed name.
   dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(answers.dequeue());
-  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+  dialog.findChild<QLineEdit*>("fileNameEdit")
+      ->setText(paths.size() == 1 ? paths.front()
+                                  : u'"' + paths.join(QStringLiteral("\" \"")) + u'"');
+  const auto accept = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                     : QDialogButtonBox::Open;
+  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(accept)->click();
   if (dialog.isVisible()) dialog.reject();
+}
+
+// The paths a dialog for existing files or folders gives, with the toolkit's labels in Thai.
+QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter, QFileDialog::FileMode mode) {
+  ThaiFileTypes fileTypes;
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setIconProvider(&fileTypes);
+  dialog.setDirectory(folder);
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ค้นหาใน:"));
+  dialog.setLabelText(QFileDialog::FileName, mode == QFileDialog::Directory
+                                                 ? QStringLiteral("โฟลเดอร์:")
+                                                 : QStringLiteral("ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::Directory ? QStringLiteral("เลือก")
+                                                                          : QStringLiteral("เปิด"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
+  if (answerAutomatically) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    recorded.append({caption, {}});
+    QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
 }
 
 bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
@@ -88,11 +120,28 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
   }
 }
 
+QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) {
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList FileDialog::OpenFileNames(QWidget* parent, const QString& caption,
+                                      const QString& folder, const QString& filter) {
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFiles);
+}
+
+QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
+  return RunOpenDialog(parent, caption, folder, QString(), QFileDialog::Directory).value(0);
+}
+
 void FileDialog::AnswerAutomatically() {
   answerAutomatically = true;
 }
 void FileDialog::QueueAnswer(const QString& path) {
-  answers.enqueue(path);
+  answers.enqueue({path});
+}
+void FileDialog::QueueAnswer(const QStringList& paths) {
+  answers.enqueue(paths);
 }
 const QList<FileDialog::Shown>& FileDialog::Recorded() {
   return recorded;

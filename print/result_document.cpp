@@ -16,6 +16,7 @@ void PrintResultDocument(platform::Printer& printer, const PrintData& data, Colo
     DrawChartLabels(canvas, data, chart);
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
+    DrawComparison(canvas, data, mode);
     DrawComments(printer, data.Note, data.Scale);
   });
 }
