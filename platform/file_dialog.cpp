@@ -31,6 +31,55 @@ class ThaiFileTypes : public QFileIconProvider {
   }
 };
 
+bool NameTooLong(const QString& path) {
+  return QFileInfo(path).fileName().toUtf8().size() > FileDialog::kMaxNameBytes;
+}
+
+void SayNameTooLong(QWidget* parent) {
+  MessageBox::Error(parent,
+                    "ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
+                    "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง");
+}
+
+// The toolkit's own dialog greys its Save button out for a name too long for the file system,
+// counting characters where the system counts bytes, and never says why: it takes the name
+// and the program says why it cannot.
+class SaveDialog final : public QFileDialog {
+ public:
+  SaveDialog(QWidget* parent, const QString& caption, const QString& filter)
+      : QFileDialog(parent, caption, QString(), filter) {}
+
+  void accept() override {
+    if (NameTooLong(selectedFiles().value(0))) {
+      SayNameTooLong(this);
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ protected:
+  // Only the toolkit's own dialog is shown as a widget, with its controls built by then.
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    if (!keepingSave_) KeepSaveForLongNames();
+  }
+
+ private:
+  void KeepSaveForLongNames() {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+    if (name == nullptr || buttons == nullptr) return;
+    keepingSave_ = true;
+    // Runs after the dialog's own check of the name, which may have greyed Save out.
+    connect(name, &QLineEdit::textChanged, this, [buttons](const QString& text) {
+      if (!text.isEmpty() && NameTooLong(text))
+        buttons->button(QDialogButtonBox::Save)->setEnabled(true);
+    });
+  }
+
+  bool keepingSave_ = false;
+};
+
 // Types the answer as a person would and presses Save or Open; a dialog still open afterwards
 // (a name refused) is cancelled.
 void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
@@ -91,7 +140,7 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
   ThaiFileTypes fileTypes;
-  QFileDialog dialog(parent, caption, QString(), filter);
+  SaveDialog dialog(parent, caption, filter);
   // Set before the dialog reads the folder, so that no type is named in English first.
   dialog.setIconProvider(&fileTypes);
   dialog.setDirectory(QFileInfo(suggestedPath).path());
@@ -114,8 +163,13 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
       QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
     }
     if (dialog.exec() != QDialog::Accepted) return {};
-    // Declining the replacement goes back to the dialog, to choose another name.
+    // Declining the replacement goes back to the dialog, to choose another name; so does a
+    // name too long, which the desktop's own dialog may let through.
     const QString path = dialog.selectedFiles().value(0);
+    if (NameTooLong(path)) {
+      SayNameTooLong(parent);
+      continue;
+    }
     if (Confirmed(parent, caption, path)) return path;
   }
 }

@@ -12,6 +12,9 @@ namespace platform {
 // instead of blocking on a modal loop, the way MessageBox answers message boxes.
 class FileDialog {
  public:
+  // The longest file name most file systems accept, in bytes of UTF-8.
+  static constexpr qsizetype kMaxNameBytes = 255;
+
   struct Shown {
     QString caption;
     // The file the dialog suggested when it opened: folder and name.
@@ -21,7 +24,8 @@ class FileDialog {
   // The desktop's dialog for saving a file with `suffix` (added when the name has none),
   // opening on `suggestedPath`, or the toolkit's with Thai labels where the desktop has none.
   // An existing file is chosen only after the user said yes to replacing it; no goes back to
-  // the dialog. Returns the chosen path, or an empty text when the user cancels.
+  // the dialog, as does a name too long for the file system, after a Thai box that says so.
+  // Returns the chosen path, or an empty text when the user cancels.
   static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                               const QString& filter, const QString& suffix);
 

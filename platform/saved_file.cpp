@@ -5,13 +5,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/file_dialog.h"
 #include "platform/program_name.h"
+#include "platform/system_error_text.h"
 
 namespace platform {
 namespace {
-
-// The longest file name most file systems accept, in bytes of UTF-8.
-constexpr qsizetype kMaxNameBytes = 255;
 
 // Characters Windows, macOS or Linux refuse in a name, or that hide the file (a leading dot) or
 // get lost (trailing dots and blanks).
@@ -33,7 +32,8 @@ QString OpenReason(const QString& path) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir()) return "ไม่พบโฟลเดอร์ที่เลือก";
   if (!folder.isWritable()) return "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้";
-  if (target.exists() && !target.isWritable()) return "ไฟล์เดิมชื่อนี้ถูกป้องกันการเขียนทับ";
+  if (target.exists() && !target.isWritable())
+    return "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้";
   return "สร้างไฟล์ชื่อนี้ไม่ได้";
 }
 
@@ -42,15 +42,17 @@ QString WriteReason(const QFileDevice& file) {
 }
 
 QString Failure(const QString& failed, const QString& path, const WriteFailure& failure) {
-  return QString("%1: %2\n%3\n(%4)")
-      .arg(failed, failure.reason, QDir::toNativeSeparators(path), failure.detail);
+  QString message =
+      QString("%1: %2\n%3").arg(failed, failure.reason, QDir::toNativeSeparators(path));
+  if (!failure.nextStep.isEmpty()) message += '\n' + failure.nextStep;
+  return WithTechnicalDetail(message, failure.detail);
 }
 
 }  // namespace
 
 QString SuggestedFileName(const model::PatientNote& note, const QString& suffix) {
   QString stem = FileNameSafe(QStringList{note.GivenName, note.Surname, note.ExamDate}.join(' '));
-  const qsizetype maxStemBytes = kMaxNameBytes - 1 - suffix.toUtf8().size();
+  const qsizetype maxStemBytes = FileDialog::kMaxNameBytes - 1 - suffix.toUtf8().size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
   stem = FileNameSafe(stem);
   return (stem.isEmpty() ? ProgramName() : stem) + '.' + suffix;
@@ -70,7 +72,11 @@ std::optional<QString> SaveWhole(
     return Failure(failed, path, {OpenReason(path), file.errorString()});
   if (const std::optional<WriteFailure> failure = write(file))
     return Failure(failed, path, *failure);
-  if (!file.commit()) return Failure(failed, path, {WriteReason(file), file.errorString()});
+  // A failed write's own words, which committing replaces with its own.
+  const QString writeError = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+  if (!file.commit())
+    return Failure(failed, path,
+                   {WriteReason(file), writeError.isEmpty() ? file.errorString() : writeError});
   return std::nullopt;
 }
 

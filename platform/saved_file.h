@@ -20,16 +20,17 @@ QString SuggestedFileName(const model::PatientNote& note, const QString& suffix)
 // Documents folder, else the home folder.
 QString StartFolder(const QString& lastFolder);
 
-// Why writing failed, for the user, and the system's own words.
+// Why writing failed, for the user, the system's own words, and what the user may do next.
 struct WriteFailure {
   QString reason;
   QString detail;
+  QString nextStep = {};
 };
 
 // Writes the file beside `path` through `write` and puts it in place only when `write`
 // succeeded and the whole file is on disk, so an earlier file of that name stays as it was
-// otherwise. Returns the Thai text of the failure, "<failed>: <reason>", the path and the
-// detail, or nothing once the file is saved.
+// otherwise. Returns the Thai text of the failure, "<failed>: <reason>", the path, the next
+// step and the labelled technical detail, or nothing once the file is saved.
 std::optional<QString> SaveWhole(
     const QString& path, const QString& failed,
     const std::function<std::optional<WriteFailure>(QIODevice&)>& write);

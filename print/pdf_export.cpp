@@ -25,19 +25,19 @@ QString lastFolder;
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
 std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
-  return platform::SaveWhole(path, "บันทึกเป็น PDF ไม่สำเร็จ",
-                             [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
-                               const std::optional<QString> drawing = FailureOf([&] {
-                                 platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
-                                 data.Scale = PageScale::ForPage(pdf.PageSize());
-                                 if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-                                 if (choice.advice) PrintAdviceDocument(pdf, data);
-                                 pdf.Finish();
-                               });
-                               if (drawing)
-                                 return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", *drawing};
-                               return std::nullopt;
-                             });
+  return platform::SaveWhole(
+      path, "บันทึกเป็น PDF ไม่สำเร็จ", [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
+        const std::optional<QString> drawing = FailureOf([&] {
+          platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
+          if (choice.result) PrintResultDocument(pdf, data, choice.mode);
+          if (choice.advice) PrintAdviceDocument(pdf, data);
+          pdf.Finish();
+        });
+        // The drawing failure's own text speaks of printing; it is said
+        // once, as a failed save.
+        if (drawing) return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"};
+        return std::nullopt;
+      });
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF",
       QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
-      "เอกสาร PDF (*.pdf)", kSuffix);
+      "ไฟล์ PDF (*.pdf)", kSuffix);
   if (path.isEmpty()) return false;
   std::optional<QString> failure;
   {

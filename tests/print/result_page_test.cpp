@@ -14,8 +14,10 @@ Q_DECLARE_METATYPE(print::ColourMode)
 namespace {
 
 // The result page of `data` as the result document draws it.
-RecordedDocument ResultDocument(const print::PrintData& data, ColourMode mode) {
-  RecordingPrinter printer;
+// The document as printed on a printer whose page is `page` pixels.
+RecordedDocument ResultDocument(const print::PrintData& data, ColourMode mode,
+                                QSize page = {4800, 6888}) {
+  RecordingPrinter printer(page);
   print::PrintResultDocument(printer, data, mode);
   return printer.Documents().value(0);
 }
@@ -367,7 +369,7 @@ void ResultPageTest::bothModesShareTheGeometry() {
 void ResultPageTest::narrowPageStretchesTheChartIntoAnEllipse() {
   // 6000 pixels wide on the same height: ScaleX 0.5, ScaleY 0.4.
   const QList<DrawCall> pies =
-      ResultDocument(SampleData({6000, 6888}), ColourMode::Colour).OfKind(DrawCall::Pie);
+      ResultDocument(SampleData(), ColourMode::Colour, {6000, 6888}).OfKind(DrawCall::Pie);
   QCOMPARE(pies.size(), 5);
   QCOMPARE(QRect(QPoint(pies[1].left, pies[1].top), QPoint(pies[1].right, pies[1].bottom)),
            QRect(QPoint(2714, 1264), QPoint(4224, 2472)));

@@ -19,7 +19,6 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
-#include "platform/print_default_printer.h"
 #include "platform/rounding.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
@@ -718,6 +717,5 @@ void TForm1::SpeedButton7Click() {
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
   data.WhatIfLines = windows_.Advice().WhatIfLines();
   data.Earlier = earlier_;
-  platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
+  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
 }

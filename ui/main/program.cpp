@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "model/assessment.h"
+#include "platform/print_default_printer.h"
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
 #include "print/print_dlg.h"
@@ -33,6 +34,7 @@ Program::Program() {
   dlg6080_ = std::make_unique<advice::AdvicePageSet>(3);
   dlg80100_ = std::make_unique<advice::AdvicePageSet>(4);
   printDlg_ = std::make_unique<TPrintDlg>(form1_.get());
+  printers_ = [] { return std::make_unique<platform::DefaultPrinter>(); };
 }
 
 Program::~Program() = default;
