@@ -6,6 +6,7 @@
 #include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
+#include "tests/print/sample_data.h"
 
 namespace {
 
@@ -22,17 +23,11 @@ void EnsureApplication() {
 // A full assessment: every field filled in, 30 comment lines, so the result document takes a
 // continuation page, and 45 advice lines.
 print::PrintData FullAssessment(QSize page) {
-  print::PrintData data;
-  data.ScoreTexts = {"2", "1", "3", "2", "2", "3", "1", "2", "1", "2"};
-  data.CountryText = " ค่ามาตรฐาน";
-  data.GroupText = " กลุ่มเสี่ยงสูง";
-  data.Percentages = {21.4, 22.6, 27.1, 17.3, 11.6};
-  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  print::PrintData data = SampleData(page);
   for (int i = 1; i <= 30; ++i)
     data.Note.CommentLines.append(QString("%1. ผู้ป่วยควรลดอาหารหวานระหว่างมื้อและมาตรวจซ้ำ").arg(i));
   for (int i = 1; i <= 45; ++i)
     data.AdviceLines.append(QString("%1. ควรแปรงฟันด้วยยาสีฟันผสมฟลูออไรด์อย่างน้อยวันละ 2 ครั้ง").arg(i));
-  data.Scale = print::PageScale::ForPage(page);
   return data;
 }
 

@@ -37,14 +37,15 @@ deb=${debs[0]}
 root=$scratch/root
 dpkg -x "$deb" "$root"
 
-app_id=org.orvalin.Orvalin
+app_id=org.orvalin.orvalin
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
 mime=usr/share/mime/packages/$app_id.xml
 icon_sizes=(16 32 48 64 128 256)
 
 # Exactly these files and nothing else (no libraries, headers or build tools).
-expected=(usr/bin/orvalin "$desktop" "$metainfo" "$mime")
+expected=(usr/bin/orvalin "$desktop" "$metainfo" "$mime" usr/share/man/man1/orvalin.1.gz
+  usr/share/doc/orvalin/copyright usr/share/doc/orvalin/changelog.gz)
 for side in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${side}x${side}/apps/orvalin.png")
 done
@@ -77,8 +78,8 @@ if [ -f "$root/$desktop" ]; then
     echo "note: desktop-file-validate not found (package desktop-file-utils); not run"
   fi
   for line in "Type=Application" "Name=Orvalin" "Exec=orvalin %f" "Icon=orvalin" \
-    "Categories=Education;MedicalSoftware;" "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ" \
-    "MimeType=application/x-orvalin-assessment;"; do
+    "StartupWMClass=Orvalin" "Categories=Education;MedicalSoftware;" \
+    "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ" "MimeType=application/x-orvalin-assessment;"; do
     grep -Fxq -- "$line" "$root/$desktop" || fail "$desktop lacks the line $line"
   done
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/$desktop")
@@ -124,7 +125,7 @@ fi
 # The software-centre entry names the same application and its menu entry.
 if [ -f "$root/$metainfo" ]; then
   if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net --strict "$root/$metainfo" ||
+    appstreamcli validate --no-net --pedantic "$root/$metainfo" ||
       fail "appstreamcli rejects $metainfo"
   else
     echo "note: appstreamcli not found (package appstream); not run"
@@ -132,6 +133,8 @@ if [ -f "$root/$metainfo" ]; then
   grep -Fq "<id>$app_id</id>" "$root/$metainfo" || fail "$metainfo does not carry the id $app_id"
   grep -Fq "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo" ||
     fail "$metainfo does not launch $app_id.desktop"
+  newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/$metainfo" | head -n 1)
+  [ "$newest" = "$version" ] || fail "$metainfo's newest release is '$newest', not $version"
   # Software centres show the Thai paragraphs to Thai users; every paragraph has one.
   paragraphs=$(grep -c '^ *<p>' "$root/$metainfo" || true)
   thai=$(grep -c '^ *<p xml:lang="th">' "$root/$metainfo" || true)
@@ -139,6 +142,26 @@ if [ -f "$root/$metainfo" ]; then
     fail "$metainfo describes the program in $paragraphs paragraphs, $thai of them in Thai"
 else
   fail "$metainfo is missing"
+fi
+
+# The manual page reads without warnings; the changelog names this version.
+if [ -f "$root/usr/share/man/man1/orvalin.1.gz" ]; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$root/usr/share/man/man1/orvalin.1.gz" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+fi
+if [ -f "$root/usr/share/doc/orvalin/changelog.gz" ]; then
+  first=$(zcat "$root/usr/share/doc/orvalin/changelog.gz" | head -n 1)
+  [[ $first == "orvalin ($version) "* ]] || fail "the changelog starts '$first', not version $version"
+fi
+
+# Debian's own checks of a package: no error, warning or note.
+if command -v lintian >/dev/null; then
+  lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian failed: $(cat "$scratch/lintian.log")"
+  if grep -E '^[EWIPX]: ' "$scratch/lintian.log" >&2; then fail "lintian reports the tags above"; fi
+else
+  echo "note: lintian not found (package lintian); not run"
 fi
 
 # The control fields.

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/rounding.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{322.5, 322}, RoundCase{119.5, 120},
                     RoundCase{std::nextafter(0.5, 1.0), 1}, RoundCase{std::nextafter(0.5, 0.0), 0},
                     RoundCase{1e300, std::numeric_limits<int>::max()},
-                    RoundCase{-1e300, std::numeric_limits<int>::min()},
-                    RoundCase{std::nan(""), 0}));
+                    RoundCase{-1e300, std::numeric_limits<int>::min()}, RoundCase{std::nan(""), 0}),
+    [](const testing::TestParamInfo<RoundCase>& info) { return NumberName(info.param.value); });
 
 struct FixedCase {
   double value;
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{1.005, "1.00"}, FixedCase{0.285, "0.28"},
                     FixedCase{std::nextafter(0.125, 0.0), "0.12"},
                     FixedCase{std::nextafter(0.125, 1.0), "0.13"},
-                    FixedCase{1e20, "100000000000000000000.00"}));
+                    FixedCase{1e20, "100000000000000000000.00"}),
+    [](const testing::TestParamInfo<FixedCase>& info) { return NumberName(info.param.value); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "print/advice_document.h"
 #include "print/comment_pages.h"
 #include "recording_printer.h"
+#include "sample_data.h"
 
 // Expected top-left corners of some advice lines, by index.
 using LinePoints = QMap<int, QPoint>;
@@ -167,8 +168,7 @@ void CommentAdvicePagesTest::advicePage() {
   QFETCH(LinePoints, linePoints);
 
   RecordingPrinter printer(page);
-  print::PrintData data;
-  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  print::PrintData data = SampleData();
   data.AdviceLines = Lines(lineCount, "คำแนะนำ");
   print::PrintAdviceDocument(printer, data);
   const model::PatientNote& note = data.Note;

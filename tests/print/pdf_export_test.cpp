@@ -15,6 +15,7 @@
 #include "print_dlg_driver.h"
 #include "recording_printer.h"
 #include "rendered_pages.h"
+#include "sample_data.h"
 
 using platform::FileDialog;
 using platform::MessageBox;
@@ -25,12 +26,9 @@ namespace {
 const QSizeF kA4Points(595, 842);
 const QSizeF kLetterPoints(612, 792);
 
+// The sample with a Latin note, whose words a PDF reader finds, and a comment page.
 print::PrintData Sources() {
-  print::PrintData sources;
-  sources.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "2"};
-  sources.CountryText = " ค่ามาตรฐาน";
-  sources.GroupText = " กลุ่มเสี่ยงต่ำ";
-  sources.Percentages = {50, 5, 20, 15, 10};
+  print::PrintData sources = SampleData();
   QStringList comments(30);
   comments[0] = "Recall in six months";
   comments[29] = "Fluoride varnish";

@@ -12,6 +12,7 @@
 #include "print/print_dlg.h"
 #include "print_dlg_driver.h"
 #include "recording_printer.h"
+#include "sample_data.h"
 #include "tests/event_count.h"
 #include "tests/find_child.h"
 
@@ -19,15 +20,11 @@ using platform::MessageBox;
 
 namespace {
 
+// The sample with a comment page and a short advice text.
 print::PrintData Data() {
-  print::PrintData data;
-  data.ScoreTexts = {"1", "2", "3", "0", " ", "3", "2", "1", "0", "7"};
-  data.CountryText = " ค่ามาตรฐาน";
-  data.GroupText = " กลุ่มเสี่ยงต่ำ";
-  data.Percentages = {45.5, 4.5, 5.5, 24.5, 20};
-  QStringList comments(30);
-  comments[0] = "ควรตรวจซ้ำใน 6 เดือน";
-  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", comments};
+  print::PrintData data = SampleData();
+  data.Note.CommentLines = QStringList(30);
+  data.Note.CommentLines[0] = "ควรตรวจซ้ำใน 6 เดือน";
   data.AdviceLines = {"คำแนะนำที่ 1", " ", "คำแนะนำที่ 2"};
   return data;
 }

@@ -2,10 +2,13 @@
 # Drives the real program in a real X11 window under a window manager, as a person would: clicks
 # into factor fields, types digits, presses spin buttons, holds a spin arrow while a field holds
 # a refused text, opens and closes the notes dialog, shrinks the window and exits.
-# Usage: smoke_test.sh PATH_TO_ORVALIN
+# Usage: smoke_test.sh PATH_TO_ORVALIN PATH_TO_DESKTOP_ENTRY
 set -euo pipefail
+# xdotool matches the Thai window titles only in a UTF-8 locale, whatever the user's is.
+export LC_ALL=C.UTF-8
 
 program=$(realpath "$1")
+desktop_entry=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -13,7 +16,7 @@ if [ -z "${SMOKE_INSIDE_X:-}" ]; then
   for tool in xvfb-run openbox xdotool xwininfo xprop import convert compare; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool" >&2; exit 1; }
   done
-  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$desktop_entry"
 fi
 
 # A reparenting window manager, as on a desktop: it activates windows, and the boxes with them.
@@ -33,10 +36,37 @@ fail() {
   exit 1
 }
 
-window=$(xdotool search --sync --onlyvisible --name "ประเมินความเสี่ยงต่อโรคฟันผุ" | head -n 1)
-[ -n "$window" ] || fail "the main window did not appear"
+# The first visible window whose title matches, once one shows within ten seconds.
+shown_window() {
+  local found
+  for _ in $(seq 1 50); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$found" ] && { echo "$found"; return; }
+    sleep 0.2
+  done
+}
+# The program's visible windows of one type, such as SPLASH or DIALOG.
+windows_of_type() {
+  local count=0 shown
+  for shown in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xprop -id "$shown" _NET_WM_WINDOW_TYPE | grep -q "_NET_WM_WINDOW_TYPE_$1" && count=$((count + 1))
+  done
+  echo "$count"
+}
+
+window=$(shown_window "ประเมินความเสี่ยงต่อโรคฟันผุ")
+[ -n "$window" ] || fail "the main window did not appear within ten seconds"
+# The window names the desktop entry it belongs to, so the desktop groups it under that entry.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$entry_class" ] && [ "$wm_class" = "$entry_class" ] ||
+  fail "the window's class '$wm_class' is not the desktop entry's StartupWMClass '$entry_class'"
 # The splash window stays on top for its first five seconds.
-sleep 6
+for _ in $(seq 1 50); do
+  [ "$(windows_of_type SPLASH)" -eq 0 ] && break
+  sleep 0.2
+done
+[ "$(windows_of_type SPLASH)" -eq 0 ] || fail "the splash window still shows after ten seconds"
 
 # Positions inside the main window's client area, as laid out at its least width, which the
 # toolbar's file buttons make wider than the design's 811.
@@ -48,13 +78,7 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 field_y() { echo $((42 + ${row_top[$1]} + 18)); }
 spin_up_y() { echo $((42 + ${row_top[$1]} + 8)); }
 # The program's dialog windows on screen: while no dialog is open, its message boxes.
-boxes() {
-  local count=0 shown
-  for shown in $(xdotool search --onlyvisible --pid "$pid"); do
-    xprop -id "$shown" _NET_WM_WINDOW_TYPE | grep -q DIALOG && count=$((count + 1))
-  done
-  echo "$count"
-}
+boxes() { windows_of_type DIALOG; }
 # The inside of one factor field as the screen shows it, clear of the spin button beside it.
 field_shot() {
   import -window "$window" "$work/shot.png"
@@ -120,8 +144,8 @@ fixed=$(green_pixels)
 # Notes: the toolbar's notes button, then Esc closes the dialog.
 click $((131 + 16)) $((5 + 16))
 # The dialog's title is " หมายเหตุ"; the button's tooltip says the same word without the blank.
-notes=$(xdotool search --sync --onlyvisible --name "^ หมายเหตุ$" | head -n 1)
-[ -n "$notes" ] || fail "the notes dialog did not open"
+notes=$(shown_window "^ หมายเหตุ$")
+[ -n "$notes" ] || fail "the notes dialog did not open within ten seconds"
 xdotool windowfocus --sync "$notes" key Escape
 sleep 0.5
 xdotool search --onlyvisible --name "^ หมายเหตุ$" >/dev/null && fail "Esc did not close the notes dialog"

@@ -48,6 +48,7 @@ int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(platform::ProgramName());
   platform::InstallFocusRing(application);
+  QApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/case_names.h"
+
 namespace {
 
 using advice::FactorScores;
@@ -54,6 +56,13 @@ std::string Expected(const RuleCase& rule, int pageSet) {
 
 class GroupRules : public testing::TestWithParam<RuleCase> {};
 
+std::string RuleName(const testing::TestParamInfo<RuleCase>& info) {
+  std::string name;
+  for (const auto& [factor, score] : info.param.scores)
+    name += (name.empty() ? "" : "And") + RowScoreName(factor, score);
+  return name;
+}
+
 TEST_P(GroupRules, ChoosesThePageOfItsColumnInEverySet) {
   const RuleCase& rule = GetParam();
   for (int pageSet = 0; pageSet < 5; ++pageSet) {
@@ -74,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Heading, GroupRules, testing::Values(
     RuleCase{{{SalivaSecretion, 9}, {FluorideProgram, 3}}, '1', "1.3", "1.3", "1.3"},
     RuleCase{{{SalivaSecretion, 2}, {FluorideProgram, 2}}, '1', "1.4", "1.4", "1.4"},
     RuleCase{{{SalivaSecretion, 9}, {FluorideProgram, 9}}, '1', "1.4", "1.4", "1.4"},
-    RuleCase{{{SalivaSecretion, 0}, {FluorideProgram, 0}}, '1', "1.4", "1.4", "1.4"}));
+    RuleCase{{{SalivaSecretion, 0}, {FluorideProgram, 0}}, '1', "1.4", "1.4", "1.4"}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(Diet, GroupRules, testing::Values(
     RuleCase{{{DietContents, 0}, {DietFrequency, 0}}, '3', noPage, noPage, noPage},
@@ -91,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Diet, GroupRules, testing::Values(
     RuleCase{{{DietContents, 9}, {DietFrequency, 0}}, '3', "3.4", "3.4", "3.4"},
     RuleCase{{{DietContents, 3}, {DietFrequency, 9}}, '3', "3.4", "3.4", "3.4"},
     RuleCase{{{DietContents, 9}, {DietFrequency, 2}}, '3', "3.4", "3.4", "3.4"},
-    RuleCase{{{DietContents, 9}, {DietFrequency, 9}}, '3', "3.4", "3.4", "3.4"}));
+    RuleCase{{{DietContents, 9}, {DietFrequency, 9}}, '3', "3.4", "3.4", "3.4"}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(Bacteria, GroupRules, testing::Values(
     RuleCase{{{PlaqueAmount, 0}, {MutansStreptococci, 0}}, '4', noPage, noPage, noPage},
@@ -106,34 +117,39 @@ INSTANTIATE_TEST_SUITE_P(Bacteria, GroupRules, testing::Values(
     RuleCase{{{PlaqueAmount, 3}, {MutansStreptococci, 9}}, '4', "4.4", "4.4", noPage},
     RuleCase{{{PlaqueAmount, 9}, {MutansStreptococci, 9}}, '4', "4.4", "4.4", noPage},
     RuleCase{{{PlaqueAmount, 9}, {MutansStreptococci, 0}}, '4', "4.4", "4.4", "4.4"},
-    RuleCase{{{PlaqueAmount, 9}, {MutansStreptococci, 3}}, '4', "4.4", "4.4", "4.4"}));
+    RuleCase{{{PlaqueAmount, 9}, {MutansStreptococci, 3}}, '4', "4.4", "4.4", "4.4"}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(Fluoride, GroupRules, testing::Values(
     RuleCase{{{FluorideProgram, 3}}, '5', "5.1", "5.1", "5.1"},
     RuleCase{{{FluorideProgram, 2}}, '5', "5.2", "5.2", noPage},
     RuleCase{{{FluorideProgram, 1}}, '5', "5.3", "5.3", noPage},
     RuleCase{{{FluorideProgram, 0}}, '5', "5.4", "5.4", noPage},
-    RuleCase{{{FluorideProgram, 9}}, '5', "5.5", "5.5", "5.2"}));
+    RuleCase{{{FluorideProgram, 9}}, '5', "5.5", "5.5", "5.2"}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(SalivaSecretion, GroupRules, testing::Values(
     RuleCase{{{SalivaSecretion, 0}}, '6', noPage, noPage, noPage},
     RuleCase{{{SalivaSecretion, 1}}, '6', "6.2", "6.2", "6.2"},
     RuleCase{{{SalivaSecretion, 2}}, '6', "6.1", "6.1", "6.1"},
     RuleCase{{{SalivaSecretion, 3}}, '6', "6.1", "6.1", "6.1"},
-    RuleCase{{{SalivaSecretion, 9}}, '6', "6.3", "6.3", noPage}));
+    RuleCase{{{SalivaSecretion, 9}}, '6', "6.3", "6.3", noPage}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(BufferCapacity, GroupRules, testing::Values(
     RuleCase{{{SalivaBufferCapacity, 0}}, '7', noPage, noPage, noPage},
     RuleCase{{{SalivaBufferCapacity, 1}}, '7', "7.1", "7.1", "7.1"},
     RuleCase{{{SalivaBufferCapacity, 2}}, '7', "7.1", "7.1", "7.1"},
-    RuleCase{{{SalivaBufferCapacity, 9}}, '7', "7.2", noPage, noPage}));
+    RuleCase{{{SalivaBufferCapacity, 9}}, '7', "7.2", noPage, noPage}),
+    RuleName);
 
 INSTANTIATE_TEST_SUITE_P(ClinicalJudgement, GroupRules, testing::Values(
     RuleCase{{{ClinicalJudgement, 0}}, '8', noPage, noPage, noPage},
     RuleCase{{{ClinicalJudgement, 1}}, '8', noPage, noPage, noPage},
     RuleCase{{{ClinicalJudgement, 9}}, '8', noPage, noPage, noPage},
     RuleCase{{{ClinicalJudgement, 2}}, '8', "8.1", "8.1", "8.1"},
-    RuleCase{{{ClinicalJudgement, 3}}, '8', "8.2", "8.2", "8.2"}));
+    RuleCase{{{ClinicalJudgement, 3}}, '8', "8.2", "8.2", "8.2"}),
+    RuleName);
 // clang-format on
 
 // Whole selections: the order of the groups, the fixed pages and what missing scores give.
@@ -220,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedScore{PlaqueAmount, -1}, RefusedScore{MutansStreptococci, 8},
                     RefusedScore{FluorideProgram, 5}, RefusedScore{SalivaSecretion, 4},
                     RefusedScore{SalivaBufferCapacity, 3}, RefusedScore{ClinicalJudgement, -32768},
-                    RefusedScore{ClinicalJudgement, 32767}));
+                    RefusedScore{ClinicalJudgement, 32767}),
+    [](const testing::TestParamInfo<RefusedScore>& info) {
+      return RowScoreName(info.param.factor, info.param.value);
+    });
 
 struct BandCase {
   double chance;
@@ -238,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, Bands,
                                          BandCase{20.6, 1}, BandCase{21.5, 1}, BandCase{40, 1},
                                          BandCase{40.5, 1}, BandCase{41.5, 2}, BandCase{60, 2},
                                          BandCase{60.5, 2}, BandCase{61, 3}, BandCase{80, 3},
-                                         BandCase{80.5, 3}, BandCase{81, 4}, BandCase{100, 4}));
+                                         BandCase{80.5, 3}, BandCase{81, 4}, BandCase{100, 4}),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                           return "Chance" + NumberName(info.param.chance);
+                         });
 
 }  // namespace

@@ -348,6 +348,10 @@ class Form1Test : public QObject {
     platform::MessageBox::ClearRecorded();
 
     QToolButton* held = Spin(heldRow, qPrintable(arrow));
+    // The toolkit's repeat, only faster than a hand would notice: three delays and five
+    // intervals give several repeats, as a second's hold does.
+    held->setAutoRepeatDelay(30);
+    held->setAutoRepeatInterval(10);
     QTest::mousePress(held, Qt::LeftButton);
     QTest::qWait(3 * held->autoRepeatDelay() + 5 * held->autoRepeatInterval());
     QTest::mouseRelease(held, Qt::LeftButton);

@@ -3,6 +3,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,50 @@ bool Write(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+// The folder of this run's PDF files. Every cups-pdf queue of the machine writes root's jobs
+// to one folder, where runs at the same time would take each other's files; but cups-pdf reads
+// the settings of a queue whose device is cups-pdf:/<name> from /etc/cups/cups-pdf-<name>.conf,
+// so this run's queue gets a name and a settings file of its own: the machine's settings with
+// this run's folder. The file lasts as long as the run; one that a killed run left behind is
+// removed by the next run.
+class PrivatePdfOutput {
+ public:
+  ~PrivatePdfOutput() {
+    if (!settings.isEmpty()) QFile::remove(settings);
+  }
+
+  // Empty when the settings are written, otherwise why they are not.
+  QString Prepare(const QString& inFolder) {
+    const QDir etc("/etc/cups");
+    for (const QString& old : etc.entryList({kPrefix + "*.conf"}, QDir::Files)) {
+      const int pid = old.mid(kPrefix.size()).section('.', 0, 0).toInt();
+      if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) QFile::remove(etc.filePath(old));
+    }
+    folder = inFolder;
+    if (!QDir().mkpath(folder)) return "cannot make " + folder;
+    QFile machine(etc.filePath("cups-pdf.conf"));
+    const QString machineSettings =
+        machine.open(QIODevice::ReadOnly) ? QString::fromUtf8(machine.readAll()) : QString();
+    const QString path = etc.filePath("cups-pdf-" + Name() + ".conf");
+    if (!Write(path, machineSettings + "\nOut " + folder + "\n")) return "cannot write " + path;
+    settings = path;
+    return {};
+  }
+
+  QString Device() const { return "cups-pdf:/" + Name(); }
+  QString Folder() const { return folder; }
+
+ private:
+  static inline const QString kName = "orvalin-test-";
+  static inline const QString kPrefix = "cups-pdf-" + kName;
+  static QString Name() { return kName + QString::number(getpid()); }
+
+  QString folder;
+  QString settings;
+};
+
+PrivatePdfOutput pdfOutput;
+
 // A CUPS scheduler of the test's own: its configuration, spool, logs and socket live in a
 // temporary folder, and only this process and the CUPS tools it runs are pointed at it, so
 // the machine's own scheduler and printers are never touched. Its one queue is a cups-pdf
@@ -79,13 +125,9 @@ class PrivateScheduler {
     for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
+    if (const QString problem = pdfOutput.Prepare(root.filePath("pdf")); !problem.isEmpty())
+      return problem;
     if (!WriteConfiguration({})) return "cannot write the scheduler's configuration";
-    // cups-pdf writes every scheduler's files into one folder, named by job number; numbers of
-    // this run's own keep them apart from another test's running at the same time.
-    if (!Write(root.filePath("cache/job.cache"),
-               QString("NextJobId %1\n").arg(1000 + getpid() % 100000 * 10))) {
-      return "cannot write the scheduler's job cache";
-    }
 
     // The program and every CUPS tool started from here use this scheduler only.
     qputenv("CUPS_SERVER", Socket().toUtf8());
@@ -142,8 +184,8 @@ class PrivateScheduler {
 
   QString AddQueue() {
     const Outcome added =
-        Run("lpadmin", {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-m", driver, "-o", "PageSize=A4",
-                        "-o", "orientation-requested-default=3"});
+        Run("lpadmin", {"-p", kQueue, "-E", "-v", pdfOutput.Device(), "-m", driver, "-o",
+                        "PageSize=A4", "-o", "orientation-requested-default=3"});
     if (added.exitCode != 0) return "lpadmin could not add the queue: " + added.output;
     if (Run("lpadmin", {"-d", kQueue}).exitCode != 0) return "the queue could not be made default";
     return {};
@@ -191,22 +233,12 @@ class PrivateScheduler {
   QString driver;
 };
 
-// Where cups-pdf puts the files of root's jobs.
+// Where cups-pdf puts the files of this run's jobs.
 QString OutputFolder() {
-  QString out = "${HOME}/PDF";
-  QFile config("/etc/cups/cups-pdf.conf");
-  if (config.open(QIODevice::ReadOnly)) {
-    const QRegularExpressionMatch line =
-        QRegularExpression("^Out\\s+(\\S+)", QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(config.readAll()));
-    if (line.hasMatch()) out = line.captured(1);
-  }
-  return out.replace("${HOME}", "/root").replace("${USER}", "root");
+  return pdfOutput.Folder();
 }
 
-// The PDF files in cups-pdf's folder, each with the time it was last written. The private
-// scheduler numbers its jobs from 1 on every run, so a file an earlier run left behind can
-// have the name of a new job, which then writes over it.
+// The PDF files in this run's folder, each with the time it was last written.
 QHash<QString, QDateTime> PdfFiles() {
   QHash<QString, QDateTime> files;
   for (const QFileInfo& file : QDir(OutputFolder()).entryInfoList({"*.pdf"}, QDir::Files))
@@ -220,6 +252,25 @@ QSize PdfPaper(const QString& pdf) {
                                            .match(Run("pdfinfo", {pdf}).output);
   if (!size.hasMatch()) return {};
   return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
+}
+
+// Whether the page shows its title upright: the first ink from the top is near the top edge,
+// and all ink in the title's band lies in the middle half of the page's width.
+bool TitleAtTop(const QImage& page) {
+  const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  int top = -1;
+  for (int y = 0; y < page.height() / 20 && top < 0; ++y) {
+    for (int x = 0; x < page.width() && top < 0; ++x) {
+      if (dark(x, y)) top = y;
+    }
+  }
+  if (top < 0) return false;
+  for (int y = top; y < top + page.height() / 50; ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (dark(x, y) && (x < page.width() / 4 || x > page.width() * 3 / 4)) return false;
+    }
+  }
+  return true;
 }
 
 // The time-out the program is given here; a freeze may exceed it by the drawing of the pages.
@@ -339,25 +390,29 @@ void PrintSpoolerTest::cleanupTestCase() {
 
 void PrintSpoolerTest::printsOnTheQueuesPaper_data() {
   QTest::addColumn<QString>("pageSize");
-  QTest::addColumn<bool>("landscape");
+  // The queue's orientation as the print service numbers it.
+  QTest::addColumn<int>("orientation");
   QTest::addColumn<print::ColourMode>("mode");
   QTest::addColumn<QSize>("paper");
 
+  const int portrait = 3;
   const QSize a4(595, 842);
-  QTest::newRow("A4 black-and-white") << "A4" << false << print::ColourMode::BlackAndWhite << a4;
-  QTest::newRow("A4 colour") << "A4" << false << print::ColourMode::Colour << a4;
-  QTest::newRow("Letter") << "Letter" << false << print::ColourMode::Colour << QSize(612, 792);
-  // A landscape page comes out turned a quarter on the portrait sheet.
-  QTest::newRow("A4 landscape") << "A4" << true << print::ColourMode::Colour << a4;
+  QTest::newRow("A4 black-and-white") << "A4" << portrait << print::ColourMode::BlackAndWhite << a4;
+  QTest::newRow("A4 colour") << "A4" << portrait << print::ColourMode::Colour << a4;
+  QTest::newRow("Letter") << "Letter" << portrait << print::ColourMode::Colour << QSize(612, 792);
+  // A landscape sheet takes the page turned a quarter, and the spooler turns it upright on the
+  // portrait paper, at full size, whichever way the queue turns landscape pages.
+  QTest::newRow("A4 landscape") << "A4" << 4 << print::ColourMode::Colour << a4;
+  QTest::newRow("A4 reverse landscape") << "A4" << 5 << print::ColourMode::Colour << a4;
 }
 
 void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QFETCH(QString, pageSize);
-  QFETCH(bool, landscape);
+  QFETCH(int, orientation);
   QFETCH(print::ColourMode, mode);
   QFETCH(QSize, paper);
   QCOMPARE(Run("lpadmin", {"-p", kQueue, "-o", "PageSize=" + pageSize, "-o",
-                           QString("orientation-requested-default=%1").arg(landscape ? 4 : 3)})
+                           QString("orientation-requested-default=%1").arg(orientation)})
                .exitCode,
            0);
   const QHash<QString, QDateTime> before = PdfFiles();
@@ -406,11 +461,12 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QCOMPARE(PdfPageCount(advice), 1);
   QCOMPARE(PdfPaper(result), paper);
   QCOMPARE(PdfPaper(advice), paper);
-  QImage page = RasterisePage(result, 1, 300);
+  const QImage page = RasterisePage(result, 1, 300);
   QVERIFY(page.save(QDir(folder).filePath("result-300dpi.png")));
-  // Turned back to read it; the queue has no margins, so the layout fills the page.
-  if (landscape) page = page.transformed(QTransform().rotate(90));
+  // Upright either way; the queue has no margins, so the layout fills the page.
   CheckResultPage(page, QRectF(0, 0, 1, 1), mode, percentages);
+  QVERIFY(TitleAtTop(page));
+  QVERIFY(TitleAtTop(RasterisePage(advice, 1, 300)));
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
