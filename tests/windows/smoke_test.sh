@@ -2,14 +2,16 @@
 # Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own,
 # then as a person would: starts the installed program on a real X server under a window
 # manager, enters seven factors, sees the chart, types the patient's name into the notes and
-# saves the result as PDF; then uninstalls silently. Wine sees none of this machine's fonts, so
-# the program draws with the ones it carries.
+# saves the result as PDF, prints the result page; then uninstalls silently. Wine sees none of
+# this machine's fonts, so the program draws with the ones it carries. Wine prints through CUPS:
+# here through a scheduler of the test's own, whose one queue, A4 and the default, writes the
+# job to a file.
 # Usage: smoke_test.sh PATH_TO_INSTALLER
 set -euo pipefail
 
 installer=$(realpath "$1")
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then
-  for tool in xvfb-run openbox xdotool import convert pdftotext pdffonts; do
+  for tool in xvfb-run openbox xdotool import convert pdftotext pdffonts pdfinfo ps2pdf lpadmin; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool" >&2; exit 1; }
   done
   SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$installer"
@@ -26,10 +28,12 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_DOCUMENTS_DIR
 
 wm=""
 pid=""
+cupsd=""
 cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$cupsd" ] || kill "$cupsd" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,6 +52,29 @@ within() {
   done
   return 1
 }
+
+# The scheduler runs its filters as lp, which must reach its folders; only root may start it so.
+[ "$(id -u)" -eq 0 ] || fail "the private CUPS scheduler needs root"
+chmod 755 "$work"
+cups=$work/cups
+mkdir -p "$cups/etc" "$cups/spool/tmp" "$cups/cache" "$cups/state" "$cups/log"
+mkdir -m 777 "$work/printed"
+printf '%s\n' "Listen $cups/cups.sock" "WebInterface No" "Browsing Off" "DefaultAuthType None" \
+  "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$cups/etc/cupsd.conf"
+printf '%s\n' "ServerRoot $cups/etc" "RequestRoot $cups/spool" "TempDir $cups/spool/tmp" \
+  "CacheDir $cups/cache" "StateDir $cups/state" "ServerBin /usr/lib/cups" "DataDir /usr/share/cups" \
+  "ErrorLog $cups/log/error_log" "AccessLog $cups/log/access_log" "PageLog $cups/log/page_log" \
+  "User lp" "Group lp" "SystemGroup root" "FileDevice Yes" >"$cups/etc/cups-files.conf"
+# Wine and the CUPS tools reach this scheduler only.
+export CUPS_SERVER=$cups/cups.sock
+unset PRINTER LPDEST
+/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+cupsd=$!
+within 20 bash -c 'lpstat -r 2>/dev/null | grep -q "is running"' || fail "the private cupsd does not answer"
+driver=$(lpinfo -m | grep -o '^\S*CUPS-PDF_opt\.ppd' | head -n 1)
+[ -n "$driver" ] || fail "no cups-pdf driver is installed"
+lpadmin -p OrvalinTest -E -v "file://$work/printed/job" -m "$driver" -o PageSize=A4 2>/dev/null
+lpadmin -d OrvalinTest
 
 "$wine" wineboot --init >/dev/null 2>&1
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -108,23 +135,45 @@ click "$notes" $((98 + 100)) $((34 + 14))
 xdotool type --delay 100 "Somchai"
 click "$notes" $((237 + 51)) $((531 + 19))
 
-# Print, then save as PDF instead; Windows' own save dialog takes the suggested name.
+# Print, then save as PDF instead, through Windows' own save dialog, the name typed as a full
+# path. Under Xvfb, Wine's dialog now and then closes on a key that comes while it is still
+# listing the folder, as if cancelled: then the PDF button is pressed again, up to three times.
+mkdir "$work/saved"
+pdf=$work/saved/Somchai.pdf
+for attempt in 1 2 3; do
+  click "$window" $((193 + 16)) $((5 + 16))
+  print=$(dialog "^พิมพ์$")
+  [ -n "$print" ] || fail "the print dialog did not open"
+  click "$print" $((87 + 106)) $((215 + 16))
+  save=$(dialog "^บันทึกเป็น PDF$")
+  [ -n "$save" ] || fail "the save dialog did not open"
+  sleep 5
+  xdotool windowactivate --sync "$save" key ctrl+a
+  xdotool type --delay 50 "Z:${pdf//\//\\}"
+  xdotool key Return
+  within 20 test -s "$pdf" && break
+  echo "attempt $attempt: no PDF after the save dialog closed" >&2
+done
+[ -s "$pdf" ] || fail "no PDF was saved as $pdf"
+sleep 1
+pdftotext "$pdf" - | grep -q "Somchai" || fail "the PDF's text does not hold the patient's name"
+carried=$(ls "$folder/fonts" | sed 's/\.ttf$//; s/-.*//' | sort -u | paste -sd'|')
+pdffonts "$pdf" | grep -qE "$carried" ||
+  fail "the PDF uses none of the fonts the program carries ($carried): $(pdffonts "$pdf")"
+
+# The result page alone to the default printer, which Wine took from the scheduler.
 click "$window" $((193 + 16)) $((5 + 16))
 print=$(dialog "^พิมพ์$")
-[ -n "$print" ] || fail "the print dialog did not open"
-click "$print" $((87 + 106)) $((215 + 16))
-save=$(dialog "^บันทึกเป็น PDF$")
-[ -n "$save" ] || fail "the save dialog did not open"
-# Wine's dialog takes its keys once it has listed the folder.
-sleep 3
-xdotool key --window "$save" Return
-pdf() { find -L "$WINEPREFIX/drive_c/users" "$HOME" -name 'Somchai*.pdf' 2>/dev/null | head -n 1; }
-within 30 test -n "$(pdf)" || fail "no PDF was saved in the Windows user's folders; PDF files: $(find -L "$work" -name '*.pdf')"
-sleep 1
-pdftotext "$(pdf)" - | grep -q "Somchai" || fail "the PDF's text does not hold the patient's name"
-carried=$(ls "$folder/fonts" | sed 's/\.ttf$//; s/-.*//' | sort -u | paste -sd'|')
-pdffonts "$(pdf)" | grep -qE "$carried" ||
-  fail "the PDF uses none of the fonts the program carries ($carried): $(pdffonts "$(pdf)")"
+[ -n "$print" ] || fail "the print dialog did not open again"
+click "$print" $((14 + 17 + 10)) $((13 + 52 + 14))
+click "$print" $((87 + 47)) $((171 + 16))
+within 60 bash -c '[ "$(lpstat -W completed -o | wc -l)" -ge 1 ]' ||
+  fail "the scheduler finished no job: $(lpstat -o) $(tail -n 5 "$cups/log/error_log")"
+# Wine's printer driver hands CUPS PostScript.
+ps2pdf "$work/printed/job" "$work/printed.pdf" || fail "the printed job is not PostScript"
+paper=$(pdfinfo "$work/printed.pdf" | awk '/^Page size:/ { print $3 "x" $5 } /^Pages:/ { print $2 }' |
+  paste -sd' ')
+[ "$paper" = "1 595x842" ] || fail "the printout is not one A4 page: $paper"
 
 # Exit from the toolbar's first button.
 click "$window" $((7 + 16)) $((5 + 16))
@@ -137,4 +186,5 @@ pid=""
 within 60 test ! -e "$folder" || fail "the program's folder is still there: $(ls -R "$folder")"
 [ ! -e "$menu" ] || fail "the Start-menu entry is still there"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still listed"
-echo "Windows smoke test passed: installed, $after green pixels with a result, PDF saved, uninstalled"
+echo "Windows smoke test passed: installed, $after green pixels with a result, PDF saved, result" \
+  "page printed on A4, uninstalled"
