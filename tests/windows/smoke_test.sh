@@ -135,9 +135,9 @@ click "$notes" $((98 + 100)) $((34 + 14))
 xdotool type --delay 100 "Somchai"
 click "$notes" $((237 + 51)) $((531 + 19))
 
-# Print, then save as PDF instead, through Windows' own save dialog, the name typed as a full
-# path. Under Xvfb, Wine's dialog now and then closes on a key that comes while it is still
-# listing the folder, as if cancelled: then the PDF button is pressed again, up to three times.
+# Print, then save as PDF instead, through Windows' own save dialog, the name typed over the
+# suggested one as a full path. Under Xvfb, Wine's dialog now and then closes without a file, as
+# if cancelled: then the PDF button is pressed again, up to three times.
 mkdir "$work/saved"
 pdf=$work/saved/Somchai.pdf
 for attempt in 1 2 3; do
@@ -148,7 +148,7 @@ for attempt in 1 2 3; do
   save=$(dialog "^บันทึกเป็น PDF$")
   [ -n "$save" ] || fail "the save dialog did not open"
   sleep 5
-  xdotool windowactivate --sync "$save" key ctrl+a
+  xdotool windowactivate --sync "$save" key End shift+Home Delete
   xdotool type --delay 50 "Z:${pdf//\//\\}"
   xdotool key Return
   within 20 test -s "$pdf" && break
