@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/assessment.h"
+#include "model/what_if.h"
 
 // One accepted entry on a complete assessment: the whole recompute of the model.
 static void EnterFactorOnCompleteAssessment(benchmark::State& state) {
@@ -18,3 +19,11 @@ static void EnterFactorOnCompleteAssessment(benchmark::State& state) {
   }
 }
 BENCHMARK(EnterFactorOnCompleteAssessment);
+
+// Every what-if for one result: each changeable factor one step better and at best, all of them
+// at best, and the ranking. Fluoride program and saliva secretion at 3 make every factor count.
+static void WhatIfsForOneResult(benchmark::State& state) {
+  const model::Assessment assessment{{'1', '1', '2', '3', '3', '2', '3', '3', '2', '1'}, 1, 1};
+  for (auto _ : state) benchmark::DoNotOptimize(model::ComputeWhatIfs(assessment));
+}
+BENCHMARK(WhatIfsForOneResult);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/displayed_lines.h"
+#include "tests/find_child.h"
 #include "ui/notes/patient_ident.h"
 #include "ui/notes/smemo.h"
 
@@ -26,8 +27,8 @@ model::PatientNote LongComments(int lines) {
 
 struct OpenDialog {
   TPatientIdent dialog;
-  TSMemo* memo = dialog.findChild<TSMemo*>("SMemo1");
-  QLabel* indicator = dialog.findChild<QLabel*>("Label6");
+  TSMemo* memo = FindChild<TSMemo>(dialog, "SMemo1");
+  QLabel* indicator = FindChild<QLabel>(dialog, "Label6");
 
   OpenDialog(const model::PatientNote& note, int caretBlock) {
     dialog.LoadNote(note);

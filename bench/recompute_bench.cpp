@@ -4,6 +4,7 @@
 
 #include "model/assessment.h"
 #include "standalone_windows.h"
+#include "tests/find_child.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/pie/pie_flytt.h"
@@ -18,17 +19,17 @@ static void RecomputeCycle(benchmark::State& state) {
   form.show();
   QApplication::processEvents();
 
-  auto* chart = form.findChild<TPieFlytt*>(QStringLiteral("PieFlytt1"));
+  auto* chart = FindChild<TPieFlytt>(form, QStringLiteral("PieFlytt1"));
   const char* texts[] = {"2", "1", "2", "3", "1", "2", "2", "1", "1"};
   for (int row = 1; row <= 9; ++row) {
-    form.findChild<TMaskEdit*>(QStringLiteral("MaskEdit%1").arg(row))->SetText(texts[row - 1]);
+    FindChild<TMaskEdit>(form, QStringLiteral("MaskEdit%1").arg(row))->SetText(texts[row - 1]);
   }
   if (chart->size() != QSize(525, 525) || !chart->isVisible()) {
     state.SkipWithError("the chart is not shown at 525 x 525");
     return;
   }
 
-  auto* plaque = form.findChild<TMaskEdit*>(QStringLiteral("MaskEdit5"));
+  auto* plaque = FindChild<TMaskEdit>(form, QStringLiteral("MaskEdit5"));
   const QString values[] = {QStringLiteral("3"), QStringLiteral("1")};
   int i = 0;
   for (auto _ : state) {

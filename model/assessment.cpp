@@ -8,10 +8,7 @@
 namespace model {
 namespace {
 
-// One character per row; '\0' stands for an empty text.
-std::array<char, kFactorCount> FactorTexts{};
-std::uint8_t CountryArea = 0;
-std::uint8_t RiskGroup = 0;
+Assessment Current;
 double CurrentSettingWeight = 0;
 std::uint8_t MissingCount = kFactorCount;
 ScoreVector Scores{};
@@ -23,46 +20,60 @@ bool IsDigit(char c) {
 
 }  // namespace
 
+std::uint8_t ScoreFactors(const Assessment& assessment, ScoreVector& scores) {
+  // Anything but a digit (a blank, an empty text, a stray character) counts as not entered.
+  std::uint8_t missing = 0;
+  for (const FactorInfo& info : kFactors) {
+    const char c = assessment.FactorTexts[info.factor];
+    if (IsDigit(c)) {
+      scores[info.position] = c - '0';
+    } else {
+      ++missing;
+      scores[info.position] = info.fallback;
+    }
+  }
+  return missing;
+}
+
+bool ShowsResult(const Assessment& assessment) {
+  ScoreVector scores{};
+  return ShowsResult(ScoreFactors(assessment, scores), assessment.CountryArea,
+                     assessment.RiskGroup);
+}
+
+Assessment CurrentAssessment() {
+  return Current;
+}
+
 void InitAssessment() {
-  CountryArea = 0;
-  RiskGroup = 0;
-  FactorTexts.fill(' ');
+  Current.CountryArea = 0;
+  Current.RiskGroup = 0;
+  Current.FactorTexts.fill(' ');
 }
 
 void SetCountryArea(std::uint8_t index) {
-  CountryArea = index;
-  CurrentSettingWeight = SettingWeight(CountryArea, RiskGroup);
+  Current.CountryArea = index;
+  CurrentSettingWeight = SettingWeight(Current.CountryArea, Current.RiskGroup);
 }
 
 void SetRiskGroup(std::uint8_t index) {
-  RiskGroup = index;
-  CurrentSettingWeight = SettingWeight(CountryArea, RiskGroup);
+  Current.RiskGroup = index;
+  CurrentSettingWeight = SettingWeight(Current.CountryArea, Current.RiskGroup);
 }
 
 std::uint8_t GetCountryArea() {
-  return CountryArea;
+  return Current.CountryArea;
 }
 std::uint8_t GetRiskGroup() {
-  return RiskGroup;
+  return Current.RiskGroup;
 }
 
 std::uint8_t EnterFactor(std::uint8_t row, std::string_view text) {
   assert(row >= 1 && row <= kFactorCount && "factor rows are 1..10");
   if (row < 1 || row > kFactorCount) return MissingCount;
 
-  FactorTexts[row - 1] = text.empty() ? '\0' : text.front();
-
-  // Anything but a digit (a blank, an empty text, a stray character) counts as not entered.
-  MissingCount = 0;
-  for (const FactorInfo& info : kFactors) {
-    const char c = FactorTexts[info.factor];
-    if (IsDigit(c)) {
-      Scores[info.position] = c - '0';
-    } else {
-      ++MissingCount;
-      Scores[info.position] = info.fallback;
-    }
-  }
+  Current.FactorTexts[row - 1] = text.empty() ? '\0' : text.front();
+  MissingCount = ScoreFactors(Current, Scores);
 
   if (HasResult(MissingCount)) {
     LastResult = ComputeSectors(Scores, CurrentSettingWeight);

@@ -2,13 +2,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 
 namespace model {
 
-// The note's five text fields, always in the order GivenName, Surname, IdCode, ExamDate,
-// Examiner (the dialog's tab order and the main window's label order).
+// The number of the note's text fields; kNoteFieldOrder lists them.
 inline constexpr std::size_t kNoteFields = 5;
+
+// The printed comments fill this many lines on the result page and on each continuation page
+// after it; the notes dialog's page indicator counts pages the same way.
+inline constexpr int kCommentLinesOnResultPage = 25;
+inline constexpr int kCommentLinesOnContinuationPage = 55;
+
+// The page, counted from 1, that comment line `line` (counted from 0) prints on.
+inline int CommentPageOfLine(int line) {
+  const int further = line - kCommentLinesOnResultPage;
+  return further < 0 ? 1 : further / kCommentLinesOnContinuationPage + 2;
+}
 
 // The patient's identification and the examiner's comments: one record for the whole run,
 // owned by the main window, edited by the notes command and printed by the print command. A
@@ -24,5 +35,11 @@ struct PatientNote {
 
   friend bool operator==(const PatientNote&, const PatientNote&) = default;
 };
+
+// The note's text fields in the order everything shows them: the dialog's tab order, the main
+// window's labels and both printed identifications.
+inline constexpr std::array<QString PatientNote::*, kNoteFields> kNoteFieldOrder{
+    &PatientNote::GivenName, &PatientNote::Surname, &PatientNote::IdCode, &PatientNote::ExamDate,
+    &PatientNote::Examiner};
 
 }  // namespace model

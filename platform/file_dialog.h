@@ -15,22 +15,21 @@ class FileDialog {
     QString caption;
     // The file the dialog suggested when it opened: folder and name.
     QString suggestedPath;
-    // Whether the dialog asked before replacing an existing file.
-    bool askedToReplace = false;
   };
 
   // The desktop's dialog for saving a file with `suffix` (added when the name has none),
-  // opening on `suggestedPath`; an existing file is replaced only after the dialog's own
-  // confirmation. Returns the chosen path, or an empty text when the user cancels.
+  // opening on `suggestedPath`, or the toolkit's with Thai labels where the desktop has none.
+  // An existing file is chosen only after the user said yes to replacing it; no goes back to
+  // the dialog. Returns the chosen path, or an empty text when the user cancels.
   static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                               const QString& filter, const QString& suffix);
 
   // From now on the dialog is still opened modally, as the toolkit's own dialog, but answered
-  // at once and recorded: with the next queued answer typed into its file name field (a
-  // replacement confirmed or declined as queued; declining cancels the dialog), or cancelled
-  // when no answer is queued.
+  // at once and recorded at every opening: with the next queued answer typed into its file name
+  // field, or cancelled when no answer is queued. The question before a replacement is a
+  // MessageBox question.
   static void AnswerAutomatically();
-  static void QueueAnswer(const QString& path, bool replaceExisting = true);
+  static void QueueAnswer(const QString& path);
   static const QList<Shown>& Recorded();
   static void ClearRecorded();
 };

@@ -86,19 +86,30 @@ QFont FontOf(const QString& family, bool bold) {
   return font;
 }
 
-// On paper a stand-in for "AngsanaUPC" must take the room AngsanaUPC takes at the same point
-// size, which is much less than the full height of the faces that can stand in for it. The
-// tallest Thai stacks (upper vowel and tone mark above a tall consonant, a lower vowel below)
-// are held to this share of the em: the tightest line pitch on the pages, 0.6 of a table row
-// at 12 points, is 0.77 em on a Letter page inside quarter-inch margins (the print canvas
-// shrinks text on shorter pages), so some white always stays between two lines.
-constexpr double kPaperStackEm = 0.7;
+// On paper a stand-in for "AngsanaUPC" is scaled so that its tallest Thai stacks (upper vowel
+// and tone mark above a tall consonant, a lower vowel below) take this share of the em. The
+// pages' line pitches leave that room between two lines down to a portrait Letter page inside
+// quarter-inch margins (the print canvas shrinks text on shorter pages). The share is what it
+// takes for 14-point consonants of about 2 mm in the chosen face.
+constexpr double kPaperStackEm = 0.92;
 const QString kTallestStacks = QStringLiteral("ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ");
 const QString kConsonants = QStringLiteral("กขคงนมอ");
+
+// Looped faces, as AngsanaUPC is: the loopless and handwriting faces, whose stacks are lower,
+// read less easily as body text.
+QStringList PaperCandidates(const QString& family) {
+  if (family != kAngsanaUpc) return {};
+  return {"Angsana New", "Loma", "Waree", "Garuda", "Kinnari", "Norasi", "Laksaman", "Umpush"};
+}
+
+// Scaled to its consonants, a stand-in runs much wider than the condensed AngsanaUPC the pages'
+// columns were made for; narrowed to this share of its width, the captions keep to them.
+constexpr int kPaperStretch = 80;
 
 struct PaperStandIn {
   QString family;
   double sizeFactor = 1;
+  int stretch = QFont::Unstretched;
 };
 
 double InkHeight(const QString& family, const QString& text) {
@@ -116,16 +127,15 @@ const PaperStandIn& ResolvePaper(const QString& family) {
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
   PaperStandIn chosen{Resolve(family).family};
-  if (!IsInstalled(family) && family == kAngsanaUpc) {
+  if (!IsInstalled(family)) {
     double largest = 0;
-    for (const StandIn& standIn : StandIns(family)) {
-      if (!IsInstalled(standIn.family)) continue;
-      const double factor =
-          std::min(1.0, kPaperStackEm / InkHeight(standIn.family, kTallestStacks));
-      const double consonants = factor * InkHeight(standIn.family, kConsonants);
+    for (const QString& candidate : PaperCandidates(family)) {
+      if (!IsInstalled(candidate)) continue;
+      const double factor = std::min(1.0, kPaperStackEm / InkHeight(candidate, kTallestStacks));
+      const double consonants = factor * InkHeight(candidate, kConsonants);
       if (consonants > largest) {
         largest = consonants;
-        chosen = {standIn.family, factor};
+        chosen = {candidate, factor, kPaperStretch};
       }
     }
   }
@@ -171,6 +181,7 @@ QFont PaperFont(const QString& family, double pixelSize, bool bold) {
   const PaperStandIn& standIn = ResolvePaper(family);
   QFont font(standIn.family);
   font.setBold(bold);
+  font.setStretch(standIn.stretch);
   font.setPixelSize(std::max(1, qRound(pixelSize * standIn.sizeFactor)));
   return font;
 }

@@ -27,8 +27,9 @@ QString InstalledFamily(const QString& family);
 QStringList StandInFamilies();
 
 QFont PixelFont(Face face, int pixelSize, bool bold = false);
-// The font for printed text of `pixelSize` pixels per em as the family would have it. A
-// stand-in takes the family's visual size, measured from its own glyphs, not its nominal one.
+// The font for printed text of `pixelSize` pixels per em as the family would have it. Where
+// "AngsanaUPC" is missing, the installed looped Thai face with the largest consonants stands in,
+// scaled so that its tallest stacks fit the pages' line pitches and narrowed to the columns.
 QFont PaperFont(const QString& family, double pixelSize, bool bold);
 
 // A stand-in can run wider than the font a place was made for: `font` condensed just enough

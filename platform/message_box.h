@@ -22,16 +22,22 @@ class MessageBox {
   static void Stop(QWidget* parent, const QString& text);
   // An error that ends a command: the standard error box.
   static void Error(QWidget* parent, const QString& text);
+  // A question answered with yes or no, no being the default: whether the user said yes.
+  static bool Ask(QWidget* parent, const QString& caption, const QString& text);
 
   // From now on every box is still opened modally (focus moves to it as for a person) but is
-  // answered with OK at once and recorded.
+  // answered at once and recorded: with OK, or a question with the next queued answer (no when
+  // none is queued).
   static void AnswerAutomatically();
+  static void QueueAnswer(bool yes);
   static const QList<Shown>& Recorded();
   static void ClearRecorded();
 
  private:
-  static void Show(QWidget* parent, const QString& text, const QString& caption,
-                   QMessageBox::Icon icon);
+  static QMessageBox::StandardButton Show(QWidget* parent, const QString& text,
+                                          const QString& caption, QMessageBox::Icon icon,
+                                          QMessageBox::StandardButtons buttons,
+                                          QMessageBox::StandardButton defaultButton);
 };
 
 }  // namespace platform

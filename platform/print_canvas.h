@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace platform {
@@ -32,6 +33,9 @@ class PrintCanvas {
   // `first` to the radius towards `second`.
   virtual void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) = 0;
   virtual void TextOut(QPoint topLeft, const QString& text) = 0;
+  // Where the ink of `text` in the current font lies, relative to the top-left corner it is
+  // drawn at.
+  virtual QRect TextInk(const QString& text) = 0;
 };
 
 }  // namespace platform

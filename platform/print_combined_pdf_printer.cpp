@@ -2,6 +2,9 @@
 
 #include <QPageLayout>
 
+#include "platform/pdf_text_map.h"
+#include "platform/program_name.h"
+
 namespace platform {
 namespace {
 
@@ -10,10 +13,11 @@ constexpr int kResolution = 1200;
 }  // namespace
 
 CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper)
-    : writer_(&device) {
+    : device_(device), writer_(&pdf_) {
+  pdf_.open(QIODevice::WriteOnly);
   writer_.setResolution(kResolution);
   writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
-  writer_.setCreator(QStringLiteral("Orvalin"));
+  writer_.setCreator(ProgramName());
 }
 
 CombinedPdfPrinter::~CombinedPdfPrinter() = default;
@@ -41,7 +45,15 @@ PrintCanvas& CombinedPdfPrinter::Canvas() {
 
 void CombinedPdfPrinter::Finish() {
   const std::unique_ptr<PaintedDocument> ending = std::move(document_);
-  if (ending) ending->End();
+  if (!ending) return;
+  ending->End();
+  // A failure is the device's to report, as a full disk is; the rest of a short write is tried
+  // again so that the device meets the failure itself.
+  const QByteArray pdf = WithStandardThaiText(pdf_.data());
+  for (qint64 written = 0, part = 0; written < pdf.size(); written += part) {
+    part = device_.write(pdf.constData() + written, pdf.size() - written);
+    if (part <= 0) return;
+  }
 }
 
 }  // namespace platform

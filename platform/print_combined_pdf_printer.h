@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <memory>
@@ -13,7 +14,8 @@ namespace platform {
 
 // Prints every document begun on it into one PDF on `device`, each document starting on a new
 // page, at 1200 dots per inch on the whole sheet of `paper` in portrait. Text stays text, in
-// the embedded fonts. The PDF is complete once Finish() returns.
+// the embedded fonts, and copies out as the standard characters it was drawn from. The PDF is
+// written to `device` when Finish() returns.
 class CombinedPdfPrinter : public Printer {
  public:
   CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper);
@@ -29,6 +31,9 @@ class CombinedPdfPrinter : public Printer {
   void Finish();
 
  private:
+  QIODevice& device_;
+  // The whole PDF, written out once its text map is mended.
+  QBuffer pdf_;
   QPdfWriter writer_;
   std::unique_ptr<PaintedDocument> document_;
 };

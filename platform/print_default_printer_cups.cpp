@@ -8,9 +8,11 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/pdf_text_map.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "platform/print_painted_document.h"
+#include "platform/program_name.h"
 
 namespace platform {
 namespace {
@@ -240,7 +242,7 @@ void DefaultPrinter::BeginDoc(const QString& name) {
   opened->writer->setResolution(opened->destination.dpi);
   opened->writer->setPageLayout(opened->destination.layout);
   opened->writer->setTitle(name);
-  opened->writer->setCreator("Orvalin");
+  opened->writer->setCreator(ProgramName());
   opened->document = std::make_unique<PaintedDocument>(*opened->writer);
   job_ = std::move(opened);
 }
@@ -258,7 +260,7 @@ void DefaultPrinter::EndDoc() {
     document->End();
   }
   ending->writer.reset();
-  Submit(ending->destination.name, ending->title, ending->pdf.data());
+  Submit(ending->destination.name, ending->title, WithStandardThaiText(ending->pdf.data()));
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {

@@ -8,7 +8,6 @@
 
 #include "platform/fonts.h"
 #include "platform/pie.h"
-#include "platform/rounding.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -79,7 +78,8 @@ void PainterCanvas::SetPen(int width) {
 
 int PenPixels(int width, int dpi) {
   constexpr int kPenDpi = 600;
-  return std::max(1, RoundHalfEven(double(width) * dpi / kPenDpi));
+  // Rounded up: a rule never prints thinner than it was drawn for.
+  return std::max(1, (width * dpi + kPenDpi - 1) / kPenDpi);
 }
 
 void PainterCanvas::SetSolidBrush(QColor colour) {
@@ -110,6 +110,11 @@ void PainterCanvas::Pie(int left, int top, int right, int bottom, QPoint first, 
 
 void PainterCanvas::TextOut(QPoint topLeft, const QString& text) {
   DrawTextTopLeft(painter_, topLeft, text);
+}
+
+QRect PainterCanvas::TextInk(const QString& text) {
+  const QFontMetrics metrics = painter_.fontMetrics();
+  return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// Pen widths are given in pixels of a 600 dpi printer; at `dpi` they keep that physical width.
+// Pen widths are given in pixels of a 600 dpi printer; at `dpi` they keep at least that
+// physical width.
 int PenPixels(int width, int dpi);
 
 // The print canvas on a QPainter that is active on a printer or a PDF writer. It starts with a
@@ -26,6 +27,7 @@ class PainterCanvas : public PrintCanvas {
   void Line(int x1, int y1, int x2, int y2) override;
   void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) override;
   void TextOut(QPoint topLeft, const QString& text) override;
+  QRect TextInk(const QString& text) override;
 
  private:
   QPainter& painter_;

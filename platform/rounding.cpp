@@ -3,20 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace platform {
-
-int RoundHalfEven(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kMin = std::numeric_limits<int>::min();
-  constexpr double kMax = std::numeric_limits<int>::max();
-  // nearbyint rounds in the default mode, which is to nearest with ties to even.
-  const double rounded = std::nearbyint(value);
-  if (rounded <= kMin) return std::numeric_limits<int>::min();
-  if (rounded >= kMax) return std::numeric_limits<int>::max();
-  return static_cast<int>(rounded);
-}
 
 std::string FormatFixed2(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");

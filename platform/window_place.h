@@ -15,10 +15,4 @@ inline void CentreOnScreen(QWidget& window) {
   window.move(frame.topLeft());
 }
 
-// What a dialog does each time it opens: it centres on its screen and gives `focus` the focus.
-inline void CentreAndFocus(QWidget& dialog, QWidget& focus) {
-  CentreOnScreen(dialog);
-  focus.setFocus();
-}
-
 }  // namespace platform

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "model/patient_note.h"
 #include "platform/fonts.h"
 
 namespace print {
 namespace {
 
-constexpr int kLinesOnResultPage = 25;
-constexpr int kLinesOnContinuationPage = 55;
 constexpr int kLeft = 1280;
-constexpr int kLinePitch = 255;
+// Pitches that keep the tallest Thai stacks of one line clear of the next.
+constexpr int kResultPagePitch = 305;
+constexpr int kContinuationPitch = 270;
 
 bool HoldsText(const QStringList& lines) {
   return std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
@@ -18,32 +19,46 @@ bool HoldsText(const QStringList& lines) {
   });
 }
 
+// A loose page must say whose it is and where it belongs.
+void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientNote& note,
+                            const PageScale& scale, int page, int pages) {
+  const QString face = platform::Family(platform::Face::PrintText);
+  canvas.SetFont(face, 12, false);
+  canvas.TextOut({scale.Sx(kLeft), scale.Sy(300)}, (note.GivenName + " " + note.Surname).trimmed());
+  canvas.TextOut({scale.Sx(10400), scale.Sy(300)}, QString("หน้า %1/%2").arg(page).arg(pages));
+  canvas.SetFont(face, 14, true);
+  canvas.TextOut({scale.Sx(kLeft), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
+  canvas.SetFont(face, 12, false);
+}
+
 }  // namespace
 
-void DrawComments(platform::Printer& printer, const QStringList& lines, const PageScale& scale) {
+void DrawComments(platform::Printer& printer, const model::PatientNote& note,
+                  const PageScale& scale) {
+  const QStringList& lines = note.CommentLines;
   if (!HoldsText(lines)) return;
   platform::PrintCanvas& canvas = printer.Canvas();
   const int x = scale.Sx(kLeft);
-  const int pitch = scale.Sy(kLinePitch);
+  const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
   canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
   canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
 
+  int page = 1;
   int lineOnPage = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i < kLinesOnResultPage) {
-      canvas.TextOut({x, scale.Sy(8670) + pitch * static_cast<int>(i)}, lines[i]);
+    if (i < model::kCommentLinesOnResultPage) {
+      canvas.TextOut({x, scale.Sy(8670) + scale.Sy(kResultPagePitch) * static_cast<int>(i)},
+                     lines[i]);
       continue;
     }
-    if ((i - kLinesOnResultPage) % kLinesOnContinuationPage == 0) {
+    if ((i - model::kCommentLinesOnResultPage) % model::kCommentLinesOnContinuationPage == 0) {
       printer.NewPage();
-      canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
-      canvas.TextOut({x, scale.Sy(300)}, "ข้อคิดเห็น (ต่อ)");
-      canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+      DrawContinuationHeader(canvas, note, scale, ++page, pages);
       lineOnPage = 0;
     }
-    canvas.TextOut({x, scale.Sy(715) + pitch * lineOnPage}, lines[i]);
+    canvas.TextOut({x, scale.Sy(1100) + scale.Sy(kContinuationPitch) * lineOnPage}, lines[i]);
     ++lineOnPage;
   }
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QStringList>
-
 #include "platform/printer.h"
 #include "print/result_print_data.h"
 
 namespace print {
 
 // The last step of the result document: the comment heading and lines below the result page,
-// then as many continuation pages as the lines need. Prints nothing when no line holds a
-// character above the blank.
-void DrawComments(platform::Printer& printer, const QStringList& lines, const PageScale& scale);
+// then as many continuation pages as the lines need, each headed by the patient's name and its
+// page number. Prints nothing when no comment line holds a character above the blank.
+void DrawComments(platform::Printer& printer, const model::PatientNote& note,
+                  const PageScale& scale);
 
 }  // namespace print

@@ -10,6 +10,7 @@
 #include "platform/locale_paper.h"
 #include "platform/message_box.h"
 #include "platform/print_combined_pdf_printer.h"
+#include "platform/program_name.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
 #include "print/print_document.h"
@@ -88,7 +89,7 @@ QString SuggestedPdfName(const model::PatientNote& note) {
   const qsizetype maxStemBytes = kMaxNameBytes - 1 - kSuffix.size();
   while (stem.toUtf8().size() > maxStemBytes) stem.chop(stem.back().isLowSurrogate() ? 2 : 1);
   stem = FileNameSafe(stem);
-  return (stem.isEmpty() ? QStringLiteral("Orvalin") : stem) + '.' + kSuffix;
+  return (stem.isEmpty() ? platform::ProgramName() : stem) + '.' + kSuffix;
 }
 
 bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {

@@ -4,22 +4,24 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "platform/fonts.h"
-#include "platform/window_place.h"
 
 namespace {
 
 constexpr int kDialogFontPixels = 11;
 constexpr int kControlFontPixels = 16;
 
+QFont ControlFont() {
+  return platform::PixelFont(platform::Face::FormText, kControlFontPixels);
+}
+
 template <typename Control>
 Control* Place(Control* control, const char* name, QRect geometry) {
   control->setObjectName(name);
   control->setGeometry(geometry);
-  control->setFont(platform::PixelFont(platform::Face::FormText, kControlFontPixels));
+  control->setFont(ControlFont());
   return control;
 }
 
@@ -35,11 +37,8 @@ void KeepCaptionInside(QCheckBox* box) {
 }  // namespace
 
 TPrintDlg::TPrintDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName("PrintDlg");
-  setWindowTitle("พิมพ์");
-  // Taller than the designed 218 pixels by the row of the PDF button below OK and Cancel.
-  setFixedSize(385, 262);
+    // Taller than the designed 218 pixels by the row of the PDF button below OK and Cancel.
+    : FixedDialog(parent, "PrintDlg", "พิมพ์", QSize(385, 262)) {
   QPalette black = palette();
   for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     black.setColor(role, Qt::black);
@@ -59,10 +58,9 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   CheckBox2->setChecked(true);
   RadioButton1->setChecked(true);
 
-  OKBtn = Place(new QPushButton("ตกลง", this), "OKBtn", {87, 171, 95, 32});
+  OKBtn = AddOkButton("OKBtn", {87, 171, 95, 32});
+  OKBtn->setFont(ControlFont());
   CancelBtn = Place(new QPushButton("ยกเลิก", this), "CancelBtn", {205, 171, 95, 32});
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   PdfBtn = Place(new QPushButton("บันทึกเป็น PDF…", this), "PdfBtn", {87, 215, 213, 32});
@@ -99,6 +97,5 @@ void TPrintDlg::showEvent(QShowEvent* event) {
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     PdfBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   }
-  QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *OKBtn);
+  FixedDialog::showEvent(event);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
+#include "platform/fixed_dialog.h"
 #include "print/result_print_data.h"
 
 class QCheckBox;
@@ -11,7 +10,7 @@ class QRadioButton;
 
 // The print options: what to print and whether in colour. Created once and reused, so the
 // controls keep the user's last choice for the rest of the run.
-class TPrintDlg : public QDialog {
+class TPrintDlg : public platform::FixedDialog {
   Q_OBJECT
 
  public:

@@ -16,7 +16,7 @@ void PrintResultDocument(platform::Printer& printer, const PrintData& data, Colo
     DrawChartLabels(canvas, data, chart);
     DrawFactorTable(canvas, data);
     DrawIdentification(canvas, data);
-    DrawComments(printer, data.Note.CommentLines, data.Scale);
+    DrawComments(printer, data.Note, data.Scale);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "print/result_page.h"
 
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -8,16 +10,21 @@
 #include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/program_name.h"
 #include "platform/rounding.h"
 
 namespace print {
 namespace {
 
+using model::Sector;
+using enum model::Sector;
 using platform::Hatch;
 using platform::PrintCanvas;
 using platform::RoundHalfEven;
 
 constexpr double kPi = std::numbers::pi;
+// The thinnest rule that still prints clearly, 0.2 mm, in pixels of a 600 dpi printer.
+constexpr int kRulePen = 5;
 
 void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
   const model::SectorInfo& info = model::kSectors[sector];
@@ -92,6 +99,90 @@ void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, 
   canvas.Pie(left, top, right, bottom, first, second);
 }
 
+// The legend's frame, in device pixels.
+QRect LegendFrame(const PageScale& s) {
+  const int fx = s.Sx(1420) - s.Sx(140);
+  const int fy = s.Sy(4500) - s.Sy(180);
+  return QRect(QPoint(fx, fy), QPoint(fx + s.Sx(2930) - s.Sx(420), fy + s.Sy(2730)));
+}
+
+// A caption's second line lies this many rows below its first, far enough for the tallest
+// Thai stacks; the frame grows by what the four two-line captions add.
+constexpr double kSecondLine = 0.76;
+constexpr int kTwoLineCaptions = 4;
+
+// The factor table's frame, in device pixels.
+QRect FactorTableFrame(const PageScale& s) {
+  const int tx = s.Sx(9453);
+  const int ty = s.Sy(3647);
+  const int rp = s.Sy(350);
+  const int bottom =
+      ty + RoundHalfEven(rp * (9.5 + kTwoLineCaptions * (kSecondLine - 0.6))) + s.Sy(1020);
+  return QRect(QPoint(tx - s.Sx(110), ty - s.Sy(110)), QPoint(tx + s.Sx(1475) + s.Sx(630), bottom));
+}
+
+// Where a label's box may not go, in device pixels: the frames, the settings above the table,
+// the title, the labels placed before it and the two circles the slices are cut from.
+struct LabelObstacles {
+  const PageScale& scale;
+  QRect page;
+  QList<QRect> boxes;
+  QList<QPointF> centres;  // page units, radius kChartRadius
+
+  bool Clear(const QRect& box) const {
+    if (!page.contains(box)) return false;
+    for (const QRect& other : boxes) {
+      if (other.intersects(box)) return false;
+    }
+    // Each circle is an ellipse on the device; scaled to a unit circle the box stays a box.
+    for (const QPointF& centre : centres) {
+      const double cx = centre.x() * scale.ScaleX;
+      const double cy = centre.y() * scale.ScaleY;
+      const double rx = kChartRadius * scale.ScaleX;
+      const double ry = kChartRadius * scale.ScaleY;
+      const double nearX = std::clamp(cx, double(box.left()), double(box.right() + 1));
+      const double nearY = std::clamp(cy, double(box.top()), double(box.bottom() + 1));
+      const double u = (nearX - cx) / rx;
+      const double v = (nearY - cy) / ry;
+      if (u * u + v * v <= kLabelClearance * kLabelClearance) return false;
+    }
+    return true;
+  }
+
+  // Circles a little larger than drawn, so the outline's own width stays clear.
+  static constexpr double kLabelClearance = 1.015;
+};
+
+// The box nearest to `wanted` that keeps clear, moving in steps of about half a millimetre;
+// `wanted` itself where it is clear already.
+QRect NearestClearBox(const LabelObstacles& obstacles, QRect wanted) {
+  if (obstacles.Clear(wanted)) return wanted;
+  const int step = std::max(1, obstacles.scale.Sx(30));
+  for (int ring = 1; ring <= 100; ++ring) {
+    QRect best;
+    double bestDistance = 0;
+    const int reach = ring * step;
+    for (int dy = -reach; dy <= reach; dy += step) {
+      for (int dx = -reach; dx <= reach; dx += step) {
+        if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
+        const QRect candidate = wanted.translated(dx, dy);
+        const double distance = std::hypot(dx, dy);
+        if ((best.isNull() || distance < bestDistance) && obstacles.Clear(candidate)) {
+          best = candidate;
+          bestDistance = distance;
+        }
+      }
+    }
+    if (!best.isNull()) return best;
+  }
+  return wanted;
+}
+
+// The angles the sectors span in the chart order: the k-th from bounds[k] to bounds[k + 1].
+std::array<double, model::kSectorCount + 1> SectorBounds(const ChartGeometry& chart) {
+  return {0.0, chart.Angle1, chart.Angle2, chart.Angle3, chart.Angle4, 2 * kPi};
+}
+
 }  // namespace
 
 ChartGeometry ChartGeometry::ForPercentages(
@@ -117,7 +208,7 @@ ChartGeometry ChartGeometry::ForPercentages(
 
 void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
-  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, "Orvalin");
+  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, platform::ProgramName());
 }
 
 void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
@@ -127,21 +218,20 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const int bw = s.Sx(325);
   const int bh = s.Sy(325);
   const int gap = s.Sy(150);
-  const int fw = s.Sx(2930);
-  const int fh = s.Sy(2730);
-  const int fx = x0 - s.Sx(140);
-  const int fy = y0 - s.Sy(180);
+  const QRect frame = LegendFrame(s);
 
   canvas.SetPen(6);
   canvas.SetSolidBrush(Qt::white);
-  canvas.Rectangle(fx, fy, fx + fw - s.Sx(420), fy + fh);
+  canvas.Rectangle(frame.left(), frame.top(), frame.right(), frame.bottom());
 
-  canvas.SetPen(2);
-  canvas.Line(x0 + s.Sx(1720), fy, x0 + s.Sx(1720), fy + fh);
+  canvas.SetPen(kRulePen);
+  canvas.Line(x0 + s.Sx(1720), frame.top(), x0 + s.Sx(1720), frame.bottom());
 
   const std::array<int, model::kSectorCount> boxTops = {
       y0, y0 + 2 * bh, y0 + 3 * bh + gap, y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
-  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+  // The legend lists the sectors in their own order.
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    const auto sector = Sector(i);
     SetSectorBrush(canvas, sector, mode);
     canvas.Rectangle(x0, boxTops[sector], x0 + bw, boxTops[sector] + bh);
   }
@@ -150,21 +240,23 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
+  // The two lines of a caption stand far enough apart for the tallest Thai stacks.
   const struct {
     const char* text;
     int y;
   } captions[] = {
-      {"โอกาสเลี่ยง", y0 - s.Sy(90) - s.Sy(25)},
-      {"การเกิดฟันผุใหม", y0 + s.Sy(140) - s.Sy(25)},
+      {"โอกาสเลี่ยง", y0 - s.Sy(140)},
+      {"การเกิดฟันผุใหม่", y0 + s.Sy(125)},
       {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
       {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
-      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(130) - s.Sy(50)},
-      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(100) - s.Sy(50)},
+      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
+      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
       {"สภาวะแวดล้อม", boxTops[Surroundings] + t - s.Sy(50)},
   };
   for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
 
-  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    const auto sector = Sector(i);
     // Single digits move right so the percentages line up on their last digit.
     const int shift = PercentText(data.Percentages[sector]).size() == 1 ? s.Sx(104) : 0;
     const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
@@ -186,38 +278,48 @@ void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
 
 ChartGeometry DrawChart(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const ChartGeometry chart = ChartGeometry::ForPercentages(data.Percentages);
-  const double x = kChartCentreX;
-  const double y = kChartCentreY;
-  const Slice slices[] = {
-      {Chance, double(chart.ChanceCentreX), double(chart.ChanceCentreY), 0.0, chart.Angle1},
-      {Surroundings, x, y, chart.Angle1, chart.Angle2},
-      {Susceptibility, x, y, chart.Angle2, chart.Angle3},
-      {Bacteria, x, y, chart.Angle3, chart.Angle4},
-      {Diet, x, y, chart.Angle4, 2 * kPi},
-  };
+  const std::array bounds = SectorBounds(chart);
   canvas.SetPen(5);
-  for (const Slice& slice : slices) DrawSlice(canvas, data.Scale, slice, mode);
+  for (std::size_t k = 0; k < model::kSectorCount; ++k) {
+    // The first sector is drawn pulled out, around its own centre.
+    const bool first = k == 0;
+    DrawSlice(canvas, data.Scale,
+              {model::kChartOrder[k], first ? double(chart.ChanceCentreX) : kChartCentreX,
+               first ? double(chart.ChanceCentreY) : kChartCentreY, bounds[k], bounds[k + 1]},
+              mode);
+  }
   canvas.SetClearBrush();
   return chart;
 }
 
 void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeometry& chart) {
-  const struct {
-    Sector sector;
-    double angle;
-    double distance;
-  } labels[] = {
-      {Chance, chart.Angle1 / 2, chart.LabelRadius * 1.2},
-      {Surroundings, (chart.Angle2 - chart.Angle1) / 2 + chart.Angle1, double(chart.LabelRadius)},
-      {Susceptibility, (chart.Angle3 - chart.Angle2) / 2 + chart.Angle2, double(chart.LabelRadius)},
-      {Bacteria, (chart.Angle4 - chart.Angle3) / 2 + chart.Angle3, double(chart.LabelRadius)},
-      {Diet, (2 * kPi - chart.Angle4) / 2 + chart.Angle4, double(chart.LabelRadius)},
+  const std::array bounds = SectorBounds(chart);
+  const PageScale& s = data.Scale;
+  const int margin = s.Sx(40);
+  const auto inflated = [margin](QRect box) {
+    return box.adjusted(-margin, -margin, margin, margin);
   };
+  LabelObstacles obstacles{
+      s,
+      QRect(0, 0, s.Sx(12000), s.Sy(17220)),
+      {inflated(LegendFrame(s)), inflated(FactorTableFrame(s)),
+       // The title and the two settings lines.
+       inflated(QRect(QPoint(s.Sx(5000), s.Sy(200)), QPoint(s.Sx(7400), s.Sy(700)))),
+       inflated(QRect(QPoint(s.Sx(9406), s.Sy(1620)), QPoint(s.Sx(12000), s.Sy(2320))))},
+      {QPointF(kChartCentreX, kChartCentreY), QPointF(chart.ChanceCentreX, chart.ChanceCentreY)}};
   canvas.SetFont(platform::Family(platform::Face::ChartLabels), 14, true);
-  for (const auto& label : labels) {
-    canvas.TextOut(RadialPoint(data.Scale, chart.LabelCentreX, chart.LabelCentreY, label.distance,
-                               label.angle),
-                   LabelText(data, label.sector));
+  for (std::size_t k = 0; k < model::kSectorCount; ++k) {
+    // Each label sits halfway along its sector, the pulled-out first one farther out. Where it
+    // would touch the chart's outline, a frame or another label, it moves to the nearest place
+    // clear of them all.
+    const double angle = (bounds[k + 1] - bounds[k]) / 2 + bounds[k];
+    const double distance = k == 0 ? chart.LabelRadius * 1.2 : double(chart.LabelRadius);
+    const QString text = LabelText(data, model::kChartOrder[k]);
+    const QPoint wanted = RadialPoint(s, chart.LabelCentreX, chart.LabelCentreY, distance, angle);
+    const QRect ink = canvas.TextInk(text);
+    const QRect box = NearestClearBox(obstacles, ink.translated(wanted));
+    canvas.TextOut(box.topLeft() - ink.topLeft(), text);
+    obstacles.boxes.append(inflated(box));
   }
 }
 
@@ -227,13 +329,13 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const int ty = s.Sy(3647);
   const int rp = s.Sy(350);
   const int cw = s.Sx(1475);
-  const int bottom = ty + RoundHalfEven(rp * 9.5) + s.Sy(1020);
+  const QRect frame = FactorTableFrame(s);
 
   canvas.SetPen(6);
   canvas.SetClearBrush();
-  canvas.Rectangle(tx - s.Sx(110), ty - s.Sy(110), tx + cw + s.Sx(630), bottom);
-  canvas.SetPen(2);
-  canvas.Line(tx + cw + s.Sx(320), ty - s.Sy(110), tx + cw + s.Sx(320), bottom);
+  canvas.Rectangle(frame.left(), frame.top(), frame.right(), frame.bottom());
+  canvas.SetPen(kRulePen);
+  canvas.Line(tx + cw + s.Sx(320), frame.top(), tx + cw + s.Sx(320), frame.bottom());
 
   // A two-line caption carries its score on its second line.
   constexpr std::optional<model::Factor> kNoScore;
@@ -246,16 +348,16 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
       {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
       {2, "ลักษณะอาหาร", model::DietContents},
       {3, "ความถี่ในการ", kNoScore},
-      {3.6, "บริโภคอาหาร", model::DietFrequency},
-      {4.6, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
-      {5.6, "Mutans streptococci", model::MutansStreptococci},
-      {6.6, "ประวัติการได้รับ", kNoScore},
-      {7.2, "ฟลูโอไรด", model::FluorideProgram},
-      {8.2, "การหลั่งของน้ำลาย", model::SalivaSecretion},
-      {9.2, "ประสิทธิภาพ การปรับ", kNoScore},
-      {9.8, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
-      {10.8, "ข้อพิจารณาทาง", kNoScore},
-      {11.4, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
+      {3 + kSecondLine, "บริโภคอาหาร", model::DietFrequency},
+      {4 + kSecondLine, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
+      {5 + kSecondLine, "Mutans streptococci", model::MutansStreptococci},
+      {6 + kSecondLine, "ประวัติการได้รับ", kNoScore},
+      {6 + 2 * kSecondLine, "ฟลูโอไรด์", model::FluorideProgram},
+      {7 + 2 * kSecondLine, "การหลั่งของน้ำลาย", model::SalivaSecretion},
+      {8 + 2 * kSecondLine, "ประสิทธิภาพ การปรับ", kNoScore},
+      {8 + 3 * kSecondLine, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
+      {9 + 3 * kSecondLine, "ข้อพิจารณาทาง", kNoScore},
+      {9 + 4 * kSecondLine, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
   };
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int scoreX = tx + cw + s.Sx(415);
@@ -269,16 +371,17 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
 
 void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
-  const auto rowY = [&s](int row) { return s.Sy(1620 + 400 * row); };
-  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
-  const model::PatientNote& note = data.Note;
-  const QString values[] = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
-                            note.Examiner};
+  const auto rowY = [&s](std::size_t row) { return s.Sy(1620 + 400 * static_cast<double>(row)); };
+  // In the note's field order.
+  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
+  static_assert(std::size(labels) == model::kNoteFields);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
-  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
+  for (std::size_t row = 0; row < model::kNoteFields; ++row)
+    canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
-  for (int row = 0; row < 5; ++row) canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, values[row]);
+  for (std::size_t row = 0; row < model::kNoteFields; ++row)
+    canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
 }
 
 }  // namespace print

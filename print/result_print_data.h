@@ -11,9 +11,6 @@
 
 namespace print {
 
-using model::Sector;
-using enum model::Sector;
-
 enum class ColourMode { BlackAndWhite, Colour };
 
 // Every printed page is laid out on 12000 x 17220 page units covering the printable area. The
@@ -40,6 +37,8 @@ struct PrintData {
   model::PatientNote Note;
   // The advice lines as the advice box displays them.
   QStringList AdviceLines;
+  // What would help most, printed after the advice; none while there is no result.
+  QStringList WhatIfLines;
   // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };

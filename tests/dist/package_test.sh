@@ -116,6 +116,11 @@ if [ -f "$root/$metainfo" ]; then
   grep -Fq "<id>$app_id</id>" "$root/$metainfo" || fail "$metainfo does not carry the id $app_id"
   grep -Fq "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo" ||
     fail "$metainfo does not launch $app_id.desktop"
+  # Software centres show the Thai paragraphs to Thai users; every paragraph has one.
+  paragraphs=$(grep -c '^ *<p>' "$root/$metainfo" || true)
+  thai=$(grep -c '^ *<p xml:lang="th">' "$root/$metainfo" || true)
+  [ "$paragraphs" -gt 0 ] && [ "$thai" -eq "$paragraphs" ] ||
+    fail "$metainfo describes the program in $paragraphs paragraphs, $thai of them in Thai"
 else
   fail "$metainfo is missing"
 fi

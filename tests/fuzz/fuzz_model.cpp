@@ -1,12 +1,33 @@
-// Arbitrary factor texts and settings through the model: no crash, no sanitizer report and
-// never a percentage that is not finite.
+// Arbitrary factor texts and settings through the model: no crash, no sanitizer report, never a
+// percentage that is not finite, and what-ifs whose top changes rise, largest first.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "model/assessment.h"
+#include "model/what_if.h"
+
+namespace {
+
+void CheckWhatIfs() {
+  const std::optional<model::WhatIfs> whatIfs = model::ComputeWhatIfs(model::CurrentAssessment());
+  if (!whatIfs) return;
+  if (!std::isfinite(whatIfs->chance) || !std::isfinite(whatIfs->allBest)) std::abort();
+  for (const model::FactorWhatIf& f : whatIfs->factors) {
+    if (!std::isfinite(f.oneStepBetter) || !std::isfinite(f.atBest) || f.score < 1) std::abort();
+  }
+  if (whatIfs->topChanges.size() > model::kTopChangeCount) std::abort();
+  int previous = 101;
+  for (const model::Change& c : whatIfs->topChanges) {
+    if (c.shownRise <= 0 || c.shownRise > previous || c.to >= c.from) std::abort();
+    previous = c.shownRise;
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   model::InitAssessment();
@@ -37,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      model::GetSusceptibility(), model::GetSurroundings()}) {
       if (!std::isfinite(p)) std::abort();
     }
+    CheckWhatIfs();
   }
   return 0;
 }

@@ -68,8 +68,8 @@ void HintsTest::ShowsEveryAtAsALineBreakAndTheRestLiterally_data() {
 
   QTest::newRow("no @") << "จบการทำงาน" << QStringList{"จบการทำงาน"};
   QTest::newRow("three @ give four lines")
-      << "0 = ไม่มี@1 =  ดีกว่าปกต@2 =  ปกติ @3 =  แย่กว่าปกติ"
-      << QStringList{"0 = ไม่มี", "1 =  ดีกว่าปกต", "2 =  ปกติ ", "3 =  แย่กว่าปกติ"};
+      << "0 = ไม่มี@1 =  ดีกว่าปกติ@2 =  ปกติ @3 =  แย่กว่าปกติ"
+      << QStringList{"0 = ไม่มี", "1 =  ดีกว่าปกติ", "2 =  ปกติ ", "3 =  แย่กว่าปกติ"};
   QTest::newRow("markup shown as written") << "น้อยกว่า <0.5 ml/min@<b>1</b> & \"2\""
                                            << QStringList{"น้อยกว่า <0.5 ml/min", "<b>1</b> & \"2\""};
   QTest::newRow("leading and doubled blanks kept")
@@ -161,8 +161,8 @@ void HintsTest::ScreenReadersReadTheHintLineByLine_data() {
 
   QTest::newRow("no @") << "จบการทำงาน"
                         << "จบการทำงาน";
-  QTest::newRow("every @ a line") << "0 = ไม่มี@1 = ดีกว่าปกต@2 = ปกติ"
-                                  << "0 = ไม่มี\n1 = ดีกว่าปกต\n2 = ปกติ";
+  QTest::newRow("every @ a line") << "0 = ไม่มี@1 = ดีกว่าปกติ@2 = ปกติ"
+                                  << "0 = ไม่มี\n1 = ดีกว่าปกติ\n2 = ปกติ";
   QTest::newRow("blanks that only placed the text go") << " ฟันผุ@ เนื่องจาก@ =  \"3\"  ถึง "
                                                        << "ฟันผุ\nเนื่องจาก\n= \"3\" ถึง";
   QTest::newRow("no empty lines") << "@ก@@ @ข@"

@@ -15,7 +15,7 @@ const print::PageScale kScale = print::PageScale::ForPage({4800, 6888});
 RecordedDocument Comments(const QStringList& lines) {
   RecordingPrinter printer;
   printer.BeginDoc("Orvalin");
-  print::DrawComments(printer, lines, kScale);
+  print::DrawComments(printer, {"สมศักดิ์", "ใจดี", "HN 4711", "", "", lines}, kScale);
   printer.EndDoc();
   return printer.Documents()[0];
 }
@@ -41,6 +41,8 @@ class CommentAdvicePagesTest : public QObject {
   void advicePage_data();
   void advicePage();
   void emptyNoteLeavesTheHeaderBlank();
+  void whatWouldHelpMostFollowsTheAdvice_data();
+  void whatWouldHelpMostFollowsTheAdvice();
 };
 
 void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
@@ -82,15 +84,29 @@ void CommentAdvicePagesTest::commentPagination() {
   QCOMPARE(document.pages, linesPerPage.size());
 
   const QList<DrawCall> texts = document.Texts();
-  QCOMPARE(texts.size(), lines.size() + linesPerPage.size());
+  // A heading on every page; the patient's name and the page number on every further one.
+  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 2);
   qsizetype at = 0;
   qsizetype line = 0;
   for (int page = 1; page <= linesPerPage.size(); ++page) {
     const bool first = page == 1;
+    if (!first) {
+      const DrawCall& name = texts[at++];
+      QCOMPARE(name.page, page);
+      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี"));
+      QCOMPARE(name.TopLeft(), QPoint(512, 120));
+      const DrawCall& number = texts[at++];
+      QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
+      QCOMPARE(number.TopLeft(), QPoint(4160, 120));
+      for (const DrawCall* call : {&name, &number}) {
+        QCOMPARE(call->fontPoints, 12);
+        QVERIFY(!call->bold);
+      }
+    }
     const DrawCall& heading = texts[at++];
     QCOMPARE(heading.page, page);
     QCOMPARE(heading.text, first ? QString("ข้อคิดเห็น") : QString("ข้อคิดเห็น (ต่อ)"));
-    QCOMPARE(heading.TopLeft(), first ? QPoint(512, 3298) : QPoint(512, 120));
+    QCOMPARE(heading.TopLeft(), first ? QPoint(512, 3298) : QPoint(512, 260));
     QCOMPARE(heading.fontPoints, first ? 18 : 14);
     QVERIFY(heading.bold);
     for (int j = 0; j < linesPerPage[page - 1]; ++j) {
@@ -98,7 +114,7 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.page, page);
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
-      QCOMPARE(call.TopLeft(), QPoint(512, (first ? 3468 : 286) + 102 * j));
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 440 + 108 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
       QCOMPARE(call.fontPoints, first ? 14 : 12);
       QVERIFY(!call.bold);
@@ -113,7 +129,7 @@ void CommentAdvicePagesTest::longLinesStayWhole() {
   QCOMPARE(document.pages, 1);
   QCOMPARE(document.Texts().size(), 3);
   QCOMPARE(document.Texts()[1].text, line);
-  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3570));
+  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3590));
 }
 
 void CommentAdvicePagesTest::advicePage_data() {
@@ -126,21 +142,21 @@ void CommentAdvicePagesTest::advicePage_data() {
 
   QTest::newRow("scale 0.4, 60 lines")
       << QSize(4800, 6888) << 60
-      << QList<QPoint>{{3636, 43}, {3636, 135}, {3636, 227}, {3636, 319}, {3636, 411}}
+      << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
       << QPoint(1562, 52)
       << LinePoints{{0, {696, 520}},
-                    {1, {696, 640}},
-                    {52, {696, 6760}},
-                    // Line 54 starts at 17200 units, at the printable area's bottom.
-                    {53, {696, 6880}},
-                    {59, {696, 7600}}};
-  // The line offset is rounded before the start is added: 651, where rounding the sum once
-  // would give 652.
+                    {1, {696, 642}},
+                    // Line 53 starts at 17160 units, at the printable area's bottom.
+                    {52, {696, 6864}},
+                    {53, {696, 6986}},
+                    {59, {696, 7718}}};
+  // The line offset is rounded before the start is added: 653, where rounding the sum once
+  // would give 654.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
       << QSize(4958, 7013) << 54
-      << QList<QPoint>{{3756, 44}, {3756, 138}, {3756, 231}, {3756, 325}, {3756, 419}}
+      << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
-      << LinePoints{{0, {719, 529}}, {1, {719, 651}}, {2, {719, 773}}, {53, {719, 7004}}};
+      << LinePoints{{0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {53, {719, 7112}}};
 }
 
 void CommentAdvicePagesTest::advicePage() {
@@ -171,7 +187,7 @@ void CommentAdvicePagesTest::advicePage() {
   for (int k = 0; k < 5; ++k) {
     QCOMPARE(texts[k].text, header[k]);
     QCOMPARE(texts[k].TopLeft(), headerPoints[k]);
-    QCOMPARE(texts[k].fontPoints, 10);
+    QCOMPARE(texts[k].fontPoints, 11);
     QVERIFY(!texts[k].bold);
   }
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
@@ -198,6 +214,70 @@ void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
   for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
   QCOMPARE(texts[6].text, QString("คำแนะนำ"));
+}
+
+void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
+  QTest::addColumn<int>("adviceLines");
+  QTest::addColumn<int>("whatIfLines");
+  QTest::addColumn<int>("pages");
+  // The section heading's top at scale 0.4, one empty row below the advice or at the top row of
+  // its own page.
+  QTest::addColumn<int>("headingTop");
+
+  QTest::newRow("no result, no section") << 20 << 0 << 1 << 0;
+  QTest::newRow("short advice") << 10 << 6 << 1 << 520 + 122 * 11;
+  // Rows 45 to 51: the last one is the page's last whole row.
+  QTest::newRow("last row left") << 44 << 6 << 1 << 520 + 122 * 45;
+  QTest::newRow("one row short") << 45 << 6 << 2 << 520;
+  QTest::newRow("advice off the page") << 60 << 6 << 2 << 520;
+}
+
+void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
+  QFETCH(int, adviceLines);
+  QFETCH(int, whatIfLines);
+  QFETCH(int, pages);
+  QFETCH(int, headingTop);
+
+  RecordingPrinter printer;
+  print::PrintData data;
+  data.Note = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง", {}};
+  data.AdviceLines = Lines(adviceLines, "คำแนะนำ");
+  for (int i = 0; i < whatIfLines; ++i) data.WhatIfLines << QString("ถ้า %1").arg(i + 1);
+  print::PrintAdviceDocument(printer, data);
+
+  const RecordedDocument& document = printer.Documents()[0];
+  QCOMPARE(document.pages, pages);
+  const QList<DrawCall> texts = document.Texts();
+  const int header = 5 + 1;
+  const int identificationAgain = pages == 2 ? 5 + 1 : 0;
+  const int section = whatIfLines == 0 ? 0 : 1 + whatIfLines;
+  QCOMPARE(texts.size(), header + adviceLines + identificationAgain + section);
+  QCOMPARE(texts[header + adviceLines - 1].text, data.AdviceLines.last());
+  if (whatIfLines == 0) return;
+
+  // A page of its own carries the patient's identification and the continued heading first.
+  const int sectionStart = header + adviceLines + identificationAgain;
+  for (int k = 0; k < identificationAgain; ++k) {
+    const DrawCall& again = texts[header + adviceLines + k];
+    QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
+    QCOMPARE(again.TopLeft(), texts[k].TopLeft());
+    QCOMPARE(again.fontPoints, texts[k].fontPoints);
+    QCOMPARE(again.page, 2);
+  }
+  const DrawCall& heading = texts[sectionStart];
+  QCOMPARE(heading.text, QString("สิ่งที่ช่วยได้มากที่สุด"));
+  QCOMPARE(heading.TopLeft(), QPoint(696, headingTop));
+  QCOMPARE(heading.fontPoints, 14);
+  QVERIFY(heading.bold);
+  QCOMPARE(heading.page, pages);
+  for (int i = 0; i < whatIfLines; ++i) {
+    const DrawCall& line = texts[sectionStart + 1 + i];
+    QCOMPARE(line.text, data.WhatIfLines[i]);
+    QCOMPARE(line.TopLeft(), QPoint(696, headingTop + 122 * (i + 1)));
+    QCOMPARE(line.fontPoints, 14);
+    QVERIFY(!line.bold);
+    QCOMPARE(line.page, pages);
+  }
 }
 
 QTEST_MAIN(CommentAdvicePagesTest)

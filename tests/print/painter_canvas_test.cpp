@@ -114,13 +114,13 @@ void PainterCanvasTest::penKeepsItsPhysicalWidth_data() {
   QTest::addColumn<int>("width");
   QTest::addColumn<int>("pixels");
 
-  // Widths are those of a 600 dpi printer; halves go to the even neighbour, never below one.
+  // Widths are those of a 600 dpi printer; part of a pixel counts as a whole one.
   const struct {
     int dpi;
     int width;
     int pixels;
-  } rows[] = {{300, 6, 3}, {300, 5, 2},   {300, 2, 1},   {300, 1, 1},  {600, 6, 6}, {600, 5, 5},
-              {600, 2, 2}, {1200, 6, 12}, {1200, 5, 10}, {1200, 2, 4}, {720, 5, 6}};
+  } rows[] = {{300, 6, 3}, {300, 5, 3},   {300, 2, 1},   {300, 1, 1},  {600, 6, 6}, {600, 5, 5},
+              {600, 2, 2}, {1200, 6, 12}, {1200, 5, 10}, {1200, 2, 4}, {720, 5, 6}, {720, 4, 5}};
   for (const auto& row : rows) {
     QTest::addRow("width %d at %d dpi", row.width, row.dpi) << row.dpi << row.width << row.pixels;
   }

@@ -324,28 +324,43 @@ void PdfExportTest::cancelReturnsToTheOptions() {
 
 void PdfExportTest::replacesOnlyAfterConfirmation_data() {
   QTest::addColumn<bool>("replace");
-  QTest::newRow("confirmed") << true;
-  QTest::newRow("declined") << false;
+  // Typed into the dialog that opens again after the replacement was declined.
+  QTest::addColumn<QString>("otherName");
+  QTest::newRow("confirmed") << true << QString();
+  QTest::newRow("declined, then cancelled") << false << QString();
+  QTest::newRow("declined, then another name") << false << "other.pdf";
 }
 
 void PdfExportTest::replacesOnlyAfterConfirmation() {
   QFETCH(bool, replace);
+  QFETCH(QString, otherName);
   const QString existing = folder.filePath("existing.pdf");
   Write(existing, "an earlier file");
-  FileDialog::QueueAnswer(existing, replace);
+  FileDialog::QueueAnswer(existing);
+  if (!otherName.isEmpty()) FileDialog::QueueAnswer(folder.filePath(otherName));
+  MessageBox::QueueAnswer(replace);
   RecordingPrinter printer;
   const SaveRun run = RunSave(printer);
 
-  QCOMPARE(FileDialog::Recorded().size(), 1);
-  QVERIFY(FileDialog::Recorded()[0].askedToReplace);
-  QCOMPARE(run.optionsStayedOpen, !replace);
-  QCOMPARE(Entries(folder.path()), QStringList{"existing.pdf"});
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, QString("มีไฟล์ existing.pdf อยู่แล้ว ต้องการแทนที่หรือไม่"));
+  QCOMPARE(MessageBox::Recorded()[0].caption, QString("บันทึกเป็น PDF"));
+  QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Warning);
+  // Declining goes back to the dialog.
+  QCOMPARE(FileDialog::Recorded().size(), replace ? 1 : 2);
+  const bool saved = replace || !otherName.isEmpty();
+  QCOMPARE(run.optionsStayedOpen, !saved);
   if (replace) {
     QCOMPARE(PdfPageCount(existing), 3);
   } else {
     QCOMPARE(Contents(existing), QByteArray("an earlier file"));
   }
-  QVERIFY(MessageBox::Recorded().isEmpty());
+  if (!otherName.isEmpty()) {
+    QCOMPARE(Entries(folder.path()), (QStringList{"existing.pdf", otherName}));
+    QCOMPARE(PdfPageCount(folder.filePath(otherName)), 3);
+  } else {
+    QCOMPARE(Entries(folder.path()), QStringList{"existing.pdf"});
+  }
 }
 
 void PdfExportTest::refusalsLeaveNoFile_data() {
@@ -377,6 +392,9 @@ void PdfExportTest::refusalsLeaveNoFile() {
   const QStringList before = Entries(folder.path());
   const QString path = dir.filePath(name);
   FileDialog::QueueAnswer(path);
+  // An earlier file is replaced only after a yes.
+  const bool replacing = QFileInfo::exists(path);
+  if (replacing) MessageBox::QueueAnswer(true);
 
   RecordingPrinter printer;
   SaveRun run;
@@ -389,11 +407,11 @@ void PdfExportTest::refusalsLeaveNoFile() {
   }
 
   QVERIFY(run.optionsStayedOpen);
-  QCOMPARE(MessageBox::Recorded().size(), 1);
-  const QString shown = MessageBox::Recorded()[0].text;
+  QCOMPARE(MessageBox::Recorded().size(), replacing ? 2 : 1);
+  const QString shown = MessageBox::Recorded().last().text;
   QVERIFY2(shown.startsWith("บันทึกเป็น PDF ไม่สำเร็จ: " + reason), qPrintable(shown));
   QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
-  QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
+  QCOMPARE(MessageBox::Recorded().last().icon, QMessageBox::Critical);
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(Entries(folder.path()), before);
   QVERIFY(Entries(dir.filePath("read-only")).isEmpty());

@@ -13,6 +13,7 @@
 #include "print_dlg_driver.h"
 #include "recording_printer.h"
 #include "tests/event_count.h"
+#include "tests/find_child.h"
 
 using platform::MessageBox;
 
@@ -111,8 +112,7 @@ void PrintCommandTest::dialogControls() {
   QFETCH(QRect, geometry);
   QFETCH(bool, checked);
   TPrintDlg dialog;
-  QWidget* control = dialog.findChild<QWidget*>(name);
-  QVERIFY(control);
+  QWidget* control = FindChild<QWidget>(dialog, name);
   QCOMPARE(QString(control->metaObject()->className()), className);
   QCOMPARE(control->geometry(), geometry);
   QCOMPARE(control->font().pixelSize(), 16);
@@ -210,7 +210,7 @@ void PrintCommandTest::choicesDecideTheDocuments() {
                                   : RecordedBrush::SolidOf(Qt::white));
     // A factor not entered prints its blank; a refused digit prints as it stands.
     QCOMPARE(page.TextCall(" ").left, 4537);
-    QCOMPARE(page.TextCall("7").top, 3055);
+    QCOMPARE(page.TextCall("7").top, 3145);
   }
   if (advice) {
     const RecordedDocument& page = printer.Documents().last();
@@ -357,7 +357,6 @@ void PrintCommandTest::printerFailureEndsTheDocument() {
 
   // Count the operations of an undisturbed run to place the failure.
   RecordingPrinter dryRun;
-  print::PrintData data;
   {
     TPrintDlg dialog;
     WhenOpen(dialog, [&dialog] { PressOk(dialog); });

@@ -34,10 +34,10 @@ void PrintedGeometryTest::pensKeepTheirPhysicalWidth_data() {
   QTest::addColumn<int>("chart");
   QTest::addColumn<int>("rule");
 
-  // 0.25, 0.21 and 0.085 mm, as on the 600 dpi printers the widths were made for.
-  QTest::newRow("300 dpi") << 300 << 3 << 2 << 1;
-  QTest::newRow("600 dpi") << 600 << 6 << 5 << 2;
-  QTest::newRow("1200 dpi") << 1200 << 12 << 10 << 4;
+  // At least 0.25, 0.21 and 0.21 mm, as on the 600 dpi printers the widths were made for.
+  QTest::newRow("300 dpi") << 300 << 3 << 3 << 3;
+  QTest::newRow("600 dpi") << 600 << 6 << 5 << 5;
+  QTest::newRow("1200 dpi") << 1200 << 12 << 10 << 10;
 }
 
 void PrintedGeometryTest::pensKeepTheirPhysicalWidth() {

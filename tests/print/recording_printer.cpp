@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "platform/fonts.h"
+
 QList<DrawCall> RecordedDocument::Texts() const {
   return OfKind(DrawCall::Text);
 }
@@ -141,4 +143,11 @@ void RecordingPrinter::Pie(int left, int top, int right, int bottom, QPoint firs
 
 void RecordingPrinter::TextOut(QPoint topLeft, const QString& text) {
   Record(DrawCall::Text, QRect(topLeft, topLeft), {}, {}, text);
+}
+
+QRect RecordingPrinter::TextInk(const QString& text) {
+  constexpr double kPixelsPerPoint = 600.0 / 72;
+  const QFontMetrics metrics(
+      platform::PaperFont(state.fontFamily, state.fontPoints * kPixelsPerPoint, state.bold));
+  return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
 }

@@ -89,6 +89,8 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
   void Line(int x1, int y1, int x2, int y2) override;
   void Pie(int left, int top, int right, int bottom, QPoint first, QPoint second) override;
   void TextOut(QPoint topLeft, const QString& text) override;
+  // Measured in the paper font as a 600 dpi printer would have it.
+  QRect TextInk(const QString& text) override;
 
  private:
   void Count();

@@ -7,7 +7,6 @@
 
 using platform::Hatch;
 using print::ColourMode;
-using print::Sector;
 
 Q_DECLARE_METATYPE(RecordedBrush)
 Q_DECLARE_METATYPE(print::ColourMode)
@@ -99,7 +98,7 @@ void ResultPageTest::texts_data() {
   const QString angsana = "AngsanaUPC";
   QTest::newRow("title") << "Orvalin" << QPoint(2000, 80) << angsana << 22 << true;
 
-  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันท:", "ชื่อผู้ตรวจ:"};
+  const char* labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   const char* values[] = {"สมชาย", "ใจดี", "HN 4711", "12 ม.ค. 2567", "ทพ. สมหญิง"};
   for (int row = 0; row < 5; ++row) {
     const int y = 648 + 160 * row;
@@ -120,8 +119,8 @@ void ResultPageTest::texts_data() {
   const struct {
     const char* text;
     int y;
-  } captions[] = {{"โอกาสเลี่ยง", 1754},  {"การเกิดฟันผุใหม", 1846}, {"อาหาร", 2048},
-                  {"แบคทีเรีย", 2238},    {"ความไวต่อ", 2376},     {"การเกิดโรคฟันผุ", 2468},
+  } captions[] = {{"โอกาสเลี่ยง", 1744},  {"การเกิดฟันผุใหม่", 1850}, {"อาหาร", 2048},
+                  {"แบคทีเรีย", 2238},    {"ความไวต่อ", 2374},     {"การเกิดโรคฟันผุ", 2480},
                   {"สภาวะแวดล้อม", 2618}};
   for (const auto& caption : captions) {
     QTest::addRow("legend caption at %d", caption.y)
@@ -135,16 +134,16 @@ void ResultPageTest::texts_data() {
                {"โรคที่เกี่ยวข้อง", 1599},
                {"ลักษณะอาหาร", 1739},
                {"ความถี่ในการ", 1879},
-               {"บริโภคอาหาร", 1963},
-               {"ปริมาณคราบจุลินทรีย์", 2103},
-               {"Mutans streptococci", 2243},
-               {"ประวัติการได้รับ", 2383},
-               {"ฟลูโอไรด", 2467},
-               {"การหลั่งของน้ำลาย", 2607},
-               {"ประสิทธิภาพ การปรับ", 2747},
-               {"สภาวะกรดด่าง ในน้ำลาย", 2831},
-               {"ข้อพิจารณาทาง", 2971},
-               {"คลินิกของผู้ตรวจ", 3055}};
+               {"บริโภคอาหาร", 1985},
+               {"ปริมาณคราบจุลินทรีย์", 2125},
+               {"Mutans streptococci", 2265},
+               {"ประวัติการได้รับ", 2405},
+               {"ฟลูโอไรด์", 2512},
+               {"การหลั่งของน้ำลาย", 2652},
+               {"ประสิทธิภาพ การปรับ", 2792},
+               {"สภาวะกรดด่าง ในน้ำลาย", 2898},
+               {"ข้อพิจารณาทาง", 3038},
+               {"คลินิกของผู้ตรวจ", 3145}};
   for (const auto& row : table) {
     QTest::addRow("factor caption at %d", row.y)
         << row.text << QPoint(3781, row.y) << angsana << 12 << false;
@@ -172,7 +171,7 @@ void ResultPageTest::legendFrame() {
   const DrawCall divider = page.OfKind(DrawCall::Line).value(0);
   QCOMPARE(QLine(divider.left, divider.top, divider.right, divider.bottom),
            QLine(1256, 1728, 1256, 2820));
-  QCOMPARE(divider.penWidth, 2);
+  QCOMPARE(divider.penWidth, 5);
 
   // Captions and percentages are drawn on the white brush the boxes leave behind.
   QCOMPARE(page.TextCall("สภาวะแวดล้อม").brush, RecordedBrush::SolidOf(Qt::white));
@@ -207,7 +206,7 @@ void ResultPageTest::legendBoxes() {
         ResultDocument(SampleData(), mode).OfKind(DrawCall::Rectangle).value(box + 1);
     QCOMPARE(QRect(QPoint(call.left, call.top), QPoint(call.right, call.bottom)),
              QRect(QPoint(568, top), QPoint(698, top + 130)));
-    QCOMPARE(call.penWidth, 2);
+    QCOMPARE(call.penWidth, 5);
     QCOMPARE(call.brush, fill);
   }
 }
@@ -217,12 +216,12 @@ void ResultPageTest::legendPercentagesLineUpOnTheLastDigit_data() {
   QTest::addColumn<QString>("percent");
   QTest::addColumn<QPoint>("topLeft");
 
-  QTest::newRow("Chance, two digits") << int(print::Chance) << "45" << QPoint(1308, 1780);
-  QTest::newRow("Chance, three digits") << int(print::Chance) << "100" << QPoint(1308, 1780);
-  QTest::newRow("Diet, one digit") << int(print::Diet) << "7" << QPoint(1350, 2048);
-  QTest::newRow("Bacteria, zero") << int(print::Bacteria) << "0" << QPoint(1350, 2238);
-  QTest::newRow("Susceptibility") << int(print::Susceptibility) << "12" << QPoint(1308, 2428);
-  QTest::newRow("Surroundings") << int(print::Surroundings) << "3" << QPoint(1350, 2618);
+  QTest::newRow("Chance, two digits") << int(model::Chance) << "45" << QPoint(1308, 1780);
+  QTest::newRow("Chance, three digits") << int(model::Chance) << "100" << QPoint(1308, 1780);
+  QTest::newRow("Diet, one digit") << int(model::Diet) << "7" << QPoint(1350, 2048);
+  QTest::newRow("Bacteria, zero") << int(model::Bacteria) << "0" << QPoint(1350, 2238);
+  QTest::newRow("Susceptibility") << int(model::Susceptibility) << "12" << QPoint(1308, 2428);
+  QTest::newRow("Surroundings") << int(model::Surroundings) << "3" << QPoint(1350, 2618);
 }
 
 void ResultPageTest::legendPercentagesLineUpOnTheLastDigit() {
@@ -315,17 +314,17 @@ void ResultPageTest::factorTableFrame() {
   QCOMPARE(rectangles.size(), 7);
   const DrawCall& frame = rectangles.last();
   QCOMPARE(QRect(QPoint(frame.left, frame.top), QPoint(frame.right, frame.bottom)),
-           QRect(QPoint(3737, 1415), QPoint(4623, 3197)));
+           QRect(QPoint(3737, 1415), QPoint(4623, 3287)));
   QCOMPARE(frame.penWidth, 6);
   QCOMPARE(frame.brush, RecordedBrush::ClearBrush());
 
   const DrawCall divider = page.OfKind(DrawCall::Line).last();
   QCOMPARE(QLine(divider.left, divider.top, divider.right, divider.bottom),
-           QLine(4499, 1415, 4499, 3197));
-  QCOMPARE(divider.penWidth, 2);
+           QLine(4499, 1415, 4499, 3287));
+  QCOMPARE(divider.penWidth, 5);
 
   // Scores at x 4537 on the caption line that carries them; a blank prints as itself.
-  const QList<int> scoreRows = {1459, 1599, 1739, 1963, 2103, 2243, 2467, 2607, 2831, 3055};
+  const QList<int> scoreRows = {1459, 1599, 1739, 1985, 2125, 2265, 2512, 2652, 2898, 3145};
   QList<DrawCall> scores;
   for (const DrawCall& call : page.Texts()) {
     if (call.left == 4537) scores.append(call);

@@ -3,7 +3,9 @@
 Usage: atspi_tree.py PATH_TO_ORVALIN, inside a D-Bus session with an X server.
 
 Finds the ten factor fields by their names, scores them with the "เพิ่ม" buttons' press action,
-reads the chart's wedges and checks that the chart tells listeners when its result changes. Exits non-zero with a message on the first fault.
+reads the chart's wedges and checks that the chart tells listeners when its result changes; then
+opens the interpretation dialog and reads what would help most. Exits non-zero with a message on
+the first fault.
 Run with Debian's /usr/bin/python3, which has pyatspi.
 """
 
@@ -36,6 +38,18 @@ WEDGES = [
     "ความไวต่อการเกิดโรคฟันผุ, 18%",
     "แบคทีเรีย, 18%",
     "อาหาร, 18%",
+]
+
+# What would help most for those scores, as the interpretation dialog tells it; the model's tests
+# work the figures out.
+WHAT_IF_HEADING = "สิ่งที่ช่วยได้มากที่สุด"
+WHAT_IF_LINES = [
+    "ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 36%",
+    "1. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 62% (เพิ่ม 26 จุดเปอร์เซ็นต์)",
+    "2. ถ้าคะแนนด้านเชื้อ Mutans streptococci ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 57% (เพิ่ม 21 จุดเปอร์เซ็นต์)",
+    "3. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 56% (เพิ่ม 20 จุดเปอร์เซ็นต์)",
+    "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%",
+    "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา",
 ]
 
 
@@ -162,6 +176,39 @@ def read_the_program():
     if showing(placeholder[0]):
         fail("the placeholder still shows beside the result")
     print("read the chart's wedges: " + "; ".join(wedges))
+    read_what_would_help_most(app, window)
+
+
+def read_what_would_help_most(app, window):
+    button = named(window, pyatspi.ROLE_PUSH_BUTTON, "การแปลผลและมาตรการที่แนะนำ")
+    if len(button) != 1:
+        fail("expected one interpretation button, found %d" % len(button))
+    # The press opens the modal dialog, and its reply comes only once the dialog closes.
+    try:
+        button[0].queryAction().doAction(0)
+    except GLib.GError:
+        pass
+    dialog = until(lambda: next((w for w in app if w is not None and w.name.strip() == "การแปลผลและมาตรการที่แนะนำ"
+                                 and showing(w)), None),
+                   "the interpretation dialog did not open")
+    section = until(lambda: named(dialog, pyatspi.ROLE_PANEL, WHAT_IF_HEADING),
+                    "the interpretation dialog has no section named %r" % WHAT_IF_HEADING)
+    if len(section) != 1 or not showing(section[0]):
+        fail("expected one shown section named %r, found %d" % (WHAT_IF_HEADING, len(section)))
+    # Tab stops at the section, so a screen reader reads it out when the keyboard gets there.
+    if not section[0].getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the section cannot take the focus")
+    if section[0].description != "\n".join(WHAT_IF_LINES):
+        fail("the section's description reads %r" % section[0].description)
+    lines = [n.name for n in section[0] if n is not None and n.getRole() == pyatspi.ROLE_LABEL]
+    if lines != WHAT_IF_LINES:
+        fail("the section's lines read %r" % lines)
+    print("read what would help most: " + section[0].description.replace("\n", " / "))
+    ok = named(dialog, pyatspi.ROLE_PUSH_BUTTON, "ตกลง")
+    if len(ok) != 1:
+        fail("expected one OK button in the interpretation dialog, found %d" % len(ok))
+    ok[0].queryAction().doAction(0)
+    until(lambda: not showing(dialog), "the interpretation dialog did not close")
 
 
 main(sys.argv[1])

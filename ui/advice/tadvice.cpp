@@ -1,48 +1,74 @@
 #include "ui/advice/tadvice.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"
-#include "platform/window_place.h"
+#include "ui/advice/what_if_text.h"
 
 namespace advice {
 namespace {
 
 constexpr QSize kClientSize(629, 490);
-constexpr QRect memoGeometry(18, 30, 594, 387);
-constexpr QRect okGeometry(265, 434, 103, 39);
+constexpr QRect kMemoGeometry(18, 30, 594, 387);
+constexpr QRect kOkGeometry(265, 434, 103, 39);
 constexpr int kFontPixels = 16;
+// The what-if section stands right of the memo and the OK button, from the memo's top down, and
+// makes the dialog wider and a little taller; every other control keeps its place.
+constexpr QRect kWhatIfGeometry(630, 22, 320, 488);
+constexpr int kWhatIfParagraphGap = 6;
+constexpr int kWhatIfMargin = 10;
+constexpr QSize kClientSizeWithWhatIfs(kWhatIfGeometry.right() + 1 + 18,
+                                       kWhatIfGeometry.bottom() + 1 + kWhatIfMargin);
 
 }  // namespace
 
 TAdvice::TAdvice(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : FixedDialog(parent, QStringLiteral("Advice"), QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "),
+                  kClientSize,
+                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       MemoAdvice(new QPlainTextEdit(this)),
-      OKBtn(new QPushButton(QStringLiteral("ตกลง"), this)) {
-  setObjectName(QStringLiteral("Advice"));
-  setWindowTitle(QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "));
-  setFixedSize(kClientSize);
+      WhatIfBox(new QGroupBox(advice::kWhatIfHeading, this)) {
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
   MemoAdvice->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
   setFont(platform::PixelFont(platform::Face::FormText, kFontPixels, true));
 
   MemoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
-  MemoAdvice->setGeometry(memoGeometry);
+  MemoAdvice->setGeometry(kMemoGeometry);
   platform::SetUpReadOnlyMemo(*MemoAdvice, windowTitle().trimmed());
 
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(okGeometry);
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  WhatIfBox->setObjectName(QStringLiteral("WhatIfBox"));
+  WhatIfBox->setGeometry(kWhatIfGeometry);
+  // Tab stops here after OK, so that a screen reader reads the section out, heading and lines.
+  WhatIfBox->setFocusPolicy(Qt::TabFocus);
+  QWidget::setTabOrder(AddOkButton(QStringLiteral("OKBtn"), kOkGeometry), WhatIfBox);
+  auto* layout = new QVBoxLayout(WhatIfBox);
+  layout->setSpacing(kWhatIfParagraphGap);
+  layout->addStretch();
+  SetWhatIfLines({});
 }
 
-void TAdvice::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *OKBtn);
+void TAdvice::SetWhatIfLines(const QStringList& lines) {
+  whatIfLines_ = lines;
+  // One label a line, so that a screen reader can also step through them one by one.
+  for (QLabel* old : WhatIfBox->findChildren<QLabel*>()) delete old;
+  auto* layout = static_cast<QVBoxLayout*>(WhatIfBox->layout());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    auto* label = new QLabel(lines[i], WhatIfBox);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(MemoAdvice->font());
+    layout->insertWidget(static_cast<int>(i), label);
+  }
+  // A screen reader hears the section as its heading and then every line in order.
+  WhatIfBox->setAccessibleDescription(lines.join(u'\n'));
+  WhatIfBox->setVisible(!lines.isEmpty());
+  setFixedSize(lines.isEmpty() ? kClientSize : kClientSizeWithWhatIfs);
 }
 
 }  // namespace advice

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QDialog>
+#include <QStringList>
 
+#include "platform/fixed_dialog.h"
+
+class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace advice {
 
 // The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
-// text: BuildAdviceText fills it, the dialog shows it and printing reads it.
-class TAdvice : public QDialog {
+// text: BuildAdviceText fills it, the dialog shows it and printing reads it. Beside it, while
+// there is a result, stands what would help most, which printing reads here too.
+class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
  public:
@@ -17,12 +20,14 @@ class TAdvice : public QDialog {
 
   QPlainTextEdit& Memo() const { return *MemoAdvice; }
 
- protected:
-  void showEvent(QShowEvent* event) override;
+  // The what-if section's lines; none removes the section and gives the dialog its own size.
+  void SetWhatIfLines(const QStringList& lines);
+  const QStringList& WhatIfLines() const { return whatIfLines_; }
 
  private:
   QPlainTextEdit* MemoAdvice;
-  QPushButton* OKBtn;
+  QGroupBox* WhatIfBox;
+  QStringList whatIfLines_;
 };
 
 }  // namespace advice

@@ -2,10 +2,9 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/fonts.h"
-#include "platform/window_place.h"
+#include "platform/program_name.h"
 #include "ui/main/groove_panel.h"
 #include "ui/main/program_picture.h"
 
@@ -29,7 +28,7 @@ struct Line {
 
 // The credit lines are Label3, Label4 and Label11 to Label14.
 const Line kLines[] = {
-    {"ProductName", {120, 12}, kProgramName, Face::FormText, 305},
+    {"ProductName", {120, 12}, platform::kProgramName, Face::FormText, 305},
     {"Label22", {305, 12}, kEdition, Face::FormText, 426, 121},
     {"Version", {120, 56}, "เวอร์ชั่น  ", Face::FormText, 182},
     {"Label26", {182, 57}, kVersion, Face::Title},
@@ -52,11 +51,8 @@ const Line kLines[] = {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  setObjectName("AboutBox");
-  setWindowTitle("เกี่ยวกับOrvalin");
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(468, 589);
+TAboutBox::TAboutBox(QWidget* parent)
+    : FixedDialog(parent, "AboutBox", "เกี่ยวกับOrvalin", QSize(468, 589)) {
   setFont(platform::PixelFont(Face::FormText, 16));
 
   QFrame* panel = CreateGroovePanel(this, {14, 13, 437, 508});
@@ -77,11 +73,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     lines_.append(label);
   }
 
-  OKButton = new QPushButton("ตกลง", this);
-  OKButton->setObjectName("OKButton");
-  OKButton->setGeometry(187, 539, 87, 34);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  AddOkButton("OKButton", {187, 539, 87, 34});
 }
 
 void TAboutBox::FitLines() {
@@ -103,6 +95,5 @@ void TAboutBox::showEvent(QShowEvent* event) {
     ProgramIcon->setPixmap(ProgramPicture(QSize(90, 79), devicePixelRatioF()));
     FitLines();
   }
-  QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *OKButton);
+  FixedDialog::showEvent(event);
 }

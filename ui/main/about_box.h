@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDialog>
 #include <QList>
 
+#include "platform/fixed_dialog.h"
+
 class QLabel;
-class QPushButton;
 
 // The about window: the program's picture, name, edition and version, what the program is
 // for and the credit lines.
-class TAboutBox : public QDialog {
+class TAboutBox : public platform::FixedDialog {
   Q_OBJECT
 
  public:
@@ -22,5 +22,4 @@ class TAboutBox : public QDialog {
 
   QLabel* ProgramIcon;
   QList<QLabel*> lines_;
-  QPushButton* OKButton;
 };

@@ -12,6 +12,7 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
+#include "model/what_if.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -22,6 +23,7 @@
 #include "print/print_dlg.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
+#include "ui/advice/what_if_text.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
@@ -51,69 +53,61 @@ constexpr int kPanel2ResizeWidth = 252;
 constexpr int kPanel5Margin = 2;
 constexpr int kLegendMargin = 7;
 
-// A factor row's screen texts; its range comes from the factor table.
+// A factor row's top and screen texts; its range comes from the factor table.
 struct FactorRow {
-  QString caption;
-  QString captionSecondLine;
-  QString captionHint;
-  QString rangeHint;
+  int top;
+  const char* caption;
+  const char* captionSecondLine;  // empty for a one-line caption
+  const char* captionHint;
+  const char* rangeHint;
 };
 
-const std::array<FactorRow, TForm1::kRows>& FactorRows() {
-  static const std::array<FactorRow, TForm1::kRows> rows{
-      {{QStringLiteral("ฟันผุที่มี"), QString(),
-        QStringLiteral(
-            " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
-            "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม"),
-        QStringLiteral(
-            "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกต@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ")},
-       {QStringLiteral("โรคที่เกี่ยวข้อง"), QString(),
-        QStringLiteral("โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ "),
-        QStringLiteral("0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง ")},
-       {QStringLiteral("ลักษณะอาหาร"), QString(),
-        QStringLiteral("การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล"),
-        QStringLiteral("ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
-                       "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
-                       "ประเภทอาหารที่ไม่เหมาะสม")},
-       {QStringLiteral("ความถี่ในการ"), QStringLiteral("บริโภคอาหาร"),
-        QStringLiteral("การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\""),
-        QStringLiteral("ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
-                       "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ ")},
-       {QStringLiteral("ปริมาณ"), QStringLiteral("คราบจุลินทรีย์"),
-        QStringLiteral(
-            "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
-            "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\""),
-        QStringLiteral("0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
-                       "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3")},
-       {QStringLiteral("Mutans streptococci"), QString(),
-        QStringLiteral("การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
-                       "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test."),
-        QStringLiteral("0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
-                       "= Strip mutans ระดับ 3 ")},
-       {QStringLiteral("ประวัติการได้รับ"), QStringLiteral("ฟลูโอไรด์"),
-        QStringLiteral("การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง"),
-        QStringLiteral("0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
-                       "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
-                       "ไม่ได้รับฟลูโอไรด์เสริม ")},
-       {QStringLiteral("การหลั่งของน้ำลาย"), QString(),
-        QStringLiteral("การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
-                       "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที"),
-        QStringLiteral("0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
-                       "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
-                       "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  ")},
-       {QStringLiteral("ประสิทธิภาพ การปรับ"), QStringLiteral("สภาวะกรดด่าง ในน้ำลาย"),
-        QStringLiteral("การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test "),
-        QStringLiteral("0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
-                       "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง")},
-       {QStringLiteral("ข้อพิจารณาทาง"), QStringLiteral("คลินิกของผู้ตรวจ"),
-        QStringLiteral("ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'"),
-        QStringLiteral("0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
-                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
-                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก ")}}};
-  return rows;
-}
+constexpr FactorRow kFactorRows[] = {
+    {12, "ฟันผุที่มี", "",
+     " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
+     "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม",
+     "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกติ@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ"},
+    {65, "โรคที่เกี่ยวข้อง", "", "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ ",
+     "0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง "},
+    {118, "ลักษณะอาหาร", "", "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล",
+     "ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
+     "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
+     "ประเภทอาหารที่ไม่เหมาะสม"},
+    {170, "ความถี่ในการ", "บริโภคอาหาร",
+     "การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\"",
+     "ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
+     "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ "},
+    {223, "ปริมาณ", "คราบจุลินทรีย์",
+     "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
+     "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\"",
+     "0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
+     "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3"},
+    {276, "Mutans streptococci", "",
+     "การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
+     "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test.",
+     "0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
+     "= Strip mutans ระดับ 3 "},
+    {329, "ประวัติการได้รับ", "ฟลูโอไรด์", "การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง",
+     "0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
+     "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
+     "ไม่ได้รับฟลูโอไรด์เสริม "},
+    {381, "การหลั่งของน้ำลาย", "",
+     "การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
+     "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที",
+     "0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
+     "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
+     "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  "},
+    {434, "ประสิทธิภาพ การปรับ", "สภาวะกรดด่าง ในน้ำลาย",
+     "การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test ",
+     "0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
+     "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง"},
+    {487, "ข้อพิจารณาทาง", "คลินิกของผู้ตรวจ", "ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'",
+     "0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
+     "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
+     "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก "},
+};
+static_assert(std::size(kFactorRows) == TForm1::kRows);
 
-constexpr std::array<int, TForm1::kRows> kRowTops{12, 65, 118, 170, 223, 276, 329, 381, 434, 487};
 constexpr int kEditLeft = 161;
 constexpr int kSpinLeft = 187;
 constexpr int kRangeLeft = 219;
@@ -125,6 +119,60 @@ const QStringList& SettingItems() {
                                  QStringLiteral(" ความเสี่ยงสูง")};
   return items;
 }
+
+struct ToolbarButton {
+  const char* name;
+  int x;
+  const char* hint;
+  ToolbarCommand command;
+  void (TForm1::*click)();
+};
+
+constexpr ToolbarButton kToolbarButtons[] = {
+    {"SpeedButton1", 7, "จบการทำงาน", ToolbarCommand::Exit, &TForm1::SpeedButton1Click},
+    {"SpeedButton4", 38, "สร้าง", ToolbarCommand::New, &TForm1::SpeedButton4Click},
+    {"SpeedButton2", 69, "เกี่ยวกับ", ToolbarCommand::About, &TForm1::SpeedButton2Click},
+    {"SpeedButton3", 100, "วิธีใช", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
+    {"SpeedButton8", 131, "หมายเหตุ", ToolbarCommand::Notes, &TForm1::SpeedButton8Click},
+    {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
+     &TForm1::SpeedButton5Click},
+    {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
+};
+
+// A setting box with its caption on the setting panel.
+struct Setting {
+  const char* box;
+  const char* label;
+  int left;       // of the box; the caption ends 4 pixels before it
+  int labelLeft;  // of the caption
+  int width;      // of the box
+  const char* caption;
+  const char* hint;
+  void (TForm1::*change)();
+};
+constexpr Setting kCountryAreaSetting{
+    .box = "ComboBox2",
+    .label = "Label21",
+    .left = 144,
+    .labelLeft = 6,
+    .width = 132,
+    .caption = "ประเทศ/จังหวัด",
+    .hint =
+        "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
+        "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง",
+    .change = &TForm1::ComboBox2Change};
+constexpr Setting kRiskGroupSetting{
+    .box = "ComboBox1",
+    .label = "Label22",
+    .left = 318,
+    .labelLeft = 280,
+    .width = 150,
+    .caption = "กลุ่ม",
+    .hint =
+        "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
+        "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
+        "\"ความเสี่ยงสูง\"",
+    .change = &TForm1::ComboBox1Change};
 
 QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -175,11 +223,37 @@ QString RangeText(int row) {
 // the meaning of each score, as the row's hints do on screen.
 void NameFactorRow(const FactorRow& row, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
   // A two-line caption is one Thai phrase broken where the label ran out of room.
-  const QString caption = row.caption + row.captionSecondLine;
+  const QString caption = QString::fromUtf8(row.caption) + QString::fromUtf8(row.captionSecondLine);
   edit.setAccessibleName(caption + QStringLiteral(", ") + range);
   edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
                                 platform::ReadableHint(row.rangeHint));
   spin.NameArrows(caption);
+}
+
+QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
+  const QString caption = QString::fromUtf8(setting.caption);
+  const QString hint = QString::fromUtf8(setting.hint);
+  QLabel* label = PlainLabel(QString::fromLatin1(setting.label), caption, panel);
+  label->setFont(ControlFont(16));
+  label->setGeometry(setting.labelLeft, 8, setting.left - setting.labelLeft - 4, 24);
+  platform::SetHint(label, hint);
+
+  auto* box = new QComboBox(panel);
+  box->setObjectName(QString::fromLatin1(setting.box));
+  // The font first: the edit field the box creates next is laid out once, in that font.
+  box->setFont(ControlFont(16));
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(SettingItems());
+  box->setGeometry(setting.left, 6, setting.width, 28);
+  label->setBuddy(box);
+  box->setAccessibleName(caption);
+  // The focus sits in the box's edit field, which a screen reader announces on its own.
+  box->lineEdit()->setAccessibleName(caption);
+  box->setAccessibleDescription(platform::ReadableHint(hint));
+  QObject::connect(box, &QComboBox::activated, form, setting.change);
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, form, setting.change);
+  return box;
 }
 
 void ShowFirstItemUnselected(QComboBox* box) {
@@ -188,6 +262,15 @@ void ShowFirstItemUnselected(QComboBox* box) {
 }
 
 }  // namespace
+
+// How the chart is placed in the result area: the room beside the legend added to before the
+// chart's side is taken from it, the chart's shift to the right, and whether the side is kept to
+// what the screen allows.
+struct TForm1::ChartRule {
+  int sideSlack;
+  int shift;
+  bool capped;
+};
 
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
@@ -217,29 +300,7 @@ void TForm1::CreateToolbar() {
   Panel3->setObjectName(QStringLiteral("Panel3"));
   Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  struct Button {
-    const char* name;
-    int x;
-    QString hint;
-    ToolbarCommand command;
-    void (TForm1::*click)();
-  };
-  const Button buttons[] = {
-      {"SpeedButton1", 7, QStringLiteral("จบการทำงาน"), ToolbarCommand::Exit,
-       &TForm1::SpeedButton1Click},
-      {"SpeedButton4", 38, QStringLiteral("สร้าง"), ToolbarCommand::New, &TForm1::SpeedButton4Click},
-      {"SpeedButton2", 69, QStringLiteral("เกี่ยวกับ"), ToolbarCommand::About,
-       &TForm1::SpeedButton2Click},
-      {"SpeedButton3", 100, QStringLiteral("วิธีใช"), ToolbarCommand::Help,
-       &TForm1::SpeedButton3Click},
-      {"SpeedButton8", 131, QStringLiteral("หมายเหตุ"), ToolbarCommand::Notes,
-       &TForm1::SpeedButton8Click},
-      {"SpeedButton5", 162, QStringLiteral("การแปลผลและมาตรการที่แนะนำ"), ToolbarCommand::Advice,
-       &TForm1::SpeedButton5Click},
-      {"SpeedButton7", 193, QStringLiteral("พิมพ์"), ToolbarCommand::Print,
-       &TForm1::SpeedButton7Click},
-  };
-  for (const Button& b : buttons) {
+  for (const ToolbarButton& b : kToolbarButtons) {
     auto* button = new QToolButton(Panel3);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setGeometry(b.x, 5, 32, 32);
@@ -247,9 +308,10 @@ void TForm1::CreateToolbar() {
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
-    platform::SetHint(button, b.hint);
+    const QString hint = QString::fromUtf8(b.hint);
+    platform::SetHint(button, hint);
     // The hint is all the button says, so it is its name rather than a description.
-    button->setAccessibleName(b.hint);
+    button->setAccessibleName(hint);
     button->setAccessibleDescription(QString());
     connect(button, &QToolButton::clicked, this, b.click);
     if (b.command == ToolbarCommand::Advice) SpeedButton5 = button;
@@ -263,117 +325,78 @@ void TForm1::CreateToolbar() {
   Panel5->resize(480, kToolbarHeight - 4);
   // Drawn over the toolbar, so it paints its own background as a panel does.
   Panel5->setAutoFillBackground(true);
-
-  struct Setting {
-    const char* box;
-    const char* label;
-    int left;
-    int labelLeft;
-    int width;
-    QString caption;
-    QString hint;
-    void (TForm1::*change)();
-  };
-  const Setting settings[] = {
-      {"ComboBox2", "Label21", 144, 6, 132, QStringLiteral("ประเทศ/จังหวัด"),
-       QStringLiteral("ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
-                      "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง"),
-       &TForm1::ComboBox2Change},
-      {"ComboBox1", "Label22", 318, 280, 150, QStringLiteral("กลุ่ม"),
-       QStringLiteral("ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
-                      "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
-                      "\"ความเสี่ยงสูง\""),
-       &TForm1::ComboBox1Change},
-  };
-  for (const Setting& s : settings) {
-    QLabel* label = PlainLabel(QString::fromLatin1(s.label), s.caption, Panel5);
-    label->setFont(ControlFont(16));
-    label->setGeometry(s.labelLeft, 8, s.left - s.labelLeft - 4, 24);
-    platform::SetHint(label, s.hint);
-
-    auto* box = new QComboBox(Panel5);
-    box->setObjectName(QString::fromLatin1(s.box));
-    // The font first: the edit field the box creates next is laid out once, in that font.
-    box->setFont(ControlFont(16));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(SettingItems());
-    box->setGeometry(s.left, 6, s.width, 28);
-    label->setBuddy(box);
-    box->setAccessibleName(s.caption);
-    // The focus sits in the box's edit field, which a screen reader announces on its own.
-    box->lineEdit()->setAccessibleName(s.caption);
-    box->setAccessibleDescription(platform::ReadableHint(s.hint));
-    connect(box, &QComboBox::activated, this, s.change);
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, s.change);
-    (s.left == 144 ? ComboBox2 : ComboBox1) = box;
-  }
+  ComboBox2 = CreateSetting(kCountryAreaSetting, Panel5, this);
+  ComboBox1 = CreateSetting(kRiskGroupSetting, Panel5, this);
 }
 
 void TForm1::CreateFactorRows() {
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  for (int i = 0; i < kRows; ++i) CreateFactorRow(i);
+}
 
-  for (int i = 0; i < kRows; ++i) {
-    const FactorRow& row = FactorRows()[i];
-    const int n = i + 1;
-    const int top = kRowTops[i];
-
-    QWidget* caption = nullptr;
-    if (row.captionSecondLine.isEmpty()) {
-      QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), row.caption, Panel2);
-      label->setGeometry(6, top + 6, 152, 26);
-      label->setFont(CaptionFont());
-      caption = label;
-    } else {
-      auto* panel = new QWidget(Panel2);
-      panel->setObjectName(QStringLiteral("CaptionPanel%1").arg(n));
-      panel->setGeometry(6, top - 6, 152, 48);
-      for (const auto& [text, y] :
-           {std::pair{row.caption, 0}, std::pair{row.captionSecondLine, 22}}) {
-        QLabel* label = PlainLabel(QString(), text, panel);
-        label->setFont(CaptionFont());
-        label->setGeometry(0, y, 152, 26);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      }
-      caption = panel;
-    }
-    platform::SetHint(caption, row.captionHint);
-
-    auto* edit = new TMaskEdit(
-        n == 1 ? TMaskEdit::Accepts::AnyCharacter : TMaskEdit::Accepts::LetterOrDigit, Panel2);
-    edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
-    edit->setGeometry(QRect(QPoint(kEditLeft, top), kEditSize));
-    QFont editFont = ControlFont(24);
-    edit->setFont(editFont);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setReadOnly(n == 1);
-    if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
-    maskEdits_[i] = edit;
-
-    auto* spin = new TSpinButton(Panel2);
-    spin->setObjectName(QStringLiteral("SpinButton%1").arg(n));
-    spin->setGeometry(QRect(QPoint(kSpinLeft, top), kSpinSize));
-
-    const QString rangeText = RangeText(i);
-    QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), rangeText, Panel2);
-    range->setFont(ControlFont(16));
-    range->setGeometry(kRangeLeft, top + 6, 30, 26);
-    platform::SetHint(range, row.rangeHint);
-    NameFactorRow(row, rangeText, *edit, *spin);
-
-    const auto factor = static_cast<model::Factor>(i);
-    const auto recompute = [this, factor] { Recompute(factor); };
-    connect(edit, &QLineEdit::textChanged, this, recompute);
-    connect(edit, &TMaskEdit::Exit, this, recompute);
-    const auto up = [this, edit, i] { SpinUp(edit, Maximum(i)); };
-    const auto down = [this, edit] { SpinDown(edit); };
-    connect(spin, &TSpinButton::UpClick, this, up);
-    connect(spin, &TSpinButton::DownClick, this, down);
-    connect(edit, &TMaskEdit::UpKey, this, up);
-    connect(edit, &TMaskEdit::DownKey, this, down);
+// A one-line caption is a label; a two-line one is a panel of two labels, one control for the
+// hint.
+QWidget* TForm1::CreateCaption(int i) {
+  const FactorRow& row = kFactorRows[i];
+  const int n = i + 1;
+  const QString first = QString::fromUtf8(row.caption);
+  const QString second = QString::fromUtf8(row.captionSecondLine);
+  if (second.isEmpty()) {
+    QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), first, Panel2);
+    label->setGeometry(6, row.top + 6, 152, 26);
+    label->setFont(CaptionFont());
+    return label;
   }
+  auto* panel = new QWidget(Panel2);
+  panel->setObjectName(QStringLiteral("CaptionPanel%1").arg(n));
+  panel->setGeometry(6, row.top - 6, 152, 48);
+  for (const auto& [text, y] : {std::pair{first, 0}, std::pair{second, 22}}) {
+    QLabel* label = PlainLabel(QString(), text, panel);
+    label->setFont(CaptionFont());
+    label->setGeometry(0, y, 152, 26);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  return panel;
+}
+
+void TForm1::CreateFactorRow(int i) {
+  const FactorRow& row = kFactorRows[i];
+  const int n = i + 1;
+  platform::SetHint(CreateCaption(i), QString::fromUtf8(row.captionHint));
+
+  auto* edit = new TMaskEdit(
+      n == 1 ? TMaskEdit::Accepts::AnyCharacter : TMaskEdit::Accepts::LetterOrDigit, Panel2);
+  edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
+  edit->setGeometry(QRect(QPoint(kEditLeft, row.top), kEditSize));
+  edit->setFont(ControlFont(24));
+  edit->setAlignment(Qt::AlignCenter);
+  edit->setReadOnly(n == 1);
+  if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
+  maskEdits_[i] = edit;
+
+  auto* spin = new TSpinButton(Panel2);
+  spin->setObjectName(QStringLiteral("SpinButton%1").arg(n));
+  spin->setGeometry(QRect(QPoint(kSpinLeft, row.top), kSpinSize));
+
+  const QString rangeText = RangeText(i);
+  QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), rangeText, Panel2);
+  range->setFont(ControlFont(16));
+  range->setGeometry(kRangeLeft, row.top + 6, 30, 26);
+  platform::SetHint(range, QString::fromUtf8(row.rangeHint));
+  NameFactorRow(row, rangeText, *edit, *spin);
+
+  const auto factor = static_cast<model::Factor>(i);
+  const auto recompute = [this, factor] { Recompute(factor); };
+  connect(edit, &QLineEdit::textChanged, this, recompute);
+  connect(edit, &TMaskEdit::Exit, this, recompute);
+  const auto up = [this, edit, i] { SpinUp(edit, Maximum(i)); };
+  const auto down = [this, edit] { SpinDown(edit); };
+  connect(spin, &TSpinButton::UpClick, this, up);
+  connect(spin, &TSpinButton::DownClick, this, down);
+  connect(edit, &TMaskEdit::UpKey, this, up);
+  connect(edit, &TMaskEdit::DownKey, this, down);
 }
 
 void TForm1::CreateResultArea() {
@@ -450,36 +473,34 @@ QSize TForm1::MinimumClientSize() const {
           kToolbarHeight + std::max(rowsBottom, legendBottom)};
 }
 
+// Creation lays out the result area for the column width it had before, then narrows the
+// column; every later resize sets the column first and lays out for the area that leaves.
 void TForm1::CreationLayout() {
-  const int p4w = Panel4->width();
-  const int p4h = Panel4->height();
-  const int p6w = Panel6->width();
-  Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
-  const int side = platform::RoundHalfEven((p4w - p6w) * 0.75 * 1.25);
-  PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2 + 8,
-                         platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
-  Panel7->move(p6w + platform::RoundHalfEven((p4w - p6w + 5) / 2.0) -
-                   platform::RoundHalfEven(Panel7->width() / 2.0),
-               platform::RoundHalfEven(p4h / 2.0 - Panel7->height() / 2.0) + 1);
-  panel2Width_ = kPanel2CreationWidth;
-  DockPanels();
+  LayOutResultArea({.sideSlack = 0, .shift = 8, .capped = false});
+  SetPanel2Width(kPanel2CreationWidth);
 }
 
 void TForm1::ResizeLayout() {
-  if (panel2Width_ != kPanel2ResizeWidth) {
-    panel2Width_ = kPanel2ResizeWidth;
-    DockPanels();
-  }
+  SetPanel2Width(kPanel2ResizeWidth);
+  LayOutResultArea({.sideSlack = 5, .shift = 0, .capped = true});
+}
+
+void TForm1::SetPanel2Width(int width) {
+  if (panel2Width_ == width) return;
+  panel2Width_ = width;
+  DockPanels();
+}
+
+void TForm1::LayOutResultArea(const ChartRule& rule) {
   const int p4w = Panel4->width();
   const int p4h = Panel4->height();
   const int p6w = Panel6->width();
   Panel6->move(Panel6->x(), p4h - Panel6->height() - kLegendMargin);
 
   const int t = p4w - p6w + 5;
-  int side = platform::RoundHalfEven(t * 0.75 * 1.25);
-  const int cap = ScreenWidth() > 800 ? 525 : 400;
-  side = std::clamp(side, 0, cap);
-  PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2,
+  int side = platform::RoundHalfEven((p4w - p6w + rule.sideSlack) * 0.75 * 1.25);
+  if (rule.capped) side = std::clamp(side, 0, ScreenWidth() > 800 ? 525 : 400);
+  PieFlytt1->setGeometry((p4w - p6w) / 2 + p6w - side / 2 + rule.shift,
                          platform::RoundHalfEven(p4h / 2.0 - side / 2.0) + 1, side, side);
   Panel7->move(
       p6w + platform::RoundHalfEven(t / 2.0) - platform::RoundHalfEven(Panel7->width() / 2.0),
@@ -522,7 +543,7 @@ int TForm1::ScreenWidth() const {
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool shown =
-      model::HasResult(missingCount) && model::GetCountryArea() != 0 && model::GetRiskGroup() != 0;
+      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
@@ -613,8 +634,13 @@ void TForm1::SpeedButton8Click() {
 bool TForm1::BuildAdviceText() {
   const std::optional<QString> refusal = advice::BuildAdviceText(
       FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
-  if (refusal) platform::MessageBox::Error(this, *refusal);
-  return !refusal;
+  if (refusal) {
+    platform::MessageBox::Error(this, *refusal);
+    return false;
+  }
+  windows_.Advice().SetWhatIfLines(
+      advice::WhatIfLines(model::ComputeWhatIfs(model::CurrentAssessment())));
+  return true;
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
@@ -646,6 +672,7 @@ void TForm1::SpeedButton7Click() {
   data.Percentages = model::SectorPercentages();
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
+  data.WhatIfLines = windows_.Advice().WhatIfLines();
   platform::DefaultPrinter printer;
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
 }

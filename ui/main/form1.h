@@ -65,14 +65,20 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct ChartRule;
+
   void CreateToolbar();
   void CreateFactorRows();
+  QWidget* CreateCaption(int i);
+  void CreateFactorRow(int i);
   void CreateResultArea();
   void OrderTabStops();
   void FormCreate();
   QSize MinimumClientSize() const;
   void CreationLayout();
   void ResizeLayout();
+  void SetPanel2Width(int width);
+  void LayOutResultArea(const ChartRule& rule);
   void DockPanels();
   int BitsPerPixel() const;
   int ScreenWidth() const;

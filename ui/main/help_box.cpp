@@ -1,13 +1,11 @@
 #include "ui/main/help_box.h"
 
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"
-#include "platform/window_place.h"
 #include "ui/main/groove_panel.h"
 
 namespace {
@@ -52,11 +50,7 @@ const char* const kHelpLines[] = {
 
 }  // namespace
 
-THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
-  setObjectName("HelpBox1");
-  setWindowTitle("วิธีใช้");
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(444, 397);
+THelpBox1::THelpBox1(QWidget* parent) : FixedDialog(parent, "HelpBox1", "วิธีใช้", QSize(444, 397)) {
   setFont(platform::PixelFont(platform::Face::FormText, 16));
 
   QFrame* panel = CreateGroovePanel(this, {16, 14, 411, 319});
@@ -71,14 +65,5 @@ THelpBox1::THelpBox1(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Memo1);
 
-  OKButton = new QPushButton("ตกลง", this);
-  OKButton->setObjectName("OKButton");
-  OKButton->setGeometry(169, 348, 101, 36);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void THelpBox1::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *OKButton);
+  AddOkButton("OKButton", {169, 348, 101, 36});
 }

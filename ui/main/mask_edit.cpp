@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include "model/factors.h"
+
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
+const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 
 }  // namespace
 

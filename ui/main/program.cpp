@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "model/assessment.h"
+#include "platform/program_name.h"
+#include "platform/qt_translation.h"
 #include "print/print_dlg.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -13,6 +15,7 @@
 #include "ui/notes/patient_ident.h"
 
 Program::Program() {
+  platform::InstallQtTranslation();
   model::InitAssessment();
 
   splashForm_ = std::make_unique<TSplashForm>();
@@ -39,7 +42,7 @@ advice::AdvicePageSets Program::PageSets() {
 
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvalin"));
+  QApplication::setApplicationName(platform::ProgramName());
   Program program;
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.

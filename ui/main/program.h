@@ -12,7 +12,8 @@ class TSplashForm;
 // command shows them.
 class Program final : public Form1Windows {
  public:
-  // Initialises the model and shows the splash window at once. Needs a QApplication.
+  // Installs Qt's Thai texts, initialises the model and shows the splash window at once. Needs
+  // a QApplication.
   Program();
   ~Program();
   Program(const Program&) = delete;

@@ -13,6 +13,7 @@
 #include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/program_name.h"
 #include "ui/main/drawn_icon.h"
 
 namespace {
@@ -88,7 +89,7 @@ void PaintTitlePicture(QPainter& painter) {
   painter.setPen(ink);
   painter.setFont(platform::PixelFont(platform::Face::Title, 80, true));
   painter.drawText(QRectF(0, 408, size.width(), 100), Qt::AlignHCenter | Qt::AlignTop,
-                   kProgramName);
+                   platform::kProgramName);
   painter.setFont(platform::PixelFont(platform::Face::FormText, 26));
   painter.drawText(QRectF(0, 500, size.width(), 40), Qt::AlignHCenter | Qt::AlignTop, kEdition);
   painter.setPen(ink.lighter(170));

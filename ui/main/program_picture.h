@@ -10,8 +10,7 @@
 // The program's picture: a five-sector pie in the sector colours with the wedge of the chance
 // to avoid new cavities pulled out.
 
-inline constexpr char kProgramName[] = "Orvalin";
-inline constexpr char kEdition[] = "รูปแบบ อินเทอเน็ต";
+inline constexpr char kEdition[] = "รูปแบบ อินเทอร์เน็ต";
 inline constexpr char kVersion[] = "2.02  70402th";
 
 class QPainter;

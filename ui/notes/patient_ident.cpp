@@ -6,10 +6,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/fonts.h"
-#include "platform/window_place.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/one_line_edit.h"
 #include "ui/notes/smemo.h"
@@ -22,14 +20,8 @@ constexpr int kFieldFontPixels = 16;
 // Longest comment line the note keeps, in code points; storing the note drops the rest.
 constexpr int kCommentLineLength = 255;
 
-// The printed comments put 25 lines on their first page and 55 on each further one; the
-// indicator counts pages the same way.
-constexpr int kFirstPageLines = 25;
-constexpr int kFurtherPageLines = 55;
-
 struct FieldEdit {
   const char* name;
-  QString model::PatientNote::*field;
   int maximum;  // characters the edit takes
   int kept;     // characters the note keeps
   QRect geometry;
@@ -37,11 +29,11 @@ struct FieldEdit {
 
 // In the note's field order, which is also the tab order.
 const std::array<FieldEdit, model::kNoteFields> kFieldEdits{{
-    {"Edit1", &model::PatientNote::GivenName, 31, 31, {98, 34, 223, 28}},
-    {"Edit5", &model::PatientNote::Surname, 50, 31, {98, 80, 223, 28}},
-    {"Edit2", &model::PatientNote::IdCode, 31, 31, {446, 80, 223, 28}},
-    {"Edit3", &model::PatientNote::ExamDate, 23, 23, {101, 145, 162, 28}},
-    {"Edit4", &model::PatientNote::Examiner, 50, 31, {447, 145, 223, 28}},
+    {"Edit1", 31, 31, {98, 34, 223, 28}},
+    {"Edit5", 50, 31, {98, 80, 223, 28}},
+    {"Edit2", 31, 31, {446, 80, 223, 28}},
+    {"Edit3", 23, 23, {101, 145, 162, 28}},
+    {"Edit4", 50, 31, {447, 145, 223, 28}},
 }};
 
 struct Caption {
@@ -76,10 +68,6 @@ const QRect kMemoGeometry{60, 236, 604, 243};
 const QRect kOkGeometry{237, 531, 102, 38};
 const QRect kCancelGeometry{371, 531, 102, 37};
 const QSize kClientSize{707, 592};
-
-int PageOfLine(int line) {
-  return line < kFirstPageLines ? 1 : (line - kFirstPageLines) / kFurtherPageLines + 2;
-}
 
 // Gives a control its caption as the name a screen reader announces.
 void NameByCaption(QWidget& dialog, const char* captionName, QWidget* control) {
@@ -124,12 +112,8 @@ QIcon OkGlyph(const QPalette& palette) {
 
 }  // namespace
 
-TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
-  setObjectName("PatientIdent");
-  setWindowTitle(" หมายเหตุ");
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientSize);
-
+TPatientIdent::TPatientIdent(QWidget* parent)
+    : FixedDialog(parent, "PatientIdent", " หมายเหตุ", kClientSize) {
   for (const BevelLine& bevel : kBevels) {
     auto* frame = new QFrame(this);
     frame->setObjectName(bevel.name);
@@ -167,13 +151,11 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
   for (std::size_t i = 0; i + 1 < model::kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
   setTabOrder(edits_.back(), SMemo1);
 
-  auto* okBtn = new QPushButton("ตกลง", this);
-  okBtn->setObjectName("OKBtn");
-  okBtn->setGeometry(kOkGeometry);
+  // Each opening starts at the first field.
+  SetOpeningFocus(edits_.front());
+  QPushButton* okBtn = AddOkButton("OKBtn", kOkGeometry);
   okBtn->setIcon(OkGlyph(okBtn->palette()));
   okBtn->setFocusPolicy(Qt::ClickFocus);
-  okBtn->setDefault(true);
-  connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* cancel = new QPushButton("ยกเลิก", this);
   cancel->setObjectName("Cancel");
@@ -189,7 +171,7 @@ TPatientIdent::TPatientIdent(QWidget* parent) : QDialog(parent) {
 
 void TPatientIdent::LoadNote(const model::PatientNote& note) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i)
-    edits_[i]->setText(note.*kFieldEdits[i].field);
+    edits_[i]->setText(note.*model::kNoteFieldOrder[i]);
   // Every line ends with a line break, so an empty last stored line survives the round trip.
   QString text;
   for (const QString& line : note.CommentLines) text += line + u'\n';
@@ -198,7 +180,7 @@ void TPatientIdent::LoadNote(const model::PatientNote& note) {
 
 void TPatientIdent::StoreNote(model::PatientNote& note) const {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    note.*kFieldEdits[i].field = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
+    note.*model::kNoteFieldOrder[i] = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
   }
   note.CommentLines.clear();
   for (const QString& line : SMemo1->Lines()) {
@@ -216,18 +198,14 @@ void TPatientIdent::ResetPageIndicator() {
   ShowPage(1, 1);
 }
 
-void TPatientIdent::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  platform::CentreAndFocus(*this, *edits_.front());
-}
-
 bool TPatientIdent::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SMemo1 && event->type() == QEvent::KeyRelease) SMemo1KeyUp();
-  return QDialog::eventFilter(watched, event);
+  return FixedDialog::eventFilter(watched, event);
 }
 
 void TPatientIdent::SMemo1KeyUp() {
-  ShowPage(PageOfLine(SMemo1->CaretLine()), PageOfLine(SMemo1->LineCount()));
+  ShowPage(model::CommentPageOfLine(SMemo1->CaretLine()),
+           model::CommentPageOfLine(SMemo1->LineCount()));
 }
 
 void TPatientIdent::ShowPage(int page, int pages) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
 #include "model/patient_note.h"
+#include "platform/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class TSMemo;
 
 // The notes dialog: the patient's identification and the examiner's comments. Created once and
 // reused; the notes command loads it from the note before each opening.
-class TPatientIdent : public QDialog {
+class TPatientIdent : public platform::FixedDialog {
   Q_OBJECT
 
  public:
@@ -29,7 +29,6 @@ class TPatientIdent : public QDialog {
   void ResetPageIndicator();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

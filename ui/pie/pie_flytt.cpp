@@ -14,7 +14,6 @@
 #include <numbers>
 #include <string>
 
-#include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/pie.h"
 #include "platform/rounding.h"
@@ -41,8 +40,6 @@ constexpr double kEmptyWedgeSweep = 0.15;
 constexpr double kLabelledSweep = 0.13;
 constexpr double kLabelRadiusShare = 0.75;
 constexpr int kColourCount = 6;
-// The second and sixth colours keep their property values at every depth.
-constexpr std::array<std::size_t, 4> kDepthColouredPositions{0, 2, 3, 4};
 
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
@@ -125,6 +122,7 @@ TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
 void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects) {
   const int previousCount = int(dataList_.size());
   dataList_.clear();
+  labels_.clear();
   if (listBox_) listBox_->clear();
   total_ = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -134,6 +132,7 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
     if (!value) continue;
     total_ += *value;
     dataList_.append({s, i < objects.size() ? objects[i] : nullptr, *value});
+    labels_.append(ChartLabel(s));
   }
   if (listBox_) {
     for (const Entry& entry : dataList_) {
@@ -145,15 +144,15 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
   pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
 }
 
-QStringList TPieFlytt::Labels() const {
-  QStringList labels;
-  for (const Entry& entry : dataList_) labels << ChartLabel(entry.text);
-  return labels;
-}
-
 void TPieFlytt::SetWedgeNames(const QStringList& names) {
   wedgeNames_ = names;
   pie::NotifyPieFlyttWedgesChanged(*this, int(dataList_.size()));
+}
+
+void TPieFlytt::SetDepthPalette(DepthPalette palette) {
+  depthPalette_ = std::move(palette);
+  ResolvePalette();
+  update();
 }
 
 void TPieFlytt::SetBitsPerPixel(int bitsPerPixel) {
@@ -174,8 +173,10 @@ void TPieFlytt::SetColour(int index, std::uint32_t colour) {
 
 void TPieFlytt::ResolvePalette() {
   paintColours_ = colours_;
-  for (const std::size_t position : kDepthColouredPositions) {
-    paintColours_[position] = model::ScreenColour(model::kChartOrder[position], bitsPerPixel_);
+  if (!depthPalette_) return;
+  for (std::size_t position = 0; position < paintColours_.size(); ++position) {
+    if (const std::optional<std::uint32_t> colour = depthPalette_(position, bitsPerPixel_))
+      paintColours_[position] = *colour;
   }
 }
 
@@ -216,7 +217,7 @@ void TPieFlytt::paintEvent(QPaintEvent*) {
   // The labels go on top of all wedges, in the control's font, always black.
   painter.setFont(font());
   for (qsizetype i = 0; i < wedges.size(); ++i) {
-    DrawLabel(painter, wedges[i], ChartLabel(dataList_[i].text));
+    DrawLabel(painter, wedges[i], labels_[i]);
   }
 }
 
@@ -311,11 +312,9 @@ const TPieFlytt::Entry* TPieFlytt::HitEntry() const {
 
   double angle = AngleOf(y, x);
   if (angle < 0) angle += kTwoPi;
-  double start = 0;
-  for (const Entry& entry : dataList_) {
-    const double end = start + kTwoPi * entry.value / total_;
-    if (start < angle && angle < end) return &entry;
-    start = end;
+  const QList<Wedge> wedges = Wedges();
+  for (qsizetype i = 0; i < wedges.size(); ++i) {
+    if (wedges[i].startAngle < angle && angle < wedges[i].endAngle) return &dataList_[i];
   }
   return nullptr;
 }

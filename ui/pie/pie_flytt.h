@@ -8,7 +8,9 @@
 #include <QStringView>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -36,8 +38,8 @@ double AngleOf(double y, double x);
 // A pie chart of text lines such as "20 20%": the number before the first blank sizes the
 // wedge, the rest is its label. Wedges follow each other counter-clockwise from 3 o'clock in
 // line order, the first pulled out from the centre, coloured Colour1 .. Colour6 by position.
-// The display's colour depth decides the first, third, fourth and fifth colour as the colours of
-// the sectors in those places of a result chart, whatever the properties say.
+// A depth palette, when given, lets the display's colour depth decide colours in some
+// positions, whatever the properties say.
 // Paints no background of its own, only a focus frame while it has the keyboard focus.
 class TPieFlytt : public QWidget {
   Q_OBJECT
@@ -56,7 +58,7 @@ class TPieFlytt : public QWidget {
   void SetData(const QStringList& lines, const QList<QObject*>& objects = {});
   double Total() const { return total_; }
   // The label of every accepted line, in line order.
-  QStringList Labels() const;
+  const QStringList& Labels() const { return labels_; }
 
   // What each wedge stands for, in line order; screen readers say it before the wedge's label.
   void SetWedgeNames(const QStringList& names);
@@ -75,6 +77,12 @@ class TPieFlytt : public QWidget {
   void SetColour4(std::uint32_t colour) { SetColour(3, colour); }
   void SetColour5(std::uint32_t colour) { SetColour(4, colour); }
   void SetColour6(std::uint32_t colour) { SetColour(5, colour); }
+
+  // A position's colour (0xBBGGRR) on a display of the given bits per pixel, or none where the
+  // position's property holds.
+  using DepthPalette =
+      std::function<std::optional<std::uint32_t>(std::size_t position, int bitsPerPixel)>;
+  void SetDepthPalette(DepthPalette palette);
 
   // The colour depth this chart paints for, 0 until a Colour3 is written.
   int BitsPerPixel() const { return bitsPerPixel_; }
@@ -126,10 +134,13 @@ class TPieFlytt : public QWidget {
   const Entry* HitEntry() const;
 
   QList<Entry> dataList_;
+  // Each entry's label, cut from its line once.
+  QStringList labels_;
   QStringList wedgeNames_;
   double total_ = 0;
   std::array<std::uint32_t, 6> colours_{0xE0E0FF, 0xE0FFFF, 0xE0FFE0, 0xFFFFE0, 0xFFE0E0, 0xFFE0FF};
   int bitsPerPixel_ = 0;
+  DepthPalette depthPalette_;
   // The colours the wedges are painted in: the properties with the depth's colours laid over.
   std::array<std::uint32_t, 6> paintColours_{};
   QPointer<QListWidget> listBox_;

@@ -1,13 +1,15 @@
 #include "ui/pie/result_display.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "model/sectors.h"
 #include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "ui/pie/legend.h"
-#include "ui/pie/pie_flytt.h"
 
 namespace pie {
 
@@ -17,6 +19,7 @@ constexpr double kLeastChance = 0.5;
 // No sixth line is ever given; the colour only completes the set.
 constexpr std::uint32_t kUnusedSixthColour = 0xFFE0FF;
 constexpr int kLabelPixelSize = 19;
+constexpr std::array<std::size_t, 4> kDepthColouredPlaces{0, 2, 3, 4};
 
 }  // namespace
 
@@ -34,6 +37,15 @@ QStringList ResultChartLines() {
   return lines;
 }
 
+TPieFlytt::DepthPalette ResultDepthPalette() {
+  return [](std::size_t place, int bitsPerPixel) -> std::optional<std::uint32_t> {
+    if (std::find(kDepthColouredPlaces.begin(), kDepthColouredPlaces.end(), place) ==
+        kDepthColouredPlaces.end())
+      return std::nullopt;
+    return model::ScreenColour(model::kChartOrder[place], bitsPerPixel);
+  };
+}
+
 void ApplyChartFormSettings(TPieFlytt& chart) {
   const auto rich = [](std::size_t position) {
     return model::kSectors[model::kChartOrder[position]].richColour;
@@ -44,6 +56,7 @@ void ApplyChartFormSettings(TPieFlytt& chart) {
   chart.SetColour4(rich(3));
   chart.SetColour5(rich(4));
   chart.SetColour6(kUnusedSixthColour);
+  chart.SetDepthPalette(ResultDepthPalette());
   chart.setFont(platform::PixelFont(platform::Face::ChartLabels, kLabelPixelSize));
   chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));
   chart.SetWedgeNames(SectorNames());

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class TPieFlytt;
+#include "ui/pie/pie_flytt.h"
 
 namespace pie {
 
@@ -15,9 +15,13 @@ QString ChartLine(double percentage);
 // least 0.5 so that its wedge stays visible; the others are passed as they are.
 QStringList ResultChartLines();
 
+// The colours a result chart's display depth decides: the sectors' screen colours in the chart's
+// first, third, fourth and fifth places; the second and sixth keep their properties.
+TPieFlytt::DepthPalette ResultDepthPalette();
+
 // The main window's settings of PieFlytt1: the sectors' rich colours in the chart order (Colour3
-// samples the colour depth), its label font, black "MS Sans Serif" 19 pixels high, and for
-// screen readers its name and the sectors' names.
+// samples the colour depth) and the result's depth palette, its label font, black "MS Sans
+// Serif" 19 pixels high, and for screen readers its name and the sectors' names.
 void ApplyChartFormSettings(TPieFlytt& chart);
 
 }  // namespace pie

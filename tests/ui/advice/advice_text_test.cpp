@@ -11,6 +11,7 @@
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "tests/find_child.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
@@ -70,39 +71,13 @@ void AdviceTextTest::init() {
 
 void AdviceTextTest::FullTextForAHighRiskAssessment() {
   QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->Memo()), std::nullopt);
-  const QStringList expected = {
-      u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ บ่งชี้ให้เห็นถึงความเสี่ยงต่อการเกิดโรคฟันผุสูงมาก"_s,
-      u"  ซึ่งควรได้รับการแก้ไขโดยเร็วที่สุด"_s,
-      u" "_s,
-      u"  ให้พิจารณาค่าตัวแปรที่ได้คะแนน 2 หรือ 3 ในช่องข้อมูลด้านขวาว่า "_s,
-      u"  ค่าใดสามารถปรับเปลี่ยนให้ดีขึ้นได้โดยง่ายบ้าง"_s,
-      u"  ตัวอย่างการแก้ไขในกรณีนี้ ได้แก่:"_s,
-      u" "_s,
-      u"        *   ปัจจัยด้านอาหารทั้งลักษณะอาหารที่เป็นแป้งและน้ำตาลและ"_s,
-      u"             ความถี่ในการบริโภคอาหารคือสาเหตุที่สำคัญ ผู้ป่วยต้องการ"_s,
-      u"             \"มาตรการควบคุมการบริโภค\"ให้ดีขึ้น"_s,
-      u" "_s,
-      u"        *    ควรสนับสนุนให้ได้รับฟลูโอไรด์เสริม (นอกเหนือไปจากการใช้ยาสีฟัน"_s,
-      u"             ผสมฟลูโอไรด์)  เนื่องจากผู้ป่วยมี"_s,
-      u"             ความเสี่ยงต่อการเกิดโรคฟันผุสูง"_s,
-      u" "_s,
-      u"        *   ข้อพิจารณาทางคลินิกของผู้ตรวจบ่งชี้ความเสี่ยงต่อการเกิดฟันผุที่เพิ่มขึ้น"_s,
-      u"             (=2) ควรหาความเป็นไปได้ในการลดปัจจัยที่อาจทำให้สถานการณ์แย่ลง"_s,
-      u"             (ค่าปกติเท่ากับ 1)"_s,
-      u" "_s,
-      u"  ในการตัดสินใจพยายามลดปัจจัยที่ทำให้เกิดโรคฟันผุนั้น สิ่งสำคัญคือความเข้าใจ"_s,
-      u"  ที่มาของปัจจัยที่ไม่พึงประสงค์ดังกล่าว อันจะทำให้ผู้ประเมินสามารถตัดสินใจได้ว่า"_s,
-      u"  สามารถปรับปรุงปัจจัยนั้นๆให้ดีขึ้นได้หรือไม่"_s,
-      QString(),
-      u"  สำหรับผู้ป่วยที่มีความเสี่ยงต่อการเกิดโรคฟันผุสูง ควรได้รับการติดตาม"_s,
-      u"  ผลการแก้ไข เพื่อเพิ่มประสิทธิภาพมาตรการดังกล่าว แนะนำให้ผู้ป่วย"_s,
-      u"  กลับมาประเมินความเสี่ยงต่อการเกิดโรคฟันผุอีกครั้งในอีก 6 เดือนถัดไป"_s,
-      QString(),
-      u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ แสดง ความเสี่ยงต่อการเกิดโรคฟันผุโดยรวม"_s,
-      u"  เท่านั้น ไม่ได้รวมถึงปัญหาอื่นๆ เช่น ฟันแตก วัสดุอุดแตก"_s,
-      u"  วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการแก้ไขด้วยวิธีการ"_s,
-      u"  อุดฟันเช่นเดียวกันก็ตาม"_s,
-  };
+  // The pages' own texts are the catalogue test's; here the choice and order of the pages count.
+  QStringList expected;
+  for (const char* key : {"1.4", "2.1", "3.1", "5.3", "8.1", "9.1"}) {
+    expected += dlg0020.Page(QString::fromLatin1(key))->lines;
+    if (QLatin1String(key) != "9.1") expected.append(u" "_s);
+  }
+  QCOMPARE(expected.size(), 31);
   const QStringList lines = MemoLines(dialog->Memo());
   QCOMPARE(lines.size(), expected.size());
   for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines[i], expected[i]);
@@ -249,8 +224,7 @@ void AdviceTextTest::DialogLayout() {
   QVERIFY(advice.font().bold());
   QCOMPARE(advice.font().family(), platform::InstalledFamily(u"MS Sans Serif"_s));
 
-  const auto* memo = advice.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
-  QVERIFY(memo != nullptr);
+  const auto* memo = FindChild<QPlainTextEdit>(advice, u"MemoAdvice"_s);
   QCOMPARE(memo, &advice.Memo());
   QCOMPARE(memo->geometry(), QRect(18, 30, 594, 387));
   QVERIFY(memo->isReadOnly());
@@ -260,14 +234,13 @@ void AdviceTextTest::DialogLayout() {
   QCOMPARE(memo->font().pixelSize(), 16);
   QVERIFY(!memo->font().bold());
 
-  const auto* ok = advice.findChild<QPushButton*>(u"OKBtn"_s);
-  QVERIFY(ok != nullptr);
+  const auto* ok = FindChild<QPushButton>(advice, u"OKBtn"_s);
   QCOMPARE(ok->text(), u"ตกลง"_s);
   QCOMPARE(ok->geometry(), QRect(265, 434, 103, 39));
 }
 
 void AdviceTextTest::OkButtonHasTheFocusAndCloses() {
-  auto* ok = dialog->findChild<QPushButton*>(u"OKBtn"_s);
+  auto* ok = FindChild<QPushButton>(*dialog, u"OKBtn"_s);
   for (int opening = 0; opening < 2; ++opening) {
     bool focused = false;
     QTimer::singleShot(0, dialog.get(), [&] {

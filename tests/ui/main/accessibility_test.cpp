@@ -62,7 +62,7 @@ class AccessibilityTest : public QObject {
   }
   TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
   QToolButton* Arrow(int row, const char* arrow) const {
-    return Find(QStringLiteral("SpinButton%1").arg(row))->findChild<QToolButton*>(arrow);
+    return FindChild<QToolButton>(*Find(QStringLiteral("SpinButton%1").arg(row)), arrow);
   }
   // Presses a button the way a screen reader does, through its accessible press action.
   void Press(QToolButton* button) const {
@@ -274,7 +274,7 @@ class AccessibilityTest : public QObject {
         {"Edit3", "วันที่"}, {"Edit4", "ชื่อผู้ตรวจ"}, {"SMemo1", "ข้อคิดเห็น"},
     };
     for (const auto& [field, caption] : fields) {
-      QWidget* control = dialog.findChild<QWidget*>(field);
+      QWidget* control = FindChild<QWidget>(dialog, field);
       QCOMPARE(Name(control), QString::fromUtf8(caption));
       const auto labels = Accessible(control)->relations(QAccessible::Label);
       QCOMPARE(labels.size(), 1);
@@ -284,13 +284,13 @@ class AccessibilityTest : public QObject {
 
   void PrintOptionsSayTheirCaptions() {
     TPrintDlg dialog(nullptr);
-    QCOMPARE(Accessible(dialog.findChild<QWidget*>("CheckBox1"))->role(), QAccessible::CheckBox);
-    QCOMPARE(Name(dialog.findChild<QWidget*>("CheckBox2")).trimmed(),
+    QCOMPARE(Accessible(FindChild<QWidget>(dialog, "CheckBox1"))->role(), QAccessible::CheckBox);
+    QCOMPARE(Name(FindChild<QWidget>(dialog, "CheckBox2")).trimmed(),
              QStringLiteral("การแปลผลและมาตรการที่แนะนำ"));
-    QCOMPARE(Accessible(dialog.findChild<QWidget*>("RadioButton1"))->role(),
+    QCOMPARE(Accessible(FindChild<QWidget>(dialog, "RadioButton1"))->role(),
              QAccessible::RadioButton);
-    QCOMPARE(Name(dialog.findChild<QWidget*>("RadioButton2")).trimmed(), QStringLiteral("สี"));
-    QCOMPARE(Name(dialog.findChild<QWidget*>("OKBtn")), QStringLiteral("ตกลง"));
+    QCOMPARE(Name(FindChild<QWidget>(dialog, "RadioButton2")).trimmed(), QStringLiteral("สี"));
+    QCOMPARE(Name(FindChild<QWidget>(dialog, "OKBtn")), QStringLiteral("ตกลง"));
   }
 
   // The read-only texts are named after their windows and can be read line by line.
@@ -309,7 +309,7 @@ class AccessibilityTest : public QObject {
     advice::TAdvice advice(nullptr);
     THelpBox1 help(nullptr);
     QDialog& dialog = which == "Memo1" ? static_cast<QDialog&>(help) : advice;
-    auto* memo = dialog.findChild<QPlainTextEdit*>(which);
+    auto* memo = FindChild<QPlainTextEdit>(dialog, which);
     memo->setPlainText(QStringLiteral("บรรทัดหนึ่ง\nบรรทัดสอง"));
     QCOMPARE(Name(memo), name);
     dialog.show();

@@ -38,8 +38,8 @@ class Form1Test : public QObject {
   }
   TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
   QToolButton* Spin(int row, const char* arrow) const {
-    return Find<QWidget>(QStringLiteral("SpinButton%1").arg(row))
-        ->findChild<QToolButton*>(QString::fromLatin1(arrow));
+    return FindChild<QToolButton>(*Find<QWidget>(QStringLiteral("SpinButton%1").arg(row)),
+                                  QString::fromLatin1(arrow));
   }
   bool ResultShown() const { return Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisible(); }
   // Types like a keyboard, Thai characters included.
@@ -467,6 +467,40 @@ class Form1Test : public QObject {
     QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisibleTo(form.get()), resultKept);
     if (dialog == u"Advice") QVERIFY(!windows.Advice().Memo().toPlainText().isEmpty());
     QVERIFY(platform::MessageBox::Recorded().isEmpty());
+  }
+
+  // The interpretation dialog opens with what would help most for the result on the screen:
+  // rows 1, 8 and 9 blank count with their fallbacks, Chance 85.41 (the model's tests work the
+  // figures out); the model's result stays as it was.
+  void TheAdviceShowsWhatWouldHelpMost() {
+    EnterSevenFactors();
+    const double chance = model::GetChance();
+    bool sectionShown = false;
+    QTimer answer;
+    answer.callOnTimeout([&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (modal == nullptr) return;
+      sectionShown = modal->findChild<QWidget*>(QStringLiteral("WhatIfBox"))->isVisible();
+      modal->reject();
+    });
+    answer.start(0);
+    QTest::mouseClick(Find<QToolButton>(QStringLiteral("SpeedButton5")), Qt::LeftButton);
+    answer.stop();
+
+    QVERIFY(sectionShown);
+    QCOMPARE(windows.Advice().WhatIfLines(),
+             (QStringList{
+                 QStringLiteral("ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 85%"),
+                 QStringLiteral("1. ถ้าคะแนนด้านคราบจุลินทรีย์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 89% "
+                                "(เพิ่ม 4 จุดเปอร์เซ็นต์)"),
+                 QStringLiteral("2. ถ้าคะแนนด้านอาหารประเภทแป้งและน้ำตาลดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น "
+                                "87% (เพิ่ม 2 จุดเปอร์เซ็นต์)"),
+                 QStringLiteral("3. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 1 เป็น 0 "
+                                "โอกาสจะเป็น 87% (เพิ่ม 2 จุดเปอร์เซ็นต์)"),
+                 QStringLiteral("ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 93%"),
+                 QStringLiteral("ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา"),
+             }));
+    QCOMPARE(model::GetChance(), chance);
   }
 };
 

@@ -26,6 +26,7 @@
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
 #include "tests/event_count.h"
+#include "tests/find_child.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program.h"
@@ -190,29 +191,28 @@ std::unique_ptr<Program> program;
 void TypeAssessment() {
   const char* scores[] = {"2", "1", "2", "2", "2", "2", "2", "1", "1"};
   for (int row = 1; row <= 9; ++row) {
-    program->Form1()
-        .findChild<TMaskEdit*>(QString("MaskEdit%1").arg(row))
+    FindChild<TMaskEdit>(program->Form1(), QString("MaskEdit%1").arg(row))
         ->SetText(scores[row - 1]);
   }
   QTimer::singleShot(0, &program->PatientIdent(), [] {
     QStringList comments;
     for (int i = 1; i <= 30; ++i)
       comments.append(QString("%1. ฟันกรามซี่ล่างมีคราบจุลินทรีย์ ควรแปรงฟันให้ทั่วถึงทุกบรรทัด").arg(i));
-    program->PatientIdent().findChild<QPlainTextEdit*>("SMemo1")->setPlainText(comments.join('\n'));
-    QTest::mouseClick(program->PatientIdent().findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    FindChild<QPlainTextEdit>(program->PatientIdent(), "SMemo1")->setPlainText(comments.join('\n'));
+    QTest::mouseClick(FindChild<QPushButton>(program->PatientIdent(), "OKBtn"), Qt::LeftButton);
   });
-  QTest::mouseClick(program->Form1().findChild<QToolButton*>("SpeedButton8"), Qt::LeftButton);
+  QTest::mouseClick(FindChild<QToolButton>(program->Form1(), "SpeedButton8"), Qt::LeftButton);
 }
 
 // Presses the print button; `whenOpen` runs once the options dialog shows, then OK is pressed.
 void PressPrint(print::ColourMode mode, const std::function<void()>& whenOpen = {}) {
   QTimer::singleShot(0, &program->PrintDlg(), [mode, whenOpen] {
     const char* radio = mode == print::ColourMode::Colour ? "RadioButton2" : "RadioButton1";
-    program->PrintDlg().findChild<QRadioButton*>(radio)->setChecked(true);
+    FindChild<QRadioButton>(program->PrintDlg(), radio)->setChecked(true);
     if (whenOpen) whenOpen();
-    QTest::mouseClick(program->PrintDlg().findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    QTest::mouseClick(FindChild<QPushButton>(program->PrintDlg(), "OKBtn"), Qt::LeftButton);
   });
-  auto* printButton = program->Form1().findChild<QToolButton*>("SpeedButton7");
+  auto* printButton = FindChild<QToolButton>(program->Form1(), "SpeedButton7");
   QVERIFY(printButton->isEnabled());
   QTest::mouseClick(printButton, Qt::LeftButton);
 }
@@ -386,7 +386,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   // No job reached the queue, pending or done, and the program still answers.
   QVERIFY(scheduler.Idle());
   QVERIFY(scheduler.CompletedJobs() <= completed);
-  QVERIFY(program->Form1().findChild<QToolButton*>("SpeedButton7")->isEnabled());
+  QVERIFY(FindChild<QToolButton>(program->Form1(), "SpeedButton7")->isEnabled());
 }
 
 void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
@@ -412,21 +412,21 @@ void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
 void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {
   // A letter the factor entry refused stays in its field; the advice, which the print button
   // rebuilds first, cannot convert it.
-  program->Form1().findChild<TMaskEdit*>("MaskEdit4")->SetText("x");
+  FindChild<TMaskEdit>(program->Form1(), "MaskEdit4")->SetText("x");
   platform::MessageBox::ClearRecorded();
   const EventCount shows(&program->PrintDlg(), QEvent::Show);
   const CursorAtBoxes boxes;
   QTimer::singleShot(0, &program->PrintDlg(), [] {
     if (program->PrintDlg().isVisible()) program->PrintDlg().reject();
   });
-  QTest::mouseClick(program->Form1().findChild<QToolButton*>("SpeedButton7"), Qt::LeftButton);
+  QTest::mouseClick(FindChild<QToolButton>(program->Form1(), "SpeedButton7"), Qt::LeftButton);
 
   QCOMPARE(platform::MessageBox::Recorded().size(), 1);
   QCOMPARE(platform::MessageBox::Recorded()[0].text, QString("'x' is not a valid integer value"));
   QCOMPARE(boxes.normal, QList<bool>{true});
   QCOMPARE(shows.count, 0);
   QVERIFY(scheduler.Idle());
-  QVERIFY(program->Form1().findChild<QToolButton*>("SpeedButton7")->isEnabled());
+  QVERIFY(FindChild<QToolButton>(program->Form1(), "SpeedButton7")->isEnabled());
 }
 
 QTEST_MAIN(PrintSpoolerTest)

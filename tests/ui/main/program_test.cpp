@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
+#include "tests/context_menu.h"
 #include "tests/find_child.h"
 #include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
@@ -74,7 +75,6 @@ class ProgramTest : public QObject {
   void CreatesEveryWindowHiddenButTheMainOne() {
     for (QWidget* window :
          std::initializer_list<QWidget*>{AboutBox, HelpBox1, PatientIdent, Advice, PrintDlg}) {
-      QVERIFY(window != nullptr);
       QVERIFY(!window->isVisible());
     }
     for (const advice::AdvicePageSet* set : program->PageSets()) QVERIFY(set != nullptr);
@@ -211,6 +211,20 @@ class ProgramTest : public QObject {
       QVERIFY(modal);
       QVERIFY(!window->isVisible());
     }
+  }
+
+  void QtsOwnTextsAreThai() {
+    const QStringList editing = {"เลิกทำ", "ทำซ้ำ", "ตัด", "คัดลอก", "วาง", "ลบ", "เลือกทั้งหมด"};
+    QStringList field;
+    QStringList comments;
+    AnswerNext(PatientIdent, "Cancel", [this, &field, &comments] {
+      field = ContextMenuOf(*FindChild<QLineEdit>(*PatientIdent, QStringLiteral("Edit1")));
+      comments = ContextMenuOf(
+          *FindChild<QPlainTextEdit>(*PatientIdent, QStringLiteral("SMemo1"))->viewport());
+    });
+    Click("SpeedButton8");
+    QCOMPARE(field, editing);
+    QCOMPARE(comments, editing);
   }
 
   void ExitClosesTheMainWindow() {

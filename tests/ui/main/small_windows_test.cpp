@@ -18,6 +18,7 @@
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "tests/event_count.h"
+#include "tests/find_child.h"
 #include "ui/main/about_box.h"
 #include "ui/main/help_box.h"
 #include "ui/main/program_picture.h"
@@ -147,7 +148,7 @@ void SmallWindowsTest::aboutBoxLabels_data() {
   const QString sans = "MS Sans Serif";
   const QString serif = "Times New Roman";
   QTest::newRow("ProductName") << "ProductName" << QPoint(120, 12) << "Orvalin" << sans << 16;
-  QTest::newRow("Label22") << "Label22" << QPoint(305, 12) << "รูปแบบ อินเทอเน็ต" << sans << 16;
+  QTest::newRow("Label22") << "Label22" << QPoint(305, 12) << "รูปแบบ อินเทอร์เน็ต" << sans << 16;
   QTest::newRow("Version") << "Version" << QPoint(120, 56) << "เวอร์ชั่น  " << sans << 16;
   QTest::newRow("Label26") << "Label26" << QPoint(182, 57) << "2.02  70402th" << serif << 17;
   QTest::newRow("Label23") << "Label23" << QPoint(120, 78) << "ความละเอียดของภาพ" << sans << 16;
@@ -176,10 +177,8 @@ void SmallWindowsTest::aboutBoxLabels() {
   QFETCH(int, pixelSize);
 
   TAboutBox box;
-  const auto* panel = box.findChild<QFrame*>("Panel1");
-  QVERIFY(panel);
-  const auto* label = box.findChild<QLabel*>(name);
-  QVERIFY(label);
+  const auto* panel = FindChild<QFrame>(box, "Panel1");
+  const auto* label = FindChild<QLabel>(box, name);
   QCOMPARE(label->parentWidget(), panel);
   QCOMPARE(label->pos(), place);
   QCOMPARE(label->text(), text);
@@ -197,8 +196,7 @@ void SmallWindowsTest::aboutBoxCreditLinesStayInTheirBands() {
   TAboutBox box;
   // The lines are measured when the box first shows.
   box.show();
-  const auto* panel = box.findChild<QFrame*>("Panel1");
-  QVERIFY(panel);
+  const auto* panel = FindChild<QFrame>(box, "Panel1");
   int upper = 0;
   int lower = 0;
   for (const QLabel* label : panel->findChildren<QLabel*>()) {
@@ -247,8 +245,7 @@ void SmallWindowsTest::aboutBoxLinesDoNotOverlap() {
 
 void SmallWindowsTest::aboutBoxPicture() {
   TAboutBox box;
-  const auto* icon = box.findChild<QLabel*>("ProgramIcon");
-  QVERIFY(icon);
+  const auto* icon = FindChild<QLabel>(box, "ProgramIcon");
   QCOMPARE(icon->geometry(), QRect(16, 14, 93, 81));
   QVERIFY(icon->hasScaledContents());
   // The picture is drawn once the box is on screen.
@@ -291,16 +288,14 @@ void SmallWindowsTest::dialogFrame() {
   QCOMPARE(dialog->maximumSize(), clientSize);
   QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-  const auto* frame = dialog->findChild<QFrame*>("Panel1");
-  QVERIFY(frame);
+  const auto* frame = FindChild<QFrame>(*dialog, "Panel1");
   QCOMPARE(frame->geometry(), panel);
   // A lowered outer and a raised inner bevel: an etched groove two pixels wide.
   QCOMPARE(frame->frameShape(), QFrame::Box);
   QCOMPARE(frame->frameShadow(), QFrame::Sunken);
   QCOMPARE(frame->frameWidth(), 2);
 
-  const auto* ok = dialog->findChild<QPushButton*>("OKButton");
-  QVERIFY(ok);
+  const auto* ok = FindChild<QPushButton>(*dialog, "OKButton");
   QCOMPARE(ok->text(), "ตกลง");
   QCOMPARE(ok->geometry(), okButton);
   QCOMPARE(ok->font().family(), platform::InstalledFamily("MS Sans Serif"));
@@ -328,8 +323,7 @@ void SmallWindowsTest::dialogOpensCentredWithFocusOnOk() {
   owner.setGeometry(0, 0, 120, 90);
   owner.show();
   const auto dialog = MakeDialog(kind, &owner);
-  auto* ok = dialog->findChild<QPushButton*>("OKButton");
-  QVERIFY(ok);
+  auto* ok = FindChild<QPushButton>(*dialog, "OKButton");
   const QPoint screenCentre = owner.screen()->availableGeometry().center();
 
   for (int opening = 1; opening <= 2; ++opening) {
@@ -418,8 +412,7 @@ void SmallWindowsTest::helpBoxLines() {
   QFETCH(QString, text);
 
   THelpBox1 box;
-  const auto* memo = box.findChild<QPlainTextEdit*>("Memo1");
-  QVERIFY(memo);
+  const auto* memo = FindChild<QPlainTextEdit>(box, "Memo1");
   const QStringList lines = memo->toPlainText().split(u'\n');
   QCOMPARE(lines.size(), 34);
   QCOMPARE(lines.at(number - 1), text);
@@ -429,10 +422,8 @@ void SmallWindowsTest::helpBoxMemo() {
   THelpBox1 box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  const auto* panel = box.findChild<QFrame*>("Panel1");
-  auto* memo = box.findChild<QPlainTextEdit*>("Memo1");
-  QVERIFY(panel);
-  QVERIFY(memo);
+  const auto* panel = FindChild<QFrame>(box, "Panel1");
+  auto* memo = FindChild<QPlainTextEdit>(box, "Memo1");
   QCOMPARE(memo->parentWidget(), panel);
   QCOMPARE(memo->geometry(), panel->contentsRect());
   QVERIFY(memo->isReadOnly());
@@ -461,13 +452,11 @@ void SmallWindowsTest::splashWindow() {
   QCOMPARE(splash.size(), QSize(621, 595));
   QCOMPARE(splash.minimumSize(), splash.maximumSize());
 
-  const auto* panel = splash.findChild<QFrame*>("Panel1");
-  QVERIFY(panel);
+  const auto* panel = FindChild<QFrame>(splash, "Panel1");
   QCOMPARE(panel->geometry(), splash.rect());
   QCOMPARE(panel->frameWidth(), 2);
   QCOMPARE(panel->frameShadow(), QFrame::Raised);
-  auto* image = splash.findChild<QLabel*>("Image1");
-  QVERIFY(image);
+  auto* image = FindChild<QLabel>(splash, "Image1");
   QCOMPARE(image->geometry(), panel->contentsRect());
   // The label shows the title picture, opaque, centred: one column is cut off at either side
   // and the top row.
@@ -490,7 +479,7 @@ void SmallWindowsTest::splashWindow() {
 // Start-up shows the splash window with its picture before any event loop runs, painted once.
 void SmallWindowsTest::splashShowsPaintedAtOnce() {
   TSplashForm splash;
-  const EventCount paints(splash.findChild<QLabel*>("Image1"), QEvent::Paint);
+  const EventCount paints(FindChild<QLabel>(splash, "Image1"), QEvent::Paint);
   splash.ShowAtOnce();
   QVERIFY(splash.isVisible());
   QCOMPARE(paints.count, 1);
@@ -500,8 +489,7 @@ void SmallWindowsTest::splashShowsPaintedAtOnce() {
 // tick already due; each tick is delivered here as the loop would deliver it.
 void SmallWindowsTest::splashHidesOnFirstTickForGood() {
   TSplashForm splash;
-  auto* timer = splash.findChild<QTimer*>("Timer1");
-  QVERIFY(timer);
+  auto* timer = FindChild<QTimer>(splash, "Timer1");
   QVERIFY(timer->isActive());
   QCOMPARE(timer->interval(), 5000);
   QVERIFY(timer->remainingTime() > 0);
@@ -547,10 +535,8 @@ void SmallWindowsTest::splashIgnoresInput() {
   TSplashForm splash;
   splash.show();
   QVERIFY(QTest::qWaitForWindowExposed(&splash));
-  auto* image = splash.findChild<QLabel*>("Image1");
-  auto* timer = splash.findChild<QTimer*>("Timer1");
-  QVERIFY(image);
-  QVERIFY(timer);
+  auto* image = FindChild<QLabel>(splash, "Image1");
+  auto* timer = FindChild<QTimer>(splash, "Timer1");
 
   input(image);
   input(&splash);

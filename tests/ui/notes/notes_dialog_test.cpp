@@ -280,7 +280,7 @@ void NotesDialogTest::EditsCountCharacters_data() {
   const QStringList thai{"ก", "ุ", "้", "ง"};
   const QStringList emoji{kGrin, "👍", "🏽"};  // the last two show as one sign
   const QStringList combining{"e", "\u0301", "a", "\u0308"};
-  for (int field = 0; field < 5; ++field) {
+  for (int field = 0; field < int(model::kNoteFields); ++field) {
     QTest::addRow("%s thai", kEditNames[field]) << field << thai;
     QTest::addRow("%s emoji", kEditNames[field]) << field << emoji;
     QTest::addRow("%s combining", kEditNames[field]) << field << combining;

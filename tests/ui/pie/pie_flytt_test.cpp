@@ -12,6 +12,7 @@
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "tests/pie_pictures.h"
+#include "ui/pie/result_display.h"
 
 namespace {
 
@@ -31,13 +32,14 @@ QImage Render(TPieFlytt& chart) {
   return image;
 }
 
-// A chart of kSide x kSide that paints for `bitsPerPixel` and carries the main window's
-// label font.
+// A chart of kSide x kSide that paints for `bitsPerPixel` with a result's depth palette and
+// carries the main window's label font.
 std::unique_ptr<TPieFlytt> MakeChart(const QStringList& lines, int bitsPerPixel = 32) {
   auto chart = std::make_unique<TPieFlytt>();
   chart->resize(kSide, kSide);
   chart->setFont(platform::PixelFont(platform::Face::ChartLabels, 19));
   chart->SetBitsPerPixel(bitsPerPixel);
+  chart->SetDepthPalette(pie::ResultDepthPalette());
   chart->SetData(lines);
   return chart;
 }
@@ -85,6 +87,8 @@ class PieFlyttTest : public QObject {
   void ZeroItemIsNotDrawnAndLaterItemsKeepTheirColours();
   void ColourDepthChoosesThePalette_data();
   void ColourDepthChoosesThePalette();
+  void DepthPaletteOverridesOnlyWhatItNames_data();
+  void DepthPaletteOverridesOnlyWhatItNames();
   void PaintingChangesNoState();
   void ChartsAtDifferentDepthsKeepTheirOwnPalettes();
   void NothingIsDrawnWithoutAPositiveTotal_data();
@@ -355,6 +359,43 @@ void PieFlyttTest::ColourDepthChoosesThePalette() {
   chart->SetColour2(0x00FFFF);
   chart->SetColour4(0x444444);
   chart->SetColour5(0x555555);
+  const QImage image = Render(*chart);
+  for (int k = 0; k < 5; ++k) {
+    QCOMPARE(image.pixelColor(Polar({100, 100}, 36 + 72 * k, 40)), colours[k]);
+  }
+}
+
+void PieFlyttTest::DepthPaletteOverridesOnlyWhatItNames_data() {
+  QTest::addColumn<bool>("withPalette");
+  QTest::addColumn<int>("bitsPerPixel");
+  QTest::addColumn<QList<QColor>>("colours");
+
+  const QList<QColor> properties{Bgr(0x111111), Bgr(0x222222), Bgr(0x333333), Bgr(0x444444),
+                                 Bgr(0x555555)};
+  QList<QColor> secondRed = properties;
+  secondRed[1] = QColor(255, 0, 0);
+  QTest::newRow("no palette") << false << 8 << properties;
+  QTest::newRow("palette at a depth it names") << true << 8 << secondRed;
+  QTest::newRow("palette at a depth it leaves") << true << 32 << properties;
+}
+
+void PieFlyttTest::DepthPaletteOverridesOnlyWhatItNames() {
+  QFETCH(bool, withPalette);
+  QFETCH(int, bitsPerPixel);
+  QFETCH(QList<QColor>, colours);
+
+  auto chart = MakeChart({"20", "20", "20", "20", "20"});
+  for (int i = 0; i < 5; ++i) {
+    chart->setProperty("Colour" + QByteArray::number(i + 1), 0x111111u * (i + 1));
+  }
+  // Writing Colour3 sampled the screen; the depth under test comes after it.
+  chart->SetBitsPerPixel(bitsPerPixel);
+  // Red in the second place below 16 bits per pixel, nothing else.
+  const auto palette = [](std::size_t position, int bits) -> std::optional<std::uint32_t> {
+    if (position == 1 && bits < 16) return 0x0000FF;
+    return std::nullopt;
+  };
+  chart->SetDepthPalette(withPalette ? TPieFlytt::DepthPalette(palette) : nullptr);
   const QImage image = Render(*chart);
   for (int k = 0; k < 5; ++k) {
     QCOMPARE(image.pixelColor(Polar({100, 100}, 36 + 72 * k, 40)), colours[k]);

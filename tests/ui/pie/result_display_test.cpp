@@ -157,8 +157,7 @@ void ResultDisplayTest::LegendSwatchesMatchTheChartAtEachDepth() {
 
   QWidget window;
   pie::CreateLegend(&window, bitsPerPixel);
-  auto* shape = window.findChild<Swatch*>(swatch);
-  QVERIFY(shape);
+  auto* shape = FindChild<Swatch>(window, swatch);
   QCOMPARE(shape->size(), QSize(21, 21));
   QCOMPARE(SolidColour(*shape), colour);
 }

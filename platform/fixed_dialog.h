@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPushButton;
+
+namespace platform {
+
+// A dialog of one size that the user cannot change. Each time it opens it centres on its screen
+// and gives the focus to its opening control: the OK button unless SetOpeningFocus chose another.
+class FixedDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  FixedDialog(QWidget* parent, const QString& name, const QString& title, QSize size,
+              Qt::WindowFlags flags = {});
+
+ protected:
+  // The "ตกลง" button at `geometry`: the default button, and it accepts the dialog.
+  QPushButton* AddOkButton(const QString& name, QRect geometry);
+  void SetOpeningFocus(QWidget* control) { openingFocus_ = control; }
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* openingFocus_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,259 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/qt_translation.h"
+#include "tests/context_menu.h"
+#include "tests/find_child.h"
+
+namespace {
+
+bool HasLatinLetter(const QString& text) {
+  return text.contains(QRegularExpression("[A-Za-z]"));
+}
+
+// Runs `act` on the next visible modal window of type T, as a person answers it. A failed check
+// closes the window, so the code under test returns instead of waiting for a person.
+template <typename T>
+void WhenModal(std::function<void(T&)> act) {
+  auto* poll = new QTimer;
+  const QDeadlineTimer deadline(5000);
+  QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
+    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    const bool open = window != nullptr && window->isVisible();
+    if (!open && !deadline.hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!open) {
+      QFAIL("the window did not open");
+      return;
+    }
+    [&] {
+      QVERIFY(QTest::qWaitForWindowActive(window));
+      act(*window);
+    }();
+    if (QTest::currentTestFailed() && window->isVisible()) window->reject();
+  });
+  poll->start(10);
+}
+
+QStringList ButtonTexts(const QMessageBox& box) {
+  QStringList texts;
+  for (const QAbstractButton* button : box.buttons()) texts.append(button->text());
+  texts.sort();
+  return texts;
+}
+
+void Type(QLineEdit& field, const QString& text) {
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClicks(&field, text);
+}
+
+void PressSave(QFileDialog& dialog) {
+  QTest::mouseClick(
+      FindChild<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Save),
+      Qt::LeftButton);
+}
+
+}  // namespace
+
+class QtTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void ContextMenusAreThai_data();
+  void ContextMenusAreThai();
+  void MessageBoxButtons_data();
+  void MessageBoxButtons();
+  void SaveDialogSpeaksThai();
+  void ReplacingAsksInThai_data();
+  void ReplacingAsksInThai();
+};
+
+void QtTextsTest::initTestCase() {
+  platform::InstallQtTranslation();
+}
+
+void QtTextsTest::ContextMenusAreThai_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QStringList>("entries");
+  const QStringList editing = {"เลิกทำ", "ทำซ้ำ", "ตัด", "คัดลอก", "วาง", "ลบ", "เลือกทั้งหมด"};
+  QTest::newRow("text field") << "field" << editing;
+  QTest::newRow("comment box") << "comments" << editing;
+  QTest::newRow("read-only text") << "read-only" << QStringList{"คัดลอก", "เลือกทั้งหมด"};
+  QTest::newRow("vertical scroll bar")
+      << "vertical"
+      << QStringList{"เลื่อนมาที่นี่", "บนสุด", "ล่างสุด", "ขึ้นหนึ่งหน้า", "ลงหนึ่งหน้า", "เลื่อนขึ้น", "เลื่อนลง"};
+  QTest::newRow("horizontal scroll bar")
+      << "horizontal" << QStringList{"เลื่อนมาที่นี่",  "ซ้ายสุด",        "ขวาสุด",       "ซ้ายหนึ่งหน้า",
+                                     "ขวาหนึ่งหน้า", "เลื่อนไปทางซ้าย", "เลื่อนไปทางขวา"};
+}
+
+void QtTextsTest::ContextMenusAreThai() {
+  QFETCH(QString, kind);
+  QFETCH(QStringList, entries);
+  std::unique_ptr<QWidget> widget;
+  QWidget* clicked = nullptr;
+  if (kind == "field") {
+    widget = std::make_unique<QLineEdit>("ทดสอบ");
+    clicked = widget.get();
+  } else if (kind == "comments" || kind == "read-only") {
+    auto text = std::make_unique<QPlainTextEdit>("ทดสอบ");
+    text->setReadOnly(kind == "read-only");
+    // The text box takes the click on its viewport.
+    clicked = text->viewport();
+    widget = std::move(text);
+  } else {
+    widget = std::make_unique<QScrollBar>(kind == "vertical" ? Qt::Vertical : Qt::Horizontal);
+    clicked = widget.get();
+  }
+  widget->resize(200, 200);
+  widget->show();
+  QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+  QCOMPARE(ContextMenuOf(*clicked), entries);
+}
+
+void QtTextsTest::MessageBoxButtons_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QStringList>("buttons");
+  // Pressed by the person; empty for Esc.
+  QTest::addColumn<QString>("pressed");
+  QTest::addColumn<bool>("yes");
+
+  QTest::newRow("refused input") << "stop" << QStringList{"ตกลง"} << "ตกลง" << false;
+  QTest::newRow("standard error box") << "error" << QStringList{"ตกลง"} << "ตกลง" << false;
+  QTest::newRow("question, yes") << "ask" << QStringList{"ใช่", "ไม่ใช่"} << "ใช่" << true;
+  QTest::newRow("question, no") << "ask" << QStringList{"ใช่", "ไม่ใช่"} << "ไม่ใช่" << false;
+  QTest::newRow("question, Esc") << "ask" << QStringList{"ใช่", "ไม่ใช่"} << QString() << false;
+}
+
+void QtTextsTest::MessageBoxButtons() {
+  QFETCH(QString, kind);
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, pressed);
+  QFETCH(bool, yes);
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    QCOMPARE(ButtonTexts(box), buttons);
+    // A question does nothing unasked: Enter means no.
+    if (kind == "ask") QCOMPARE(box.defaultButton()->text(), QString("ไม่ใช่"));
+    if (pressed.isEmpty()) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box.buttons()) {
+      if (button->text() == pressed) QTest::mouseClick(button, Qt::LeftButton);
+    }
+  });
+  bool answer = false;
+  if (kind == "stop") platform::MessageBox::Stop(nullptr, "ข้อความ");
+  if (kind == "error") platform::MessageBox::Error(nullptr, "ข้อความ");
+  if (kind == "ask") answer = platform::MessageBox::Ask(nullptr, "บันทึก", "ข้อความ");
+  QCOMPARE(answer, yes);
+}
+
+void QtTextsTest::SaveDialogSpeaksThai() {
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("reports"));
+  QFile earlier(folder.filePath("earlier.pdf"));
+  QVERIFY(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    QCOMPARE(FindChild<QLabel>(dialog, "lookInLabel")->text(), QString("บันทึกใน:"));
+    QCOMPARE(FindChild<QLabel>(dialog, "fileNameLabel")->text(), QString("ชื่อไฟล์:"));
+    QCOMPARE(FindChild<QLabel>(dialog, "fileTypeLabel")->text(), QString("ชนิดไฟล์:"));
+    auto* buttons = FindChild<QDialogButtonBox>(dialog, "buttonBox");
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QString("บันทึก"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("ยกเลิก"));
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+      for (const QString& text :
+           {control->toolTip(), control->accessibleName(), control->accessibleDescription()}) {
+        QVERIFY2(!HasLatinLetter(text), qPrintable(control->objectName() + ": " + text));
+      }
+    }
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+      headers.append(model->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(headers, (QStringList{"ชื่อ", "ขนาด", "ชนิด", "วันที่แก้ไข"}));
+    // The file-information thread fills the types in after the dialog opened.
+    QTRY_COMPARE(model->type(model->index(folder.filePath("earlier.pdf"))), QString("ไฟล์ PDF"));
+    QTRY_COMPARE(model->type(model->index(folder.filePath("reports"))), QString("โฟลเดอร์"));
+    // Choosing a folder turns Save into Open.
+    auto* view = FindChild<QAbstractItemView>(dialog, "treeView");
+    if (!view->isVisible()) view = FindChild<QAbstractItemView>(dialog, "listView");
+    const QModelIndex reports = model->index(folder.filePath("reports"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(reports).center());
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QString("เปิด"));
+    dialog.reject();
+  });
+  const QString chosen = platform::FileDialog::SaveFileName(
+      nullptr, "บันทึกเป็น PDF", folder.filePath("new.pdf"), "ไฟล์ PDF (*.pdf)", "pdf");
+  QCOMPARE(chosen, QString());
+}
+
+void QtTextsTest::ReplacingAsksInThai_data() {
+  QTest::addColumn<bool>("replace");
+  QTest::newRow("yes replaces") << true;
+  QTest::newRow("no goes back to the dialog") << false;
+}
+
+void QtTextsTest::ReplacingAsksInThai() {
+  QFETCH(bool, replace);
+  QTemporaryDir folder;
+  QFile earlier(folder.filePath("earlier.pdf"));
+  QVERIFY(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+
+  int openings = 0;
+  // Typed without the suffix, as people do; the dialog adds it.
+  const std::function<void(QFileDialog&)> chooseEarlier = [&](QFileDialog& dialog) {
+    ++openings;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+      QCOMPARE(box.windowTitle(), QString("บันทึกเป็น PDF"));
+      QCOMPARE(box.text(), QString("มีไฟล์ earlier.pdf อยู่แล้ว ต้องการแทนที่หรือไม่"));
+      QCOMPARE(ButtonTexts(box), (QStringList{"ใช่", "ไม่ใช่"}));
+      QTest::mouseClick(box.button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+      if (replace) return;
+      WhenModal<QFileDialog>([&](QFileDialog& again) {
+        ++openings;
+        Type(*FindChild<QLineEdit>(again, "fileNameEdit"), "other");
+        PressSave(again);
+      });
+    });
+    Type(*FindChild<QLineEdit>(dialog, "fileNameEdit"), "earlier");
+    PressSave(dialog);
+  };
+  WhenModal<QFileDialog>(chooseEarlier);
+  const QString chosen = platform::FileDialog::SaveFileName(
+      nullptr, "บันทึกเป็น PDF", folder.filePath("new.pdf"), "ไฟล์ PDF (*.pdf)", "pdf");
+  QCOMPARE(chosen, folder.filePath(replace ? "earlier.pdf" : "other.pdf"));
+  QCOMPARE(openings, replace ? 1 : 2);
+}
+
+QTEST_MAIN(QtTextsTest)
+#include "qt_texts_test.moc"

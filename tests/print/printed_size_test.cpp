@@ -1,0 +1,140 @@
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/print_combined_pdf_printer.h"
+#include "print/result_document.h"
+#include "rendered_pages.h"
+#include "sample_data.h"
+
+namespace {
+
+constexpr int kDpi = 600;
+constexpr double kMillimetresPerInch = 25.4;
+// Consonants without marks, ascenders or tails: their ink is the consonant height.
+const QString kConsonants = "กขคงนมอ กขคงนมอ กขคงนมอ";
+
+// The height of the ink in the rows of `page` from `fromRow` down, in millimetres.
+double InkHeightMm(const QImage& page, int fromRow) {
+  int top = -1;
+  int bottom = -1;
+  for (int y = fromRow; y < page.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+    bool dark = false;
+    for (int x = 0; x < page.width() && !dark; ++x) dark = qGray(row[x]) < 128;
+    if (!dark) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  return top < 0 ? 0 : (bottom - top + 1) * kMillimetresPerInch / kDpi;
+}
+
+// The widths of the dark runs along row `y` of `page` from x0 to x1, in millimetres.
+QList<double> DarkRunsMm(const QImage& page, int y, int x0, int x1) {
+  QList<double> runs;
+  int start = -1;
+  for (int x = x0; x <= x1 + 1; ++x) {
+    const bool dark = x <= x1 && qGray(page.pixel(x, y)) < 128;
+    if (dark && start < 0) start = x;
+    if (!dark && start >= 0) {
+      runs.append((x - start) * kMillimetresPerInch / kDpi);
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// The sample's result page with `comments` as saved on `paper`, rendered: the result page or
+// the continuation page.
+QImage ResultPage(const QString& folder, bool continued, QPageSize::PageSizeId paper,
+                  const QStringList& comments) {
+  const QString path = folder + "/page.pdf";
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    platform::CombinedPdfPrinter pdf(file, paper);
+    print::PrintData data = SampleData(pdf.PageSize());
+    data.Note.CommentLines = comments;
+    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
+    pdf.Finish();
+  }
+  return RasterisePage(path, continued ? 2 : 1, kDpi);
+}
+
+}  // namespace
+
+// Printed Thai reads at the size its points promise: 14-point consonants at least 1.9 mm
+// high, the other sizes in proportion; rules print at least 0.2 mm wide. Measured on the
+// rendered pages of a saved PDF.
+class PrintedSizeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A page at 600 dpi is larger than Qt reads by default.
+  void initTestCase() { QImageReader::setAllocationLimit(1024); }
+  void consonantsReachTheirHeight_data();
+  void consonantsReachTheirHeight();
+  void rulesPrintAtLeastTwoTenthsOfAMillimetre_data();
+  void rulesPrintAtLeastTwoTenthsOfAMillimetre();
+};
+
+void PrintedSizeTest::consonantsReachTheirHeight_data() {
+  QTest::addColumn<QPageSize::PageSizeId>("paper");
+  QTest::addColumn<bool>("continued");
+  QTest::addColumn<double>("leastMm");
+  const double at14 = 1.9;
+  QTest::newRow("A4, 14 pt comment") << QPageSize::A4 << false << at14;
+  QTest::newRow("A4, 12 pt continued comment") << QPageSize::A4 << true << at14 * 12 / 14;
+  QTest::newRow("Letter, 14 pt comment") << QPageSize::Letter << false << at14;
+  QTest::newRow("Letter, 12 pt continued comment") << QPageSize::Letter << true << at14 * 12 / 14;
+}
+
+void PrintedSizeTest::consonantsReachTheirHeight() {
+  QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(bool, continued);
+  QFETCH(double, leastMm);
+  QTemporaryDir folder;
+  // One line of consonants on the result page or the next; the others empty.
+  QStringList comments(30);
+  comments[continued ? 27 : 2] = kConsonants;
+  const QImage page = ResultPage(folder.path(), continued, paper, comments);
+  QVERIFY(!page.isNull());
+  // Only that line has ink from the first comment line's place down: on the result page from
+  // 8660 of the page's 17220 units, on the continuation page from 1000.
+  const double fromUnits = continued ? 1000 : 8660;
+  const double height = InkHeightMm(page, qRound(page.height() * fromUnits / 17220));
+  QVERIFY2(height >= leastMm, qPrintable(QString("%1 mm").arg(height)));
+  // Still the size of a consonant, not of a line that has run together with another.
+  QVERIFY2(height < 1.4 * leastMm, qPrintable(QString("%1 mm").arg(height)));
+}
+
+void PrintedSizeTest::rulesPrintAtLeastTwoTenthsOfAMillimetre_data() {
+  // Where a single rule or outline crosses a short stretch of a row, in page units.
+  QTest::addColumn<QPointF>("at");
+  QTest::addColumn<double>("halfWindow");
+  QTest::addColumn<double>("leastMm");
+  QTest::newRow("legend column rule, below the boxes") << QPointF(3140, 6980) << 100.0 << 0.2;
+  QTest::newRow("legend box outline") << QPointF(1420, 4660) << 100.0 << 0.2;
+  QTest::newRow("factor table column rule, above the first row")
+      << QPointF(11248, 3590) << 60.0 << 0.2;
+  QTest::newRow("legend frame") << QPointF(1280, 6980) << 60.0 << 0.25;
+  QTest::newRow("factor table frame") << QPointF(9343, 5000) << 60.0 << 0.25;
+}
+
+void PrintedSizeTest::rulesPrintAtLeastTwoTenthsOfAMillimetre() {
+  QFETCH(QPointF, at);
+  QFETCH(double, halfWindow);
+  QFETCH(double, leastMm);
+  QTemporaryDir folder;
+  const QImage page = ResultPage(folder.path(), false, QPageSize::A4, {});
+  QVERIFY(!page.isNull());
+  const auto column = [&page](double units) { return qRound(page.width() * units / 12000); };
+  const QList<double> runs = DarkRunsMm(page, qRound(page.height() * at.y() / 17220),
+                                        column(at.x() - halfWindow), column(at.x() + halfWindow));
+  QCOMPARE(runs.size(), 1);
+  QVERIFY2(runs[0] >= leastMm, qPrintable(QString("%1 mm").arg(runs[0])));
+}
+
+QTEST_MAIN(PrintedSizeTest)
+#include "printed_size_test.moc"

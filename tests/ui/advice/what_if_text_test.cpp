@@ -1,0 +1,198 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "model/what_if.h"
+#include "ui/advice/tadvice.h"
+#include "ui/advice/what_if_text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Rows = std::array<char, model::kFactorCount>;
+
+QStringList LinesFor(const Rows& rows) {
+  return advice::WhatIfLines(model::ComputeWhatIfs({rows, 1, 1}));
+}
+
+const QString kEstimate = u"ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา"_s;
+const Rows kFallbacks{'2', '1', '2', '2', '2', '2', '2', '1', '1', '1'};
+
+}  // namespace
+
+class WhatIfTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void linesForThePatient_data();
+  void linesForThePatient();
+  void dialogShowsTheSectionBesideTheAdvice_data() { linesForThePatient_data(); }
+  void dialogShowsTheSectionBesideTheAdvice();
+  void noLinesNoSection();
+  void screenReaderReadsTheSection();
+};
+
+// The Chances are the model's, worked out in its tests; shown as the chart rounds them.
+void WhatIfTextTest::linesForThePatient_data() {
+  QTest::addColumn<Rows>("rows");
+  QTest::addColumn<QStringList>("lines");
+
+  QTest::newRow("three changes")
+      << kFallbacks
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 36%"_s,
+             u"1. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 62% (เพิ่ม 26 จุดเปอร์เซ็นต์)"_s,
+             u"2. ถ้าคะแนนด้านเชื้อ Mutans streptococci ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 57% (เพิ่ม 21 จุดเปอร์เซ็นต์)"_s,
+             u"3. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 56% (เพิ่ม 20 จุดเปอร์เซ็นต์)"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%"_s,
+             kEstimate,
+         };
+  // The three longest names, with two-digit figures.
+  QTest::newRow("longest lines")
+      << Rows{'2', '1', '1', '2', '0', '2', '1', '1', '2', '1'}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 66%"_s,
+             u"1. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 76% (เพิ่ม 10 จุดเปอร์เซ็นต์)"_s,
+             u"2. ถ้าคะแนนด้านเชื้อ Mutans streptococci ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 76% (เพิ่ม 10 จุดเปอร์เซ็นต์)"_s,
+             u"3. ถ้าคะแนนด้านการปรับสภาวะกรดด่างของน้ำลายดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 76% (เพิ่ม 10 จุดเปอร์เซ็นต์)"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%"_s,
+             kEstimate,
+         };
+  // Only two rises show as whole points; the blank rows count with their fallbacks.
+  QTest::newRow("two changes")
+      << Rows{' ', ' ', '1', '1', '1', '1', '1', ' ', '0', '1'}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 91%"_s,
+             u"1. ถ้าคะแนนด้านคราบจุลินทรีย์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 94% (เพิ่ม 3 จุดเปอร์เซ็นต์)"_s,
+             u"2. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 92% (เพิ่ม 1 จุดเปอร์เซ็นต์)"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 96%"_s,
+             kEstimate,
+         };
+  // One step down shows as much as going to 0, so the smaller change is offered.
+  QTest::newRow("one step is enough")
+      << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '2'}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 1%"_s,
+             u"1. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 3 เป็น 0 โอกาสจะเป็น 3% (เพิ่ม 2 จุดเปอร์เซ็นต์)"_s,
+             u"2. ถ้าคะแนนด้านการหลั่งน้ำลายดีขึ้นจาก 3 เป็น 2 โอกาสจะเป็น 2% (เพิ่ม 1 จุดเปอร์เซ็นต์)"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 95%"_s,
+             kEstimate,
+         };
+  QTest::newRow("no single change shows")
+      << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 0%"_s,
+             u"การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 2%"_s,
+             kEstimate,
+         };
+  QTest::newRow("already at best") << Rows{'2', '1', '0', '0', '0', '0', '0', '0', '0', '1'}
+                                   << QStringList{
+                                          u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 99%"_s,
+                                          u"ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว"_s,
+                                          kEstimate,
+                                      };
+  QTest::newRow("no result") << Rows{' ', ' ', ' ', ' ', '1', '1', '1', '1', '1', '1'}
+                             << QStringList{};
+}
+
+void WhatIfTextTest::linesForThePatient() {
+  QFETCH(Rows, rows);
+  QFETCH(QStringList, lines);
+  QCOMPARE(LinesFor(rows), lines);
+}
+
+void WhatIfTextTest::dialogShowsTheSectionBesideTheAdvice() {
+  QFETCH(QStringList, lines);
+  advice::TAdvice dialog;
+  dialog.SetWhatIfLines(lines);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  auto* box = dialog.findChild<QGroupBox*>(u"WhatIfBox"_s);
+  if (lines.isEmpty()) {
+    QVERIFY(!box->isVisible());
+    QCOMPARE(dialog.size(), QSize(629, 490));
+    return;
+  }
+
+  // The dialog grows for the section; the memo and OK keep their places.
+  QCOMPARE(dialog.size(), QSize(968, 520));
+  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+  const auto* memo = dialog.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
+  const auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s);
+  QCOMPARE(memo->geometry(), QRect(18, 30, 594, 387));
+  QCOMPARE(ok->geometry(), QRect(265, 434, 103, 39));
+
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->title(), u"สิ่งที่ช่วยได้มากที่สุด"_s);
+  QVERIFY(!box->geometry().intersects(memo->geometry()));
+  QVERIFY(!box->geometry().intersects(ok->geometry()));
+  QVERIFY(dialog.rect().contains(box->geometry()));
+
+  // Every line stands whole, wrapped within the section, one below the other.
+  const QList<QLabel*> labels = box->findChildren<QLabel*>();
+  QStringList shown;
+  int lastBottom = -1;
+  for (const QLabel* label : labels) {
+    shown << label->text();
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+    QVERIFY(box->contentsRect().contains(label->geometry()));
+    QVERIFY(label->geometry().top() > lastBottom);
+    lastBottom = label->geometry().bottom();
+  }
+  QCOMPARE(shown, lines);
+  QCOMPARE(dialog.WhatIfLines(), lines);
+}
+
+// Without a result the dialog is as it always was, also after showing a section once.
+void WhatIfTextTest::noLinesNoSection() {
+  advice::TAdvice dialog;
+  auto* box = dialog.findChild<QGroupBox*>(u"WhatIfBox"_s);
+  QVERIFY(box->isHidden());
+  QCOMPARE(dialog.size(), QSize(629, 490));
+
+  dialog.SetWhatIfLines(LinesFor(kFallbacks));
+  QVERIFY(!box->isHidden());
+  dialog.SetWhatIfLines({});
+  QVERIFY(box->isHidden());
+  QVERIFY(box->findChildren<QLabel*>().isEmpty());
+  QCOMPARE(dialog.size(), QSize(629, 490));
+  QVERIFY(dialog.WhatIfLines().isEmpty());
+}
+
+void WhatIfTextTest::screenReaderReadsTheSection() {
+  advice::TAdvice dialog;
+  const QStringList lines = LinesFor(kFallbacks);
+  dialog.SetWhatIfLines(lines);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+  QAccessibleInterface* box =
+      QAccessible::queryAccessibleInterface(dialog.findChild<QGroupBox*>(u"WhatIfBox"_s));
+  QVERIFY(box != nullptr);
+  QCOMPARE(box->text(QAccessible::Name), u"สิ่งที่ช่วยได้มากที่สุด"_s);
+  QCOMPARE(box->text(QAccessible::Description), lines.join(u'\n'));
+  // Stepping through the section gives the lines one by one, in order.
+  QStringList children;
+  for (int i = 0; i < box->childCount(); ++i) {
+    if (box->child(i)->role() == QAccessible::StaticText)
+      children << box->child(i)->text(QAccessible::Name);
+  }
+  QCOMPARE(children, lines);
+
+  // Tab from OK, where the dialog opens, reaches the section, which a reader then reads out.
+  QApplication::setActiveWindow(&dialog);
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s);
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), dialog.findChild<QGroupBox*>(u"WhatIfBox"_s));
+}
+
+QTEST_MAIN(WhatIfTextTest)
+#include "what_if_text_test.moc"
