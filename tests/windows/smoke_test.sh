@@ -131,8 +131,10 @@ after=$(green_pixels)
 click "$window" $((131 + 16)) $((5 + 16))
 notes=$(dialog "^ หมายเหตุ$")
 [ -n "$notes" ] || fail "the notes dialog did not open"
+sleep 1
 click "$notes" $((98 + 100)) $((34 + 14))
 xdotool type --delay 100 "Somchai"
+sleep 1
 click "$notes" $((237 + 51)) $((531 + 19))
 
 # Print, then save as PDF instead, through Windows' own save dialog, the name typed over the
