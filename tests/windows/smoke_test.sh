@@ -131,6 +131,7 @@ after=$(green_pixels)
 click "$window" $((131 + 16)) $((5 + 16))
 notes=$(dialog "^ หมายเหตุ$")
 [ -n "$notes" ] || fail "the notes dialog did not open"
+xdotool windowactivate --sync "$notes"
 sleep 1
 click "$notes" $((98 + 100)) $((34 + 14))
 xdotool type --delay 100 "Somchai"
