@@ -8,6 +8,8 @@
 # job to a file.
 # Usage: smoke_test.sh PATH_TO_INSTALLER
 set -euo pipefail
+# Filters in pipes read their whole input (grep without -q, sed instead of head): a writer that
+# dies of SIGPIPE would fail the pipe.
 
 installer=$(realpath "$1")
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then
@@ -53,28 +55,38 @@ within() {
   return 1
 }
 
-# The scheduler runs its filters as lp, which must reach its folders; only root may start it so.
-[ "$(id -u)" -eq 0 ] || fail "the private CUPS scheduler needs root"
-chmod 755 "$work"
-cups=$work/cups
-mkdir -p "$cups/etc" "$cups/spool/tmp" "$cups/cache" "$cups/state" "$cups/log"
-mkdir -m 777 "$work/printed"
-printf '%s\n' "Listen $cups/cups.sock" "WebInterface No" "Browsing Off" "DefaultAuthType None" \
-  "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$cups/etc/cupsd.conf"
-printf '%s\n' "ServerRoot $cups/etc" "RequestRoot $cups/spool" "TempDir $cups/spool/tmp" \
-  "CacheDir $cups/cache" "StateDir $cups/state" "ServerBin /usr/lib/cups" "DataDir /usr/share/cups" \
-  "ErrorLog $cups/log/error_log" "AccessLog $cups/log/access_log" "PageLog $cups/log/page_log" \
-  "User lp" "Group lp" "SystemGroup root" "FileDevice Yes" >"$cups/etc/cups-files.conf"
-# Wine and the CUPS tools reach this scheduler only.
-export CUPS_SERVER=$cups/cups.sock
-unset PRINTER LPDEST
-/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
-cupsd=$!
-within 20 bash -c 'lpstat -r 2>/dev/null | grep -q "is running"' || fail "the private cupsd does not answer"
-driver=$(lpinfo -m | grep -o '^\S*CUPS-PDF_opt\.ppd' | head -n 1)
-[ -n "$driver" ] || fail "no cups-pdf driver is installed"
-lpadmin -p OrvalinTest -E -v "file://$work/printed/job" -m "$driver" -o PageSize=A4 2>/dev/null
-lpadmin -d OrvalinTest
+# The scheduler runs its filters as lp, which must reach its folders; only root may start it so,
+# and elsewhere the printing step is left out.
+printing=""
+[ "$(id -u)" -ne 0 ] || printing=1
+start_scheduler() {
+  chmod 755 "$work"
+  cups=$work/cups
+  mkdir -p "$cups/etc" "$cups/spool/tmp" "$cups/cache" "$cups/state" "$cups/log"
+  mkdir -m 777 "$work/printed"
+  printf '%s\n' "Listen $cups/cups.sock" "WebInterface No" "Browsing Off" "DefaultAuthType None" \
+    "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$cups/etc/cupsd.conf"
+  printf '%s\n' "ServerRoot $cups/etc" "RequestRoot $cups/spool" "TempDir $cups/spool/tmp" \
+    "CacheDir $cups/cache" "StateDir $cups/state" "ServerBin /usr/lib/cups" "DataDir /usr/share/cups" \
+    "ErrorLog $cups/log/error_log" "AccessLog $cups/log/access_log" "PageLog $cups/log/page_log" \
+    "User lp" "Group lp" "SystemGroup root" "FileDevice Yes" >"$cups/etc/cups-files.conf"
+  # Wine and the CUPS tools reach this scheduler only.
+  export CUPS_SERVER=$cups/cups.sock
+  unset PRINTER LPDEST
+  /usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+  cupsd=$!
+  within 20 bash -c 'lpstat -r 2>/dev/null | grep "is running" >/dev/null' ||
+    fail "the private cupsd does not answer"
+  driver=$(lpinfo -m | grep -o '^\S*CUPS-PDF_opt\.ppd' | sed -n 1p)
+  [ -n "$driver" ] || fail "no cups-pdf driver is installed"
+  lpadmin -p OrvalinTest -E -v "file://$work/printed/job" -m "$driver" -o PageSize=A4 2>/dev/null
+  lpadmin -d OrvalinTest
+}
+if [ -n "$printing" ]; then
+  start_scheduler
+else
+  echo "not root: the result page is not printed through a scheduler of the test's own" >&2
+fi
 
 "$wine" wineboot --init >/dev/null 2>&1
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -87,16 +99,16 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalin'
 open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
 [ -f "$folder/Orvalin.exe" ] || fail "no Orvalin.exe in Program Files"
 [ -f "$menu" ] || fail "no Start-menu entry"
-"$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' ||
+"$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep 'uninstall.exe' >/dev/null ||
   fail "the uninstaller is not in the list of installed programs"
-"$wine" reg query 'HKLM\Software\Classes\.orvalin' /ve 2>/dev/null | grep -q 'Orvalin.Assessment' ||
+"$wine" reg query 'HKLM\Software\Classes\.orvalin' /ve 2>/dev/null | grep 'Orvalin.Assessment' >/dev/null ||
   fail "the .orvalin file type is not registered"
-"$wine" reg query "$open_key" /ve 2>/dev/null | grep -qF 'Orvalin.exe" "%1"' ||
+"$wine" reg query "$open_key" /ve 2>/dev/null | grep -F 'Orvalin.exe" "%1"' >/dev/null ||
   fail ".orvalin files do not open in the program with the file as its argument"
 
 "$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name "ประเมินความเสี่ยงต่อโรคฟันผุ" | head -n 1)
+window=$(xdotool search --sync --onlyvisible --name "ประเมินความเสี่ยงต่อโรคฟันผุ" | sed -n 1p)
 [ -n "$window" ] || fail "the main window did not appear"
 # The splash window stays on top for its first five seconds.
 sleep 6
@@ -112,7 +124,7 @@ green_pixels() {
   convert "$work/shot.png" -crop 340x574+216+42 +repage -fill black +opaque "rgb(100,169,50)" \
     -fill white -opaque "rgb(100,169,50)" -format "%[fx:int(mean*w*h)]" info:
 }
-dialog() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+dialog() { xdotool search --sync --onlyvisible --name "$1" | sed -n 1p; }
 
 for row in 1 2 3 4 5 6; do
   click "$window" "$factor_x" "$(field_y "$row")"
@@ -159,24 +171,27 @@ for attempt in 1 2 3; do
 done
 [ -s "$pdf" ] || fail "no PDF was saved as $pdf"
 sleep 1
-pdftotext "$pdf" - | grep -q "Somchai" || fail "the PDF's text does not hold the patient's name"
+pdftotext "$pdf" - | grep "Somchai" >/dev/null || fail "the PDF's text does not hold the patient's name"
 carried=$(ls "$folder/fonts" | sed 's/\.ttf$//; s/-.*//' | sort -u | paste -sd'|')
-pdffonts "$pdf" | grep -qE "$carried" ||
+pdffonts "$pdf" | grep -E "$carried" >/dev/null ||
   fail "the PDF uses none of the fonts the program carries ($carried): $(pdffonts "$pdf")"
 
 # The result page alone to the default printer, which Wine took from the scheduler.
-click "$window" $((193 + 16)) $((5 + 16))
-print=$(dialog "^พิมพ์$")
-[ -n "$print" ] || fail "the print dialog did not open again"
-click "$print" $((14 + 17 + 10)) $((13 + 52 + 14))
-click "$print" $((87 + 47)) $((171 + 16))
-within 60 bash -c '[ "$(lpstat -W completed -o | wc -l)" -ge 1 ]' ||
-  fail "the scheduler finished no job: $(lpstat -o) $(tail -n 5 "$cups/log/error_log")"
-# Wine's printer driver hands CUPS PostScript.
-ps2pdf "$work/printed/job" "$work/printed.pdf" || fail "the printed job is not PostScript"
-paper=$(pdfinfo "$work/printed.pdf" | awk '/^Page size:/ { print $3 "x" $5 } /^Pages:/ { print $2 }' |
-  paste -sd' ')
-[ "$paper" = "1 595x842" ] || fail "the printout is not one A4 page: $paper"
+print_result_page() {
+  click "$window" $((193 + 16)) $((5 + 16))
+  print=$(dialog "^พิมพ์$")
+  [ -n "$print" ] || fail "the print dialog did not open again"
+  click "$print" $((14 + 17 + 10)) $((13 + 52 + 14))
+  click "$print" $((87 + 47)) $((171 + 16))
+  within 60 bash -c '[ "$(lpstat -W completed -o | wc -l)" -ge 1 ]' ||
+    fail "the scheduler finished no job: $(lpstat -o) $(tail -n 5 "$cups/log/error_log")"
+  # Wine's printer driver hands CUPS PostScript.
+  ps2pdf "$work/printed/job" "$work/printed.pdf" || fail "the printed job is not PostScript"
+  paper=$(pdfinfo "$work/printed.pdf" |
+    awk '/^Page size:/ { print $3 "x" $5 } /^Pages:/ { print $2 }' | paste -sd' ')
+  [ "$paper" = "1 595x842" ] || fail "the printout is not one A4 page: $paper"
+}
+[ -z "$printing" ] || print_result_page
 
 # Exit from the toolbar's first button.
 click "$window" $((7 + 16)) $((5 + 16))
