@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
@@ -98,5 +100,120 @@ BENCHMARK(FirstKeyReleaseAfterOpening)
     ->Arg(50000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A note of many comment lines as the notes dialog stores it: each line one line of the box.
+model::PatientNote StoredComments(int lines) {
+  TPatientIdent dialog;
+  dialog.LoadNote(LongComments(lines));
+  dialog.show();
+  if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the notes dialog did not show");
+  model::PatientNote stored;
+  dialog.StoreNote(stored);
+  return stored;
+}
+
+// Opening the notes dialog on a long stored note, until it is on screen and drawn.
+void OpenStoredNote(benchmark::State& state) {
+  const model::PatientNote note = StoredComments(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dialog = std::make_unique<TPatientIdent>();
+    state.ResumeTiming();
+    dialog->LoadNote(note);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) state.SkipWithError("not shown");
+    dialog->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    dialog.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::to_string(note.CommentLines.size()) + " lines");
+}
+BENCHMARK(OpenStoredNote)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// OK on the opened dialog: the lines as shown are stored.
+void OkStoredNote(benchmark::State& state) {
+  const model::PatientNote note = StoredComments(int(state.range(0)));
+  OpenDialog open(note, 0);
+  model::PatientNote stored;
+  for (auto _ : state) open.dialog.StoreNote(stored);
+  if (stored.CommentLines != note.CommentLines) state.SkipWithError("the lines changed");
+}
+BENCHMARK(OkStoredNote)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// OK on text not yet stored, one paragraph in ten wrapping: those are laid out afresh.
+void OkWrappingNote(benchmark::State& state) {
+  const model::PatientNote note = LongComments(int(state.range(0)));
+  OpenDialog open(note, 0);
+  model::PatientNote stored;
+  for (auto _ : state) open.dialog.StoreNote(stored);
+  state.SetLabel(std::to_string(stored.CommentLines.size()) + " lines");
+}
+BENCHMARK(OkWrappingNote)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// A megabyte pasted into the comment box: until the box has settled and drawn it, then OK.
+QString Paste(int kind) {
+  constexpr int kMegabyte = 1 << 20;
+  switch (kind) {
+    case 0:  // Latin letters without a break
+      return QString("x").repeated(kMegabyte);
+    case 1:  // Thai letters without a blank
+      return QString("ฟันผุ").repeated(kMegabyte / 3 / 5);
+    default:  // Thai words between blanks
+      return QString("ฟันผุ ").repeated(kMegabyte / 3 / 6);
+  }
+}
+
+void PasteMegabyte(benchmark::State& state) {
+  const QString text = Paste(int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto open = std::make_unique<OpenDialog>(model::PatientNote{}, 0);
+    QApplication::clipboard()->setText(text);
+    state.ResumeTiming();
+    open->memo->paste();
+    open->memo->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PasteMegabyte)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OkAfterPasteMegabyte(benchmark::State& state) {
+  const QString text = Paste(int(state.range(0)));
+  OpenDialog open(model::PatientNote{}, 0);
+  QApplication::clipboard()->setText(text);
+  open.memo->paste();
+  QApplication::processEvents();
+  model::PatientNote stored;
+  for (auto _ : state) open.dialog.StoreNote(stored);
+  state.SetLabel(std::to_string(stored.CommentLines.size()) + " lines");
+}
+BENCHMARK(OkAfterPasteMegabyte)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A megabyte pasted with Ctrl+V into the given name's field, which keeps 31 characters.
+void PasteMegabyteIntoName(benchmark::State& state) {
+  const QString text = Paste(int(state.range(0)));
+  OpenDialog open(model::PatientNote{}, 0);
+  auto* name = open.dialog.findChild<QLineEdit*>("Edit1");
+  QApplication::clipboard()->setText(text);
+  for (auto _ : state) {
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  }
+  state.SetLabel(std::to_string(name->text().size()) + " characters kept");
+}
+BENCHMARK(PasteMegabyteIntoName)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

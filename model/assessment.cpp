@@ -97,4 +97,14 @@ double GetSurroundings() {
   return LastResult.Surroundings;
 }
 
+std::optional<std::array<double, 5>> ComputeResult(const Assessment& assessment) {
+  ScoreVector scores{};
+  const std::uint8_t missing = ScoreFactors(assessment, scores);
+  if (!ShowsResult(missing, assessment.CountryArea, assessment.RiskGroup)) return std::nullopt;
+  const SectorComputation result =
+      ComputeSectors(scores, SettingWeight(assessment.CountryArea, assessment.RiskGroup));
+  return std::array{result.Chance, result.Diet, result.Bacteria, result.Susceptibility,
+                    result.Surroundings};
+}
+
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/factors.h"
@@ -59,5 +60,9 @@ double GetDiet();
 double GetBacteria();
 double GetSusceptibility();
 double GetSurroundings();
+
+// The five percentages, in the getters' order, that `assessment` gives, computed as EnterFactor
+// computes them but apart from the current assessment; nothing while it shows no result.
+std::optional<std::array<double, 5>> ComputeResult(const Assessment& assessment);
 
 }  // namespace model

@@ -10,6 +10,11 @@ namespace model {
 // The number of the note's text fields; kNoteFieldOrder lists them.
 inline constexpr std::size_t kNoteFields = 5;
 
+// The characters (code points) the note keeps of each text field, in kNoteFieldOrder, and of
+// each comment line; storing the note drops the rest.
+inline constexpr std::array<int, kNoteFields> kNoteFieldLengths{31, 31, 31, 23, 31};
+inline constexpr int kCommentLineLength = 255;
+
 // The printed comments fill this many lines on the result page and on each continuation page
 // after it; the notes dialog's page indicator counts pages the same way.
 inline constexpr int kCommentLinesOnResultPage = 25;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "model/assessment.h"
 
@@ -51,6 +52,15 @@ inline std::array<double, kSectorCount> SectorPercentages() {
 constexpr std::uint32_t ScreenColour(Sector sector, int bitsPerPixel) {
   return bitsPerPixel >= kRichBitsPerPixel ? kSectors[sector].richColour
                                            : kSectors[sector].pureColour;
+}
+
+// How much a rounded percentage changed since an earlier visit: "+8", "−3" (with a minus
+// sign, U+2212), "0".
+inline std::string ChangeText(int earlier, int current) {
+  const int change = current - earlier;
+  if (change > 0) return "+" + std::to_string(change);
+  if (change < 0) return "\u2212" + std::to_string(-change);
+  return "0";
 }
 
 }  // namespace model

@@ -10,8 +10,15 @@ namespace platform {
 // The box's text as the box shows it: every line wrapped at the box's width is a line of its
 // own; an empty last line (text ending in a line break) is not counted. The wrapping width is
 // taken from the box's own geometry, so a box that has never been shown gives the same lines
-// as after it is shown.
+// as after it is shown. Lines the box has laid out are read from it; a paragraph that is
+// clearly narrower than the box is one line without being laid out, so a long text costs
+// little more than copying it.
 QStringList DisplayedLines(const QPlainTextEdit& box);
+
+// `text` as it would go into `box`, with a line break put into every paragraph too long to
+// lay out quickly wherever the box would otherwise have to wrap it, so that each of its lines
+// shows as one line. Shorter paragraphs are left to the box's own wrapping.
+QString BreakLongParagraphs(const QString& text, const QPlainTextEdit& box);
 
 // The displayed lines of a box on screen, counted in the box's own document layout. The
 // layout keeps the line count of every block and their running sums; this index only lays

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 bool answerAutomatically = false;
-QQueue<QString> answers;
+QQueue<QStringList> answers;
 QList<FileDialog::Shown> recorded;
 
 // The toolkit's dialog names a file's type by the shared MIME database, which has no Thai.
@@ -31,19 +31,100 @@ class ThaiFileTypes : public QFileIconProvider {
   }
 };
 
-// Types the answer as a person would and presses Save; a dialog still open afterwards (a name
-// refused) is cancelled.
+bool NameTooLong(const QString& path) {
+  return QFileInfo(path).fileName().toUtf8().size() > FileDialog::kMaxNameBytes;
+}
+
+void SayNameTooLong(QWidget* parent) {
+  MessageBox::Error(parent,
+                    "ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
+                    "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง");
+}
+
+// The toolkit's own dialog greys its Save button out for a name too long for the file system,
+// counting characters where the system counts bytes, and never says why: it takes the name
+// and the program says why it cannot.
+class SaveDialog final : public QFileDialog {
+ public:
+  SaveDialog(QWidget* parent, const QString& caption, const QString& filter)
+      : QFileDialog(parent, caption, QString(), filter) {}
+
+  void accept() override {
+    if (NameTooLong(selectedFiles().value(0))) {
+      SayNameTooLong(this);
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ protected:
+  // Only the toolkit's own dialog is shown as a widget, with its controls built by then.
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    if (!keepingSave_) KeepSaveForLongNames();
+  }
+
+ private:
+  void KeepSaveForLongNames() {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = findChild<QDialogButtonBox*>("buttonBox");
+    if (name == nullptr || buttons == nullptr) return;
+    keepingSave_ = true;
+    // Runs after the dialog's own check of the name, which may have greyed Save out.
+    connect(name, &QLineEdit::textChanged, this, [buttons](const QString& text) {
+      if (!text.isEmpty() && NameTooLong(text))
+        buttons->button(QDialogButtonBox::Save)->setEnabled(true);
+    });
+  }
+
+  bool keepingSave_ = false;
+};
+
+// Types the answer as a person would and presses Save or Open; a dialog still open afterwards
+// (a name refused) is cancelled.
 void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   shown.suggestedPath = dialog.selectedFiles().value(0);
   if (answers.isEmpty()) {
     dialog.reject();
     return;
   }
-  // Typing into the field drops the file a declined replacement left selected in the list.
+  const QStringList paths = answers.dequeue();
+  // Typing into the field drops the file the dialog or a declined replacement selected in the
+  // list, which would win over the typed name.
   dialog.findChild<QAbstractItemView*>("listView")->clearSelection();
-  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(answers.dequeue());
-  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+  dialog.findChild<QLineEdit*>("fileNameEdit")
+      ->setText(paths.size() == 1 ? paths.front()
+                                  : u'"' + paths.join(QStringLiteral("\" \"")) + u'"');
+  const auto accept = dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                     : QDialogButtonBox::Open;
+  dialog.findChild<QDialogButtonBox*>("buttonBox")->button(accept)->click();
   if (dialog.isVisible()) dialog.reject();
+}
+
+// The paths a dialog for existing files or folders gives, with the toolkit's labels in Thai.
+QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter, QFileDialog::FileMode mode) {
+  ThaiFileTypes fileTypes;
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setIconProvider(&fileTypes);
+  dialog.setDirectory(folder);
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ค้นหาใน:"));
+  dialog.setLabelText(QFileDialog::FileName, mode == QFileDialog::Directory
+                                                 ? QStringLiteral("โฟลเดอร์:")
+                                                 : QStringLiteral("ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::Directory ? QStringLiteral("เลือก")
+                                                                          : QStringLiteral("เปิด"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
+  if (answerAutomatically) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    recorded.append({caption, {}});
+    QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
 }
 
 bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
@@ -59,7 +140,7 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
   ThaiFileTypes fileTypes;
-  QFileDialog dialog(parent, caption, QString(), filter);
+  SaveDialog dialog(parent, caption, filter);
   // Set before the dialog reads the folder, so that no type is named in English first.
   dialog.setIconProvider(&fileTypes);
   dialog.setDirectory(QFileInfo(suggestedPath).path());
@@ -82,17 +163,39 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
       QTimer::singleShot(0, &dialog, [&dialog] { Answer(dialog, recorded.last()); });
     }
     if (dialog.exec() != QDialog::Accepted) return {};
-    // Declining the replacement goes back to the dialog, to choose another name.
+    // Declining the replacement goes back to the dialog, to choose another name; so does a
+    // name too long, which the desktop's own dialog may let through.
     const QString path = dialog.selectedFiles().value(0);
+    if (NameTooLong(path)) {
+      SayNameTooLong(parent);
+      continue;
+    }
     if (Confirmed(parent, caption, path)) return path;
   }
+}
+
+QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) {
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList FileDialog::OpenFileNames(QWidget* parent, const QString& caption,
+                                      const QString& folder, const QString& filter) {
+  return RunOpenDialog(parent, caption, folder, filter, QFileDialog::ExistingFiles);
+}
+
+QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& folder) {
+  return RunOpenDialog(parent, caption, folder, QString(), QFileDialog::Directory).value(0);
 }
 
 void FileDialog::AnswerAutomatically() {
   answerAutomatically = true;
 }
 void FileDialog::QueueAnswer(const QString& path) {
-  answers.enqueue(path);
+  answers.enqueue({path});
+}
+void FileDialog::QueueAnswer(const QStringList& paths) {
+  answers.enqueue(paths);
 }
 const QList<FileDialog::Shown>& FileDialog::Recorded() {
   return recorded;

@@ -9,30 +9,62 @@ namespace platform {
 namespace {
 
 bool answerAutomatically = false;
-QQueue<bool> answers;
+QQueue<QMessageBox::StandardButton> answers;
 QList<MessageBox::Shown> recorded;
 
 }  // namespace
 
 void MessageBox::Stop(QWidget* parent, const QString& text) {
-  Show(parent, text, QString(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+  Show(parent, text, QString(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+       QMessageBox::Ok);
 }
 
 void MessageBox::Error(QWidget* parent, const QString& text) {
   Show(parent, text, QApplication::applicationName(), QMessageBox::Critical, QMessageBox::Ok,
-       QMessageBox::Ok);
+       QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBox::Warning(QWidget* parent, const QString& text) {
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Warning, QMessageBox::Ok,
+       QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBox::Information(QWidget* parent, const QString& text) {
+  Show(parent, text, QApplication::applicationName(), QMessageBox::Information, QMessageBox::Ok,
+       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool MessageBox::Ask(QWidget* parent, const QString& caption, const QString& text) {
   return Show(parent, text, caption, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
-              QMessageBox::No) == QMessageBox::Yes;
+              QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+MessageBox::SaveAnswer MessageBox::AskToSave(QWidget* parent, const QString& text) {
+  switch (Show(parent, text, QApplication::applicationName(), QMessageBox::Question,
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+               QMessageBox::Cancel,
+               {{QMessageBox::Save, QStringLiteral("บันทึก")},
+                {QMessageBox::Discard, QStringLiteral("ไม่บันทึก")},
+                {QMessageBox::Cancel, QStringLiteral("ยกเลิก")}})) {
+    case QMessageBox::Save:
+      return SaveAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveAnswer::Discard;
+    default:
+      return SaveAnswer::Cancel;
+  }
 }
 
 void MessageBox::AnswerAutomatically() {
   answerAutomatically = true;
 }
 void MessageBox::QueueAnswer(bool yes) {
-  answers.enqueue(yes);
+  answers.enqueue(yes ? QMessageBox::Yes : QMessageBox::No);
+}
+void MessageBox::QueueSaveAnswer(SaveAnswer answer) {
+  answers.enqueue(answer == SaveAnswer::Save      ? QMessageBox::Save
+                  : answer == SaveAnswer::Discard ? QMessageBox::Discard
+                                                  : QMessageBox::Cancel);
 }
 const QList<MessageBox::Shown>& MessageBox::Recorded() {
   return recorded;
@@ -44,22 +76,27 @@ void MessageBox::ClearRecorded() {
 QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& text,
                                              const QString& caption, QMessageBox::Icon icon,
                                              QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton) {
+                                             QMessageBox::StandardButton defaultButton,
+                                             QMessageBox::StandardButton escapeButton,
+                                             const QList<ButtonText>& texts) {
   QMessageBox box(icon, caption, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  for (const auto& [button, label] : texts) box.button(button)->setText(label);
   box.setDefaultButton(defaultButton);
-  box.setEscapeButton(defaultButton);
+  box.setEscapeButton(escapeButton);
   if (answerAutomatically) {
     recorded.append({text, caption, icon});
+    // A question takes the next queued answer it offers, else its escape button.
     QMessageBox::StandardButton answer = defaultButton;
-    if (buttons.testFlag(QMessageBox::Yes)) {
-      answer = !answers.isEmpty() && answers.dequeue() ? QMessageBox::Yes : QMessageBox::No;
+    if (buttons != QMessageBox::Ok) {
+      answer = escapeButton;
+      if (!answers.isEmpty() && buttons.testFlag(answers.head())) answer = answers.dequeue();
     }
     QTimer::singleShot(0, &box, [&box, answer] { box.button(answer)->click(); });
   }
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
-  return clicked == nullptr ? defaultButton : box.standardButton(clicked);
+  return clicked == nullptr ? escapeButton : box.standardButton(clicked);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -22,22 +23,34 @@ class MessageBox {
   static void Stop(QWidget* parent, const QString& text);
   // An error that ends a command: the standard error box.
   static void Error(QWidget* parent, const QString& text);
+  // Something the user should know before going on, and the outcome of a command.
+  static void Warning(QWidget* parent, const QString& text);
+  static void Information(QWidget* parent, const QString& text);
   // A question answered with yes or no, no being the default: whether the user said yes.
   static bool Ask(QWidget* parent, const QString& caption, const QString& text);
 
+  enum class SaveAnswer { Save, Discard, Cancel };
+  // Asks whether to save changes before they would be lost: "บันทึก" (the default),
+  // "ไม่บันทึก", "ยกเลิก" (Esc).
+  static SaveAnswer AskToSave(QWidget* parent, const QString& text);
+
   // From now on every box is still opened modally (focus moves to it as for a person) but is
-  // answered at once and recorded: with OK, or a question with the next queued answer (no when
-  // none is queued).
+  // answered at once and recorded: with OK, or a question with the next queued answer (no, or
+  // cancel, when none is queued).
   static void AnswerAutomatically();
   static void QueueAnswer(bool yes);
+  static void QueueSaveAnswer(SaveAnswer answer);
   static const QList<Shown>& Recorded();
   static void ClearRecorded();
 
  private:
+  using ButtonText = std::pair<QMessageBox::StandardButton, QString>;
   static QMessageBox::StandardButton Show(QWidget* parent, const QString& text,
                                           const QString& caption, QMessageBox::Icon icon,
                                           QMessageBox::StandardButtons buttons,
-                                          QMessageBox::StandardButton defaultButton);
+                                          QMessageBox::StandardButton defaultButton,
+                                          QMessageBox::StandardButton escapeButton,
+                                          const QList<ButtonText>& texts = {});
 };
 
 }  // namespace platform

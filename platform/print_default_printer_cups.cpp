@@ -1,10 +1,12 @@
 #include <cups/cups.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <functional>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -17,10 +19,15 @@
 namespace platform {
 namespace {
 
-// Long enough for a busy spooler, short enough that nobody thinks the program hung.
-constexpr int kAnswerMilliseconds = 5000;
 // Where the printer states no resolution.
 constexpr int kFallbackDpi = 600;
+// How often a wait for the scheduler wakes to look at the clock.
+constexpr double kWakeSeconds = 0.1;
+// The document goes over in pieces of this many bytes.
+constexpr qsizetype kPiece = 32768;
+
+using Clock = std::chrono::steady_clock;
+using IppPointer = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
 [[noreturn]] void Fail(const QString& message) {
   throw PrintError(message.toStdString());
@@ -30,59 +37,120 @@ QString LastError() {
   return QString::fromUtf8(cupsLastErrorString());
 }
 
-// One connection to the scheduler, on which every wait for an answer is bounded.
-class Connection {
+IppPointer Request(ipp_op_t operation) {
+  return {ippNewRequest(operation), &ippDelete};
+}
+
+// The default printer the user chose for themselves, which outranks the scheduler's, found
+// where libcups finds it (the environment, then the lpoptions files) without asking anyone.
+QString UserDefault() {
+  const auto queue = [](const QByteArray& name) {
+    return QString::fromLocal8Bit(name.split('/').first());
+  };
+  if (const QByteArray lpdest = qgetenv("LPDEST"); !lpdest.isEmpty()) return queue(lpdest);
+  if (const QByteArray printer = qgetenv("PRINTER"); !printer.isEmpty() && printer != "lp")
+    return queue(printer);
+  const QString serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups");
+  for (const QString& path :
+       {QDir::home().filePath(".cups/lpoptions"), QDir(serverRoot).filePath("lpoptions")}) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    while (!file.atEnd()) {
+      const QList<QByteArray> words = file.readLine().simplified().split(' ');
+      if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0)
+        return queue(words[1]);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+// One connection to the scheduler for the printer's life. Each question has the limit from its
+// start to its answer; once one has gone unanswered that long the scheduler is asked nothing
+// more, not even to cancel.
+class PrintServiceConnection {
  public:
-  Connection() {
-    http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                        kAnswerMilliseconds, nullptr);
-    if (!http) Fail(SchedulerNotAnsweringMessage(LastError()));
-    httpSetTimeout(http, kAnswerMilliseconds / 1000.0, &Connection::GiveUp, this);
+  explicit PrintServiceConnection(std::chrono::milliseconds limit) : limit(limit) {}
+  ~PrintServiceConnection() {
+    if (http) httpClose(http);
   }
-  ~Connection() { httpClose(http); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
+  PrintServiceConnection(const PrintServiceConnection&) = delete;
+  PrintServiceConnection& operator=(const PrintServiceConnection&) = delete;
 
-  http_t* Http() const { return http; }
-
-  // A failed request on this connection: the scheduler's silence is reported as such.
-  [[noreturn]] void Failed(const std::function<QString(const QString&)>& message) const {
-    if (timedOut) Fail(NotAnswering());
-    Fail(message(LastError()));
+  QString NotAnswering() const {
+    return SchedulerNotAnsweringMessage(NoAnswerWithin(int((limit.count() + 999) / 1000)));
   }
 
-  bool TimedOut() const { return timedOut; }
-  // After a wait that gave up, libcups's last error says nothing about the wait.
-  static QString NotAnswering() {
-    return SchedulerNotAnsweringMessage(
-        QString("ไม่มีคำตอบภายใน %1 วินาที").arg(kAnswerMilliseconds / 1000));
+  // The connection, with the clock started for one question.
+  http_t* StartQuestion() {
+    if (silent) Fail(NotAnswering());
+    if (!http) {
+      http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          int(limit.count()), nullptr);
+      if (!http) {
+        silent = true;
+        Fail(SchedulerNotAnsweringMessage(LastError()));
+      }
+      httpSetTimeout(http, kWakeSeconds, &PrintServiceConnection::KeepWaiting, this);
+    }
+    deadline = Clock::now() + limit;
+    return http;
   }
 
- private:
-  static int GiveUp(http_t*, void* data) {
-    static_cast<Connection*>(data)->timedOut = true;
+  // A question without a document; null when refused, and cupsLastError() says why.
+  IppPointer Ask(IppPointer request) {
+    http_t* connection = StartQuestion();
+    IppPointer answer(cupsDoRequest(connection, request.release(), "/"), &ippDelete);
+    if (silent) Fail(NotAnswering());
+    return answer;
+  }
+
+  // A question that hands over `document`. Once every byte has left the program a lost answer
+  // leaves the document possibly printed.
+  IppPointer Hand(const IppPointer& request, const char* resource, const QByteArray& document) {
+    http_t* connection = StartQuestion();
+    http_status_t status = cupsSendRequest(connection, request.get(), resource,
+                                           ippLength(request.get()) + size_t(document.size()));
+    for (qsizetype sent = 0; status == HTTP_STATUS_CONTINUE && sent < document.size();
+         sent += kPiece) {
+      status = cupsWriteRequestData(connection, document.constData() + sent,
+                                    size_t(std::min(kPiece, document.size() - sent)));
+    }
+    if (status == HTTP_STATUS_CONTINUE && httpFlushWrite(connection) >= 0) {
+      IppPointer answer(cupsGetResponse(connection, resource), &ippDelete);
+      if (silent) throw PrintError::MayHavePrinted(NotAnswering().toStdString());
+      tooLarge = httpGetStatus(connection) == HTTP_STATUS_REQUEST_TOO_LARGE;
+      return answer;
+    }
+    if (silent) Fail(NotAnswering());
+    // The spooler may have answered and closed the connection before taking the document.
+    if (status == HTTP_STATUS_ERROR) {
+      while ((status = httpUpdate(connection)) == HTTP_STATUS_CONTINUE) {
+      }
+      if (silent) Fail(NotAnswering());
+    }
+    tooLarge = status == HTTP_STATUS_REQUEST_TOO_LARGE ||
+               httpGetStatus(connection) == HTTP_STATUS_REQUEST_TOO_LARGE;
+    return {nullptr, &ippDelete};
+  }
+
+  static int KeepWaiting(http_t*, void* data) {
+    auto& service = *static_cast<PrintServiceConnection*>(data);
+    if (Clock::now() < service.deadline) return 1;
+    service.silent = true;
     return 0;
   }
 
+  const std::chrono::milliseconds limit;
   http_t* http = nullptr;
-  bool timedOut = false;
+  Clock::time_point deadline;
+  bool silent = false;
+  // The last document was refused as too large for the spooler (HTTP 413).
+  bool tooLarge = false;
 };
 
-using DestPointer =
-    std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* dest) { cupsFreeDests(1, dest); })>;
-using InfoPointer = std::unique_ptr<cups_dinfo_t, decltype(&cupsFreeDestInfo)>;
-using IppPointer = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
-
-// The default destination: `name` empty asks for the user's or the system's default.
-DestPointer FindDestination(const Connection& connection, const char* name) {
-  DestPointer dest(cupsGetNamedDest(connection.Http(), name, nullptr));
-  if (dest) return dest;
-  const ipp_status_t status = cupsLastError();
-  if (connection.TimedOut()) Fail(Connection::NotAnswering());
-  if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-    Fail(SchedulerNotAnsweringMessage(LastError()));
-  Fail(NoDefaultPrinterMessage());
-}
+namespace {
 
 QString Text(ipp_t* attributes, const char* name) {
   ipp_attribute_t* attribute = ippFindAttribute(attributes, name, IPP_TAG_ZERO);
@@ -145,78 +213,19 @@ int DefaultDpi(ipp_t* attributes) {
 // The default printer as it stands now, refused when it cannot take a job.
 struct Destination {
   QString name;
+  QByteArray uri;
+  QByteArray resource;
   QPageLayout layout;
   int dpi = kFallbackDpi;
 
-  static Destination Default() {
-    const Connection connection;
-    const DestPointer dest = FindDestination(connection, nullptr);
-    const QString name = QString::fromUtf8(dest->name);
+  QSize PageSize() const { return layout.paintRectPixels(dpi).size(); }
 
-    // A queue of this scheduler names its address; any other is asked for by its name here.
-    const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
-    const QByteArray local = "ipp://localhost/printers/" + name.toUtf8();
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 uri ? uri : local.constData());
-    static const char* const kWanted[] = {"printer-state",
-                                          "printer-state-message",
-                                          "printer-is-accepting-jobs",
-                                          "media-col-default",
-                                          "media-default",
-                                          "orientation-requested-default",
-                                          "printer-resolution-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  std::size(kWanted), nullptr, kWanted);
-    const IppPointer answer(cupsDoRequest(connection.Http(), request, "/"), &ippDelete);
-    if (!answer || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-      connection.Failed([&name](const QString& reason) { return JobRefusedMessage(name, reason); });
-    }
-    ipp_t* attributes = answer.get();
-    const QString reason = Text(attributes, "printer-state-message");
-    ipp_attribute_t* accepting =
-        ippFindAttribute(attributes, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (accepting && !ippGetBoolean(accepting, 0)) Fail(PrinterRejectingMessage(name, reason));
-    if (Integer(attributes, "printer-state", IPP_PSTATE_IDLE) == IPP_PSTATE_STOPPED)
-      Fail(PrinterStoppedMessage(name, reason));
-    return {name, DefaultLayout(attributes), DefaultDpi(attributes)};
-  }
+  // One question: the scheduler's default, or the user's own, with everything printing needs.
+  static Destination Default(PrintServiceConnection& service);
 };
-
-// Hands a finished PDF to the printer as one job, checking every step.
-void Submit(const QString& printer, const QString& title, const QByteArray& pdf) {
-  const Connection connection;
-  const DestPointer dest = FindDestination(connection, printer.toUtf8().constData());
-  const InfoPointer info(cupsCopyDestInfo(connection.Http(), dest.get()), &cupsFreeDestInfo);
-  const auto refused = [&printer](const QString& reason) {
-    return JobRefusedMessage(printer, reason);
-  };
-  if (!info) connection.Failed(refused);
-
-  const QByteArray name = title.toUtf8();
-  int jobId = 0;
-  if (cupsCreateDestJob(connection.Http(), dest.get(), info.get(), &jobId, name.constData(), 0,
-                        nullptr) != IPP_STATUS_OK) {
-    connection.Failed(refused);
-  }
-  const bool sent =
-      cupsStartDestDocument(connection.Http(), dest.get(), info.get(), jobId, name.constData(),
-                            CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-      cupsWriteRequestData(connection.Http(), pdf.constData(), size_t(pdf.size())) ==
-          HTTP_STATUS_CONTINUE &&
-      cupsFinishDestDocument(connection.Http(), dest.get(), info.get()) == IPP_STATUS_OK;
-  if (sent) return;
-  // A job without its document would wait in the queue for ever.
-  if (connection.TimedOut()) Fail(Connection::NotAnswering());
-  const QString reason = LastError();
-  cupsCancelDestJob(connection.Http(), dest.get(), jobId);
-  Fail(JobRefusedMessage(printer, reason));
-}
 
 }  // namespace
 
-// The pages are written as PDF in memory, which every CUPS queue takes, and submitted when the
-// document ends, so the spooler's verdict on the job is known.
 struct DefaultPrinter::Job {
   Destination destination;
   QString title;
@@ -225,17 +234,88 @@ struct DefaultPrinter::Job {
   std::unique_ptr<PaintedDocument> document;
 };
 
-DefaultPrinter::DefaultPrinter() = default;
+namespace {
+
+Destination Destination::Default(PrintServiceConnection& service) {
+  const QString chosen = UserDefault();
+  IppPointer request =
+      Request(chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
+  if (!chosen.isEmpty()) {
+    const QByteArray uri = "ipp://localhost/printers/" + chosen.toUtf8();
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 uri.constData());
+  }
+  static const char* const kWanted[] = {
+      "printer-name",          "printer-uri-supported",         "printer-state",
+      "printer-state-message", "printer-is-accepting-jobs",     "media-col-default",
+      "media-default",         "orientation-requested-default", "printer-resolution-default"};
+  ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                std::size(kWanted), nullptr, kWanted);
+  const IppPointer answer = service.Ask(std::move(request));
+  if (!answer || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) Fail(NoDefaultPrinterMessage());
+    Fail(SchedulerNotAnsweringMessage(LastError()));
+  }
+  ipp_t* attributes = answer.get();
+
+  Destination found;
+  found.name = chosen.isEmpty() ? Text(attributes, "printer-name") : chosen;
+  found.uri = Text(attributes, "printer-uri-supported").toUtf8();
+  if (found.uri.isEmpty()) found.uri = "ipp://localhost/printers/" + found.name.toUtf8();
+  char scheme[32], user[256], host[256], resource[1024];
+  int port = 0;
+  httpSeparateURI(HTTP_URI_CODING_ALL, found.uri.constData(), scheme, sizeof scheme, user,
+                  sizeof user, host, sizeof host, &port, resource, sizeof resource);
+  found.resource = resource;
+
+  const QString reason = Text(attributes, "printer-state-message");
+  ipp_attribute_t* accepting =
+      ippFindAttribute(attributes, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  if (accepting && !ippGetBoolean(accepting, 0)) Fail(PrinterRejectingMessage(found.name, reason));
+  if (Integer(attributes, "printer-state", IPP_PSTATE_IDLE) == IPP_PSTATE_STOPPED)
+    Fail(PrinterStoppedMessage(found.name, reason));
+  found.layout = DefaultLayout(attributes);
+  found.dpi = DefaultDpi(attributes);
+  return found;
+}
+
+// Hands a finished PDF to the printer as one job, in one question.
+void Submit(PrintServiceConnection& service, const Destination& to, const QString& title,
+            const QByteArray& pdf) {
+  IppPointer request = Request(IPP_OP_PRINT_JOB);
+  const QByteArray name = title.toUtf8();
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+               to.uri.constData());
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+               name.constData());
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+               CUPS_FORMAT_PDF);
+  const IppPointer answer = service.Hand(request, to.resource.constData(), pdf);
+  if (answer && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
+  if (service.tooLarge) {
+    Fail(NoRoomForJobMessage(QString("HTTP 413 ") + httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)));
+  }
+  Fail(JobRefusedMessage(to.name, LastError()));
+}
+
+}  // namespace
+
+// The pages are written as PDF in memory, which every CUPS queue takes, and submitted when the
+// document ends, so the spooler's verdict on the job is known.
+DefaultPrinter::DefaultPrinter(std::chrono::milliseconds answerLimit)
+    : service_(std::make_unique<PrintServiceConnection>(answerLimit)) {}
 DefaultPrinter::~DefaultPrinter() = default;
 
 QSize DefaultPrinter::PageSize() {
-  const Destination destination = Destination::Default();
-  return destination.layout.paintRectPixels(destination.dpi).size();
+  if (job_) return job_->destination.PageSize();
+  return Destination::Default(*service_).PageSize();
 }
 
 void DefaultPrinter::BeginDoc(const QString& name) {
   auto opened = std::make_unique<Job>();
-  opened->destination = Destination::Default();
+  opened->destination = Destination::Default(*service_);
   opened->title = name;
   if (!opened->pdf.open(QIODevice::WriteOnly)) Fail(DocumentNotWrittenMessage());
   opened->writer = std::make_unique<QPdfWriter>(&opened->pdf);
@@ -260,7 +340,7 @@ void DefaultPrinter::EndDoc() {
     document->End();
   }
   ending->writer.reset();
-  Submit(ending->destination.name, ending->title, WithStandardThaiText(ending->pdf.data()));
+  Submit(*service_, ending->destination, ending->title, WithStandardThaiText(ending->pdf.data()));
 }
 
 PrintCanvas& DefaultPrinter::Canvas() {

@@ -16,16 +16,19 @@ std::unique_ptr<QPrinter> OpenDefaultPrinter() {
 
 }  // namespace
 
-// Without CUPS, Qt's own print engine drives the printer.
+// Without CUPS, Qt's own print engine drives the printer and keeps its own time-outs.
+class PrintServiceConnection {};
+
 struct DefaultPrinter::Job {
   std::unique_ptr<QPrinter> printer;
   std::unique_ptr<PaintedDocument> document;
 };
 
-DefaultPrinter::DefaultPrinter() = default;
+DefaultPrinter::DefaultPrinter(std::chrono::milliseconds /*answerLimit*/) {}
 DefaultPrinter::~DefaultPrinter() = default;
 
 QSize DefaultPrinter::PageSize() {
+  if (job_) return {job_->printer->width(), job_->printer->height()};
   const std::unique_ptr<QPrinter> query = OpenDefaultPrinter();
   return {query->width(), query->height()};
 }

@@ -2,49 +2,60 @@
 
 #include <QString>
 
+#include "platform/system_error_text.h"
+
 namespace platform {
 
 // The printing service's messages to the user. Each says what went wrong and what to do; the
-// spooler's own reason, where it gives one, follows on a line of its own.
-
-inline QString WithReason(const QString& message, const QString& reason) {
-  if (reason.trimmed().isEmpty()) return message;
-  return message + "\nสาเหตุจากระบบการพิมพ์: " + reason.trimmed();
-}
+// service's own words, where it gives any, follow on a line of their own as technical detail.
 
 inline QString SchedulerNotAnsweringMessage(const QString& reason) {
-  return WithReason(
-      "ระบบการพิมพ์ของเครื่องไม่ตอบสนอง จึงพิมพ์ไม่ได้\n"
+  return WithTechnicalDetail(
+      "บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่ตอบสนอง จึงพิมพ์ไม่ได้\n"
       "กรุณาตรวจสอบว่าบริการการพิมพ์ (CUPS) ทำงานอยู่ แล้วสั่งพิมพ์อีกครั้ง",
       reason);
 }
 
+// What follows the not-answering message once a question went unanswered for `seconds`.
+inline QString NoAnswerWithin(int seconds) {
+  return QString("ไม่ได้รับการตอบกลับภายใน %1 วินาที").arg(seconds);
+}
+
 inline QString NoDefaultPrinterMessage() {
-  return "ยังไม่ได้กำหนดเครื่องพิมพ์หลักของเครื่อง จึงพิมพ์ไม่ได้\n"
-         "กรุณาติดตั้งเครื่องพิมพ์ หรือเลือกเครื่องพิมพ์หลักในการตั้งค่าเครื่องพิมพ์ "
+  return "คอมพิวเตอร์เครื่องนี้ยังไม่ได้กำหนดเครื่องพิมพ์หลัก จึงพิมพ์ไม่ได้\n"
+         "กรุณาติดตั้งเครื่องพิมพ์ หรือกำหนดเครื่องพิมพ์หลักในการตั้งค่าเครื่องพิมพ์ "
          "แล้วสั่งพิมพ์อีกครั้ง";
 }
 
 inline QString PrinterRejectingMessage(const QString& printer, const QString& reason) {
-  return WithReason(QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์ในขณะนี้\n"
-                            "กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือเลือกเครื่องพิมพ์หลักเครื่องอื่น "
-                            "แล้วสั่งพิมพ์อีกครั้ง")
-                        .arg(printer),
-                    reason);
+  return WithTechnicalDetail(QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์ในขณะนี้\n"
+                                     "กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือกำหนดเครื่องพิมพ์เครื่องอื่นเป็นเครื่องพิมพ์หลัก "
+                                     "แล้วสั่งพิมพ์อีกครั้ง")
+                                 .arg(printer),
+                             reason);
 }
 
 inline QString PrinterStoppedMessage(const QString& printer, const QString& reason) {
-  return WithReason(QString("เครื่องพิมพ์ \"%1\" หยุดทำงานอยู่ งานพิมพ์จะค้างอยู่ในคิว\n"
-                            "กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง")
-                        .arg(printer),
-                    reason);
+  return WithTechnicalDetail(
+      QString("เครื่องพิมพ์ \"%1\" หยุดทำงานอยู่ จึงยังไม่ได้พิมพ์ (งานที่ส่งไปจะค้างอยู่ในคิว)\n"
+              "กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง")
+          .arg(printer),
+      reason);
 }
 
 inline QString JobRefusedMessage(const QString& printer, const QString& reason) {
-  return WithReason(QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์\n"
-                            "กรุณาตรวจสอบเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง")
-                        .arg(printer),
-                    reason);
+  return WithTechnicalDetail(QString("เครื่องพิมพ์ \"%1\" ไม่รับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์\n"
+                                     "กรุณาตรวจสอบเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง")
+                                 .arg(printer),
+                             reason);
+}
+
+// The spooler refused the job as too large (HTTP 413): its disk or its job limit is full.
+inline QString NoRoomForJobMessage(const QString& reason) {
+  return WithTechnicalDetail(
+      "บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่มีพื้นที่พอรับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์\n"
+      "กรุณาลบงานพิมพ์ที่ค้างอยู่ หรือเพิ่มพื้นที่ว่างในดิสก์ แล้วสั่งพิมพ์อีกครั้ง",
+      reason);
 }
 
 inline QString DocumentNotWrittenMessage() {

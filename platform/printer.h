@@ -12,6 +12,16 @@ namespace platform {
 class PrintError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A document handed over whole whose answer was lost: the printer may print it.
+  static PrintError MayHavePrinted(const std::string& message) {
+    PrintError error(message);
+    error.mayHavePrinted_ = true;
+    return error;
+  }
+  bool MayHavePrinted() const { return mayHavePrinted_; }
+
+ private:
+  bool mayHavePrinted_ = false;
 };
 
 // The printing service: one document at a time, each ended by EndDoc also after a failure so
@@ -20,7 +30,8 @@ class Printer {
  public:
   virtual ~Printer() = default;
 
-  // Printable width and height in device pixels.
+  // Printable width and height in device pixels: between BeginDoc and EndDoc those of the
+  // document's own printer, otherwise of the printer as it is now.
   virtual QSize PageSize() = 0;
   // `name` is the document's name in the print queue.
   virtual void BeginDoc(const QString& name) = 0;

@@ -18,8 +18,7 @@ constexpr qsizetype kVisibleRows = (17220 - kFirstRowTop) / kRowPitch;
 }  // namespace
 
 void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
-  const PageScale s = PageScale::ForPage(printer.PageSize());
-  PrintDocument(printer, kAdviceDocumentName, [&] {
+  PrintDocument(printer, kAdviceDocumentName, [&](const PageScale& s) {
     platform::PrintCanvas& canvas = printer.Canvas();
 
     const auto drawIdentification = [&] {

@@ -6,7 +6,8 @@
 
 namespace print {
 
-inline const QString kAdviceDocumentName = platform::ProgramName() + QStringLiteral(" - advice");
+inline const QString kAdviceDocumentName =
+    platform::ProgramName() + QStringLiteral(" - การแปลผลและมาตรการที่แนะนำ");
 
 // The advice document: one page with the patient's identification in the top right corner, the
 // heading and the advice lines, then what would help most. Advice lines below the printable

@@ -11,6 +11,76 @@
 #include "print/result_document.h"
 
 namespace print {
+namespace {
+
+enum class Outcome { NotChosen, Printed, MayHavePrinted, NotPrinted };
+
+struct Document {
+  QString title;
+  Outcome outcome = Outcome::NotChosen;
+};
+
+// Runs one chosen document unless an earlier one failed; the first failure is kept.
+void Run(Document& document, bool chosen, std::optional<QString>& failure,
+         const std::function<void()>& print) {
+  if (!chosen) return;
+  document.outcome = Outcome::NotPrinted;
+  if (failure) return;
+  try {
+    print();
+    document.outcome = Outcome::Printed;
+  } catch (const platform::PrintError& error) {
+    failure = QString::fromUtf8(error.what());
+    if (error.MayHavePrinted()) document.outcome = Outcome::MayHavePrinted;
+  } catch (const std::exception& error) {
+    failure = QString::fromUtf8(error.what());
+  }
+}
+
+// The failure, preceded by what became of each document once any of them may have come out,
+// and how to print only what is missing.
+QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
+  QStringList said;
+  bool anyOut = false;
+  for (const Document& document : documents) {
+    switch (document.outcome) {
+      case Outcome::NotChosen:
+        break;
+      case Outcome::Printed:
+        anyOut = true;
+        said.append(QString("พิมพ์ \"%1\" แล้ว").arg(document.title));
+        break;
+      case Outcome::MayHavePrinted:
+        anyOut = true;
+        said.append(QString("\"%1\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ "
+                            "จึงอาจพิมพ์ออกมาแล้ว กรุณาตรวจดูที่เครื่องพิมพ์")
+                        .arg(document.title));
+        break;
+      case Outcome::NotPrinted:
+        said.append(QString("ยังไม่ได้พิมพ์ \"%1\"").arg(document.title));
+        break;
+    }
+  }
+  if (!anyOut) return failure;
+  said.append("");
+  said.append(failure);
+  said.append("");
+  for (const Document& document : documents) {
+    if (document.outcome == Outcome::Printed) {
+      said.append(QString("เมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
+                          "เพื่อไม่ให้ \"%1\" พิมพ์ซ้ำ")
+                      .arg(document.title));
+    }
+    if (document.outcome == Outcome::MayHavePrinted) {
+      said.append(QString("หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออก"
+                          "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
+                      .arg(document.title));
+    }
+  }
+  return said.join('\n');
+}
+
+}  // namespace
 
 void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
                      platform::Printer& printer) {
@@ -20,7 +90,7 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   {
     // The print service may take a few seconds to answer, or not answer at all.
     const BusyCursor busy;
-    noPrinter = FailureOf([&] { data.Scale = PageScale::ForPage(printer.PageSize()); });
+    noPrinter = FailureOf([&] { printer.PageSize(); });
   }
 
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
@@ -37,16 +107,22 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
     return;
   }
 
+  Document documents[2] = {{dialog.ResultTitle()}, {dialog.AdviceTitle()}};
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    failure = FailureOf([&] {
-      if (dialog.PrintsResult()) PrintResultDocument(printer, data, dialog.Mode());
-      if (dialog.PrintsAdvice()) PrintAdviceDocument(printer, data);
-    });
+    Run(documents[0], dialog.PrintsResult(), failure,
+        [&] { PrintResultDocument(printer, data, dialog.Mode()); });
+    Run(documents[1], dialog.PrintsAdvice(), failure, [&] { PrintAdviceDocument(printer, data); });
+  }
+  if (!failure) return;
+  // The next print offers only what did not certainly come out.
+  if (documents[0].outcome == Outcome::Printed || documents[1].outcome == Outcome::Printed) {
+    dialog.Choose(documents[0].outcome != Outcome::Printed && dialog.PrintsResult(),
+                  documents[1].outcome != Outcome::Printed && dialog.PrintsAdvice());
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
-  if (failure) platform::MessageBox::Error(parent, *failure);
+  platform::MessageBox::Error(parent, FailureMessage(*failure, documents));
 }
 
 }  // namespace print

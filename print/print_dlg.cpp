@@ -85,6 +85,18 @@ bool TPrintDlg::PrintsAdvice() const {
   return CheckBox2->isChecked();
 }
 
+void TPrintDlg::Choose(bool result, bool advice) {
+  CheckBox1->setChecked(result);
+  CheckBox2->setChecked(advice);
+}
+
+QString TPrintDlg::ResultTitle() const {
+  return CheckBox1->text().trimmed();
+}
+QString TPrintDlg::AdviceTitle() const {
+  return CheckBox2->text().trimmed();
+}
+
 print::ColourMode TPrintDlg::Mode() const {
   return RadioButton2->isChecked() ? print::ColourMode::Colour : print::ColourMode::BlackAndWhite;
 }

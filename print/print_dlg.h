@@ -22,6 +22,11 @@ class TPrintDlg : public platform::FixedDialog {
   bool PrintsResult() const;
   bool PrintsAdvice() const;
   print::ColourMode Mode() const;
+  // Ticks exactly the documents given, as the next opening shows them.
+  void Choose(bool result, bool advice);
+  // The two documents as the dialog names them.
+  QString ResultTitle() const;
+  QString AdviceTitle() const;
 
  signals:
   // The user asked to save the chosen documents as PDF; the dialog stays open meanwhile.

@@ -5,10 +5,10 @@
 namespace print {
 
 void PrintDocument(platform::Printer& printer, const QString& name,
-                   const std::function<void()>& drawPages) {
+                   const std::function<void(const PageScale&)>& drawPages) {
   printer.BeginDoc(name);
   try {
-    drawPages();
+    drawPages(PageScale::ForPage(printer.PageSize()));
   } catch (...) {
     // The drawing failure is the one to report; a second one while ending adds nothing.
     try {

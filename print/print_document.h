@@ -5,13 +5,15 @@
 #include <optional>
 
 #include "platform/printer.h"
+#include "print/result_print_data.h"
 
 namespace print {
 
-// Runs one document: begins it, draws its pages and ends it. When drawing fails the document
-// is still ended, so the pages drawn so far are output, and the failure goes on to the caller.
+// Runs one document: begins it, draws its pages laid out for the page of the printer it went
+// to, and ends it. When drawing fails the document is still ended, so the pages drawn so far
+// are output, and the failure goes on to the caller.
 void PrintDocument(platform::Printer& printer, const QString& name,
-                   const std::function<void()>& drawPages);
+                   const std::function<void(const PageScale&)>& drawPages);
 
 // Runs printing steps and returns the printer's failure as the message to show, nothing when
 // every step succeeded. A failure ends here, so no command lets it unwind into the event loop.

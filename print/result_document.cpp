@@ -7,16 +7,19 @@
 namespace print {
 
 void PrintResultDocument(platform::Printer& printer, const PrintData& data, ColourMode mode) {
-  PrintDocument(printer, kResultDocumentName, [&] {
+  PrintDocument(printer, kResultDocumentName, [&](const PageScale& scale) {
+    PrintData onPage = data;
+    onPage.Scale = scale;
     platform::PrintCanvas& canvas = printer.Canvas();
-    DrawTitle(canvas, data.Scale);
-    DrawLegend(canvas, data, mode);
-    DrawSettings(canvas, data);
-    const ChartGeometry chart = DrawChart(canvas, data, mode);
-    DrawChartLabels(canvas, data, chart);
-    DrawFactorTable(canvas, data);
-    DrawIdentification(canvas, data);
-    DrawComments(printer, data.Note, data.Scale);
+    DrawTitle(canvas, scale);
+    DrawLegend(canvas, onPage, mode);
+    DrawSettings(canvas, onPage);
+    const ChartGeometry chart = DrawChart(canvas, onPage, mode);
+    DrawChartLabels(canvas, onPage, chart);
+    DrawFactorTable(canvas, onPage);
+    DrawIdentification(canvas, onPage);
+    DrawComparison(canvas, onPage, mode);
+    DrawComments(printer, data.Note, scale);
   });
 }
 

@@ -384,4 +384,33 @@ void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
     canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
 }
 
+void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
+  if (!data.Earlier) return;
+  const PageScale& s = data.Scale;
+  // Below the legend's frame (to y 7050) and the chart's lowest labels, above the comments'
+  // heading at y 8245, left of the factor table's frame at x 9343.
+  constexpr int kLeft = 1280;
+  constexpr int kTitleY = 7250;
+  constexpr int kRowY = 7650;
+  constexpr int kColumn = 1400;
+  constexpr int kBox = 250;
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
+  canvas.TextOut({s.Sx(kLeft), s.Sy(kTitleY)},
+                 "เปรียบเทียบกับการตรวจครั้งก่อน วันที่ " + data.Earlier->Date);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+  canvas.SetPen(kRulePen);
+  for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
+    const int x = kLeft + kColumn * int(sector);
+    SetSectorBrush(canvas, sector, mode);
+    canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 20), s.Sx(x + kBox), s.Sy(kRowY + 20 + kBox));
+    const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);
+    const int current = RoundHalfEven(data.Percentages[sector]);
+    canvas.TextOut({s.Sx(x + kBox + 90), s.Sy(kRowY)},
+                   QString::number(earlier) + " % (" +
+                       QString::fromStdString(model::ChangeText(earlier, current)) + ")");
+  }
+  // The comment lines that follow are drawn in the canvas state the page leaves.
+  canvas.SetClearBrush();
+}
+
 }  // namespace print

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "model/factors.h"
 #include "model/patient_note.h"
@@ -25,6 +26,13 @@ struct PageScale {
   int Sy(double units) const;
 };
 
+// An earlier visit the result is compared with: its date and its percentages, indexed by
+// Sector.
+struct EarlierVisit {
+  QString Date;
+  std::array<double, model::kSectorCount> Percentages{};
+};
+
 // Everything the two documents show, read once from the assessment, the note and the advice
 // box when the print command starts.
 struct PrintData {
@@ -39,6 +47,8 @@ struct PrintData {
   QStringList AdviceLines;
   // What would help most, printed after the advice; none while there is no result.
   QStringList WhatIfLines;
+  // While the main window compares with an earlier visit.
+  std::optional<EarlierVisit> Earlier;
   // The layout on the page being printed, set for each printer.
   PageScale Scale;
 };

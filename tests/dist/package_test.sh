@@ -40,10 +40,11 @@ dpkg -x "$deb" "$root"
 app_id=org.orvalin.Orvalin
 desktop=usr/share/applications/$app_id.desktop
 metainfo=usr/share/metainfo/$app_id.metainfo.xml
+mime=usr/share/mime/packages/$app_id.xml
 icon_sizes=(16 32 48 64 128 256)
 
 # Exactly these files and nothing else (no libraries, headers or build tools).
-expected=(usr/bin/orvalin "$desktop" "$metainfo")
+expected=(usr/bin/orvalin "$desktop" "$metainfo" "$mime")
 for side in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${side}x${side}/apps/orvalin.png")
 done
@@ -75,8 +76,9 @@ if [ -f "$root/$desktop" ]; then
   else
     echo "note: desktop-file-validate not found (package desktop-file-utils); not run"
   fi
-  for line in "Type=Application" "Name=Orvalin" "Exec=orvalin" "Icon=orvalin" \
-    "Categories=Education;MedicalSoftware;" "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ"; do
+  for line in "Type=Application" "Name=Orvalin" "Exec=orvalin %f" "Icon=orvalin" \
+    "Categories=Education;MedicalSoftware;" "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ" \
+    "MimeType=application/x-orvalin-assessment;"; do
     grep -Fxq -- "$line" "$root/$desktop" || fail "$desktop lacks the line $line"
   done
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/$desktop")
@@ -104,6 +106,20 @@ for side in "${icon_sizes[@]}"; do
     [ "$colours" -ge 6 ] || fail "${side}x${side} icon: only $colours colours, not the picture"
   fi
 done
+
+# The file type: a .orvalin file is the type the menu entry opens.
+if [ -f "$root/$mime" ]; then
+  if command -v update-mime-database >/dev/null; then
+    cp -r "$root/usr/share/mime" "$scratch/mime"
+    update-mime-database "$scratch/mime" || fail "update-mime-database rejects $mime"
+    grep -Fxq "application/x-orvalin-assessment:*.orvalin" "$scratch/mime/globs" ||
+      fail "the mime database does not map *.orvalin to application/x-orvalin-assessment"
+  else
+    echo "note: update-mime-database not found (package shared-mime-info); not run"
+  fi
+else
+  fail "$mime is missing"
+fi
 
 # The software-centre entry names the same application and its menu entry.
 if [ -f "$root/$metainfo" ]; then

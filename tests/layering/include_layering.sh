@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a library includes a header of a library above it or beside it: the program is
-# layered model <- platform <- ui/pie, ui/advice, ui/notes <- print <- ui/main, dist.
+# layered model <- platform <- ui/pie, ui/advice, ui/notes <- file, print <- ui/main, dist.
 # Usage: include_layering.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -11,9 +11,10 @@ declare -A allowed=(
   [ui/pie]="model platform ui/pie"
   [ui/advice]="model platform ui/advice"
   [ui/notes]="model platform ui/notes"
+  [file]="model platform ui/advice file"
   [print]="model platform ui/pie ui/advice ui/notes print"
-  [ui/main]="model platform ui/pie ui/advice ui/notes print ui/main"
-  [dist]="model platform ui/pie ui/advice ui/notes print ui/main dist"
+  [ui/main]="model platform ui/pie ui/advice ui/notes file print ui/main"
+  [dist]="model platform ui/pie ui/advice ui/notes file print ui/main dist"
 )
 
 # The library a project header belongs to: its first folder, or its first two under ui/.

@@ -62,6 +62,29 @@ TEST_P(WorkedExamples, GiveThePublishedPercentages) {
   ExpectPercentages(example.expected);
 }
 
+model::Assessment AssessmentOf(const Rows& rows, std::uint8_t countryArea, std::uint8_t riskGroup) {
+  model::Assessment assessment{{}, countryArea, riskGroup};
+  for (std::size_t i = 0; i < rows.size(); ++i) assessment.FactorTexts[i] = rows[i][0];
+  return assessment;
+}
+
+// The same percentages computed apart from the assessment, which keeps its own.
+TEST_P(WorkedExamples, ComputeResultGivesThemAndLeavesTheAssessment) {
+  const WorkedExample& example = GetParam();
+  StartAssessment(2, 3);
+  EnterAll({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+  const Percentages before = Result();
+  const auto result =
+      model::ComputeResult(AssessmentOf(example.rows, example.countryArea, example.riskGroup));
+  ASSERT_TRUE(result.has_value());
+  const Percentages& expected = example.expected;
+  const double values[] = {expected.chance, expected.diet, expected.bacteria,
+                           expected.susceptibility, expected.surroundings};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR((*result)[i], values[i], 5e-5) << i;
+  ExpectPercentages(before);
+  EXPECT_EQ(model::GetCountryArea(), 2);
+}
+
 constexpr Rows kAllZero{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
 constexpr Rows kAllZeroJudgementOne{"0", "0", "0", "0", "0", "0", "0", "0", "0", "1"};
 constexpr Rows kTopScoresJudgement3{"3", "2", "3", "3", "3", "3", "3", "3", "2", "3"};
@@ -340,3 +363,12 @@ TEST(Assessment, EveryAdmissibleAssessmentGivesSoundPercentages) {
 }
 
 }  // namespace
+
+TEST(ComputeResult, NothingWhileNoResultIsShown) {
+  const Rows six{" ", " ", "1", "1", "1", "1", "1", " ", " ", "1"};
+  const Rows all{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(six, 1, 1)).has_value());
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(all, 0, 1)).has_value());
+  EXPECT_FALSE(model::ComputeResult(AssessmentOf(all, 1, 0)).has_value());
+  EXPECT_TRUE(model::ComputeResult(AssessmentOf(all, 1, 1)).has_value());
+}

@@ -1,11 +1,14 @@
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "platform/print_default_printer.h"
@@ -13,7 +16,9 @@
 
 namespace {
 
-// A socket that takes connections and never reads them: a scheduler stopped in its tracks.
+constexpr std::chrono::milliseconds kLimit{500};
+
+// A socket that takes connections and never answers them: a scheduler stopped in its tracks.
 class SilentScheduler {
  public:
   explicit SilentScheduler(const QByteArray& path) {
@@ -28,33 +33,53 @@ class SilentScheduler {
   SilentScheduler(const SilentScheduler&) = delete;
   SilentScheduler& operator=(const SilentScheduler&) = delete;
 
+  // The requests that reached it so far, over every connection.
+  int Requests() {
+    fcntl(descriptor, F_SETFL, O_NONBLOCK);
+    for (int client; (client = accept(descriptor, nullptr, nullptr)) >= 0;) {
+      fcntl(client, F_SETFL, O_NONBLOCK);
+      char buffer[4096];
+      for (ssize_t got; (got = read(client, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, got);
+      close(client);
+    }
+    return int(received.count("POST "));
+  }
+
   bool listening = false;
 
  private:
   int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+  QByteArray received;
 };
 
 }  // namespace
 
-// The default printer when the print service cannot be reached. With a service that answers,
-// the spooler test covers it.
+// The default printer when the print service cannot be reached or stops answering. With a
+// service that answers, the spooler test covers it.
 class DefaultPrinterTest : public QObject {
   Q_OBJECT
 
  private slots:
   void unreachableSchedulerIsReported_data();
   void unreachableSchedulerIsReported();
+  void silentSchedulerIsAskedOnce_data();
+  void silentSchedulerIsAskedOnce();
   void cleanup();
 };
 
 void DefaultPrinterTest::unreachableSchedulerIsReported_data() {
   QTest::addColumn<bool>("listening");
-  QTest::newRow("no scheduler at the socket") << false;
-  QTest::newRow("a scheduler that never answers") << true;
+  QTest::addColumn<bool>("beginning");
+  QTest::newRow("no scheduler at the socket, page size") << false << false;
+  QTest::newRow("no scheduler at the socket, document") << false << true;
+  QTest::newRow("a scheduler that never answers, page size") << true << false;
+  QTest::newRow("a scheduler that never answers, document") << true << true;
 }
 
 void DefaultPrinterTest::unreachableSchedulerIsReported() {
   QFETCH(bool, listening);
+  QFETCH(bool, beginning);
   QTemporaryDir folder;
   const QString socket = folder.filePath("cups.sock");
   std::optional<SilentScheduler> silent;
@@ -62,25 +87,55 @@ void DefaultPrinterTest::unreachableSchedulerIsReported() {
   qputenv("CUPS_SERVER", socket.toUtf8());
   cupsSetServer(nullptr);
 
-  const QString notAnswering = platform::SchedulerNotAnsweringMessage({});
-  for (const bool beginning : {false, true}) {
-    platform::DefaultPrinter printer;
-    try {
-      if (beginning) {
-        printer.BeginDoc("Orvalin");
-      } else {
-        printer.PageSize();
-      }
-      QFAIL("the printer was reached");
-    } catch (const platform::PrintError& error) {
-      const QString message = QString::fromUtf8(error.what());
-      // Told apart from a missing printer, with the service's own reason after it.
-      QVERIFY2(message.startsWith(notAnswering + "\nสาเหตุจากระบบการพิมพ์: "), qPrintable(message));
-      // The wait gave up: libcups's own last error would name something else.
-      if (listening) QVERIFY(message.endsWith("ไม่มีคำตอบภายใน 5 วินาที"));
-      QVERIFY(message != platform::NoDefaultPrinterMessage());
+  platform::DefaultPrinter printer(kLimit);
+  try {
+    if (beginning) {
+      printer.BeginDoc("Orvalin");
+    } else {
+      printer.PageSize();
     }
+    QFAIL("the printer was reached");
+  } catch (const platform::PrintError& error) {
+    const QString message = QString::fromUtf8(error.what());
+    // Told apart from a missing printer, with the service's own words as technical detail.
+    const QString notAnswering = platform::SchedulerNotAnsweringMessage({});
+    QVERIFY2(message.startsWith(notAnswering + "\nรายละเอียดทางเทคนิค: "), qPrintable(message));
+    // The wait gave up: libcups's own last error would name something else.
+    if (listening) QVERIFY(message.endsWith("ไม่ได้รับการตอบกลับภายใน 1 วินาที"));
+    // Nothing was handed over.
+    QVERIFY(!error.MayHavePrinted());
   }
+}
+
+void DefaultPrinterTest::silentSchedulerIsAskedOnce_data() {
+  QTest::addColumn<std::function<void(platform::Printer&)>>("next");
+  QTest::newRow("page size again") << std::function([](platform::Printer& p) { p.PageSize(); });
+  QTest::newRow("a document") << std::function([](platform::Printer& p) { p.BeginDoc("x"); });
+}
+
+void DefaultPrinterTest::silentSchedulerIsAskedOnce() {
+  QFETCH(std::function<void(platform::Printer&)>, next);
+  QTemporaryDir folder;
+  const QString socket = folder.filePath("cups.sock");
+  SilentScheduler silent(socket.toUtf8());
+  QVERIFY(silent.listening);
+  qputenv("CUPS_SERVER", socket.toUtf8());
+  cupsSetServer(nullptr);
+
+  platform::DefaultPrinter printer(kLimit);
+  QVERIFY_THROWS_EXCEPTION(platform::PrintError, printer.PageSize());
+  QCOMPARE(silent.Requests(), 1);
+  // Once a question went unanswered, the next one is not asked: the same message comes at once.
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    next(printer);
+    QFAIL("the silent scheduler was taken for answering");
+  } catch (const platform::PrintError& error) {
+    QVERIFY(QString::fromUtf8(error.what()).endsWith("ไม่ได้รับการตอบกลับภายใน 1 วินาที"));
+  }
+  QVERIFY2(clock.elapsed() < kLimit.count(), qPrintable(QString::number(clock.elapsed())));
+  QCOMPARE(silent.Requests(), 1);
 }
 
 void DefaultPrinterTest::cleanup() {

@@ -79,6 +79,8 @@ class DisplayedLinesTest : public QObject {
   void SameLinesAsTheShownBox();
   void LongLineWrapsIntoLinesThatFit_data();
   void LongLineWrapsIntoLinesThatFit();
+  void StoredLinesShowAsTheyWereStored_data();
+  void StoredLinesShowAsTheyWereStored();
   void NarrowerBoxGivesMoreLines();
   void EmptyTextHasNoLines();
   void EmptyLastLineIsNotCounted();
@@ -131,6 +133,34 @@ void DisplayedLinesTest::LongLineWrapsIntoLinesThatFit() {
   for (const QString& line : lines) {
     QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= available, qPrintable(line));
   }
+}
+
+// Lines as the box stored them come back as one line each: most are told without laying
+// them out, which must agree with the box's own layout, also for lines filling the width.
+void DisplayedLinesTest::StoredLinesShowAsTheyWereStored_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("thai") << (thaiSentence + " ").repeated(6);
+  QTest::newRow("latin") << (latinSentence + " ").repeated(6);
+  QTest::newRow("kerned capitals") << QString("AVAWAY To Ty Yo LT ").repeated(30);
+  QTest::newRow("marks and emoji")
+      << QString::fromUtf8("café ฟั่นผุ 👍🏽 น้ำ ญี่ปุ่น ")
+             .repeated(20);
+  QTest::newRow("one long word") << QString("ฟันผุ").repeated(80);
+}
+
+void DisplayedLinesTest::StoredLinesShowAsTheyWereStored() {
+  QFETCH(QString, text);
+  BoxInDialog typed(text, 300);
+  typed.Show();
+  const QStringList stored = platform::DisplayedLines(*typed.box);
+  QVERIFY(stored.size() > 3);
+
+  BoxInDialog reopened(stored.join('\n'), 300);
+  const QStringList beforeShow = platform::DisplayedLines(*reopened.box);
+  reopened.Show();
+  QCOMPARE(platform::DisplayedLines(*reopened.box), LaidOutLines(*reopened.box));
+  QCOMPARE(beforeShow, LaidOutLines(*reopened.box));
+  QCOMPARE(LaidOutLines(*reopened.box), stored);
 }
 
 void DisplayedLinesTest::NarrowerBoxGivesMoreLines() {

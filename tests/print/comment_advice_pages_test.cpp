@@ -176,7 +176,7 @@ void CommentAdvicePagesTest::advicePage() {
 
   QCOMPARE(printer.Documents().size(), 1);
   const RecordedDocument& document = printer.Documents()[0];
-  QCOMPARE(document.name, QString("Orvalin - advice"));
+  QCOMPARE(document.name, QString("Orvalin - การแปลผลและมาตรการที่แนะนำ"));
   QVERIFY(document.ended);
   QCOMPARE(document.pages, 1);
 

@@ -160,6 +160,8 @@ class PdfExportTest : public QObject {
   void suggestedName_data();
   void suggestedName();
   void longNameFitsFileSystems();
+  void nameTooLongIsRefusedInThai_data();
+  void nameTooLongIsRefusedInThai();
 
  private:
   QTemporaryDir home;
@@ -366,20 +368,27 @@ void PdfExportTest::replacesOnlyAfterConfirmation() {
 void PdfExportTest::refusalsLeaveNoFile_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("reason");
+  // The system's own words under their label, the common ones in Thai; %1 is the file.
+  QTest::addColumn<QString>("detail");
 
   QTest::newRow("read-only folder") << "read-only/x.pdf"
-                                    << "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้";
+                                    << "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"
+                                    << "ไม่มีสิทธิ์เข้าถึง";
   QTest::newRow("missing folder") << "missing/x.pdf"
-                                  << "ไม่พบโฟลเดอร์ที่เลือก";
+                                  << "ไม่พบโฟลเดอร์ที่เลือก"
+                                  << "ไม่พบไฟล์หรือโฟลเดอร์นี้";
   QTest::newRow("write-protected file") << "protected.pdf"
-                                        << "ไฟล์เดิมชื่อนี้ถูกป้องกันการเขียนทับ";
+                                        << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
+                                        << "Existing file %1 is not writable";
   QTest::newRow("write fails midway") << "existing.pdf"
-                                      << "เขียนไฟล์ไม่สำเร็จ";
+                                      << "เขียนไฟล์ไม่สำเร็จ"
+                                      << "File too large";
 }
 
 void PdfExportTest::refusalsLeaveNoFile() {
   QFETCH(QString, name);
   QFETCH(QString, reason);
+  QFETCH(QString, detail);
   QDir dir(folder.path());
   // Open to everyone, so that an ordinary user meets only the refusal of each row.
   QVERIFY(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
@@ -411,6 +420,7 @@ void PdfExportTest::refusalsLeaveNoFile() {
   const QString shown = MessageBox::Recorded().last().text;
   QVERIFY2(shown.startsWith("บันทึกเป็น PDF ไม่สำเร็จ: " + reason), qPrintable(shown));
   QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+  QCOMPARE(shown.split('\n').last(), "รายละเอียดทางเทคนิค: " + detail.arg(path));
   QCOMPARE(MessageBox::Recorded().last().icon, QMessageBox::Critical);
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(Entries(folder.path()), before);
@@ -418,6 +428,28 @@ void PdfExportTest::refusalsLeaveNoFile() {
   QCOMPARE(Contents(dir.filePath("existing.pdf")), QByteArray("an earlier file"));
   QCOMPARE(Contents(dir.filePath("protected.pdf")), QByteArray("an earlier file"));
   QVERIFY(printer.Documents().isEmpty());
+}
+
+void PdfExportTest::nameTooLongIsRefusedInThai_data() {
+  QTest::addColumn<QString>("name");
+  // More characters than the toolkit's dialog takes: it would only grey out Save.
+  QTest::newRow("300 Latin letters") << QString("x").repeated(296) + ".pdf";
+  // Few enough characters for the dialog, too many bytes for the file system.
+  QTest::newRow("100 Thai letters") << QString("ฟันผุ").repeated(20) + ".pdf";
+}
+
+void PdfExportTest::nameTooLongIsRefusedInThai() {
+  QFETCH(QString, name);
+  const QStringList before = Entries(folder.path());
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath(name));
+  RecordingPrinter printer;
+  const SaveRun run = RunSave(printer);
+
+  QVERIFY(run.optionsStayedOpen);
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, QString("ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
+                                                   "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง"));
+  QCOMPARE(Entries(folder.path()), before);
 }
 
 void PdfExportTest::suggestedName_data() {

@@ -47,7 +47,7 @@ void PdfPagesTest::documents() {
   print::PrintAdviceDocument(printer, data);
 
   const QString result = printer.FilePath("Orvalin");
-  const QString advice = printer.FilePath("Orvalin - advice");
+  const QString advice = printer.FilePath("Orvalin - การแปลผลและมาตรการที่แนะนำ");
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
   CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode,

@@ -58,6 +58,7 @@ class PrintCommandTest : public QObject {
   void refusedJobIsReportedAndEndsTheCommand();
   void printerFailureEndsTheDocument_data();
   void printerFailureEndsTheDocument();
+  void eachDocumentIsLaidOutForItsPrinter();
   void percentTextsRoundTiesToEven_data();
   void percentTextsRoundTiesToEven();
 };
@@ -170,11 +171,12 @@ void PrintCommandTest::choicesDecideTheDocuments_data() {
   QTest::addColumn<bool>("colour");
   QTest::addColumn<QStringList>("documents");
 
-  const QStringList both = {"Orvalin", "Orvalin - advice"};
+  const QStringList both = {"Orvalin", "Orvalin - การแปลผลและมาตรการที่แนะนำ"};
   QTest::newRow("both, black and white") << true << true << false << both;
   QTest::newRow("both, colour") << true << true << true << both;
   QTest::newRow("result only") << true << false << false << QStringList{"Orvalin"};
-  QTest::newRow("advice only") << false << true << true << QStringList{"Orvalin - advice"};
+  QTest::newRow("advice only") << false << true << true
+                               << QStringList{"Orvalin - การแปลผลและมาตรการที่แนะนำ"};
   QTest::newRow("neither") << false << false << false << QStringList{};
 }
 
@@ -292,35 +294,72 @@ void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   QVERIFY(MessageBox::Recorded().isEmpty());
 }
 
+namespace {
+
+const QString kResultTitle = "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น";
+const QString kAdviceTitle = "การแปลผลและมาตรการที่แนะนำ";
+
+// The message once the result document came out and the advice did not.
+QString AfterResultPrinted(const QString& failure) {
+  return "พิมพ์ \"" + kResultTitle + "\" แล้ว\nยังไม่ได้พิมพ์ \"" + kAdviceTitle + "\"\n\n" + failure +
+         "\n\nเมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
+         "เพื่อไม่ให้ \"" +
+         kResultTitle + "\" พิมพ์ซ้ำ";
+}
+
+}  // namespace
+
 void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand_data() {
   QTest::addColumn<QString>("failure");
   QTest::addColumn<QStringList>("documents");
   QTest::addColumn<QString>("message");
+  // What the options offer for the next print.
+  QTest::addColumn<bool>("resultTicked");
+  QTest::addColumn<bool>("adviceTicked");
 
   const QString rejecting = "The printer is not accepting jobs.";
   const QString refused = "The job was refused.";
   // The service is asked before the options are shown; OK then reports it and prints nothing.
+  const QString adviceName = "Orvalin - การแปลผลและมาตรการที่แนะนำ";
   QTest::newRow("no answer to the page size")
-      << "page size" << QStringList{} << "No default printer is installed.";
+      << "page size" << QStringList{} << "No default printer is installed." << true << true;
   // A queue that is stopped or rejecting refuses the document as it begins.
-  QTest::newRow("result refused as it begins") << "begin 1" << QStringList{} << rejecting;
+  QTest::newRow("result refused as it begins")
+      << "begin 1" << QStringList{} << rejecting << true << true;
   // The spooler turns the submitted job down, or cannot write its spool file.
-  QTest::newRow("result refused when handed over") << "end 1" << QStringList{"Orvalin"} << refused;
-  QTest::newRow("advice refused as it begins") << "begin 2" << QStringList{"Orvalin"} << rejecting;
-  QTest::newRow("advice refused when handed over")
-      << "end 2" << QStringList{"Orvalin", "Orvalin - advice"} << refused;
+  QTest::newRow("result refused when handed over")
+      << "end 1" << QStringList{"Orvalin"} << refused << true << true;
+  // Once the result came out, the message says so and the next print offers only the advice.
+  QTest::newRow("advice refused as it begins")
+      << "begin 2" << QStringList{"Orvalin"} << AfterResultPrinted(rejecting) << false << true;
+  QTest::newRow("advice refused when handed over") << "end 2" << QStringList{"Orvalin", adviceName}
+                                                   << AfterResultPrinted(refused) << false << true;
+  // The result went over whole but its answer was lost: it may have come out, and printing
+  // again would repeat it unless the user takes it out.
+  QTest::newRow("answer to the result lost")
+      << "lost 1" << QStringList{"Orvalin"}
+      << "\"" + kResultTitle +
+             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
+             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"" +
+             kAdviceTitle + "\"\n\nNo answer came.\n\nหาก \"" + kResultTitle +
+             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
+             "มิฉะนั้นจะพิมพ์ซ้ำ"
+      << true << true;
 }
 
 void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
   QFETCH(QString, failure);
   QFETCH(QStringList, documents);
   QFETCH(QString, message);
+  QFETCH(bool, resultTicked);
+  QFETCH(bool, adviceTicked);
   TPrintDlg dialog;
   RecordingPrinter printer;
   const int document = failure.back().digitValue();
   if (failure == "page size") printer.FailPageSize();
   if (failure.startsWith("begin")) printer.FailBeginning(document);
   if (failure.startsWith("end")) printer.FailEnding(document);
+  if (failure.startsWith("lost")) printer.FailEnding(document, true);
   WhenOpen(dialog, [&dialog] { PressOk(dialog); });
   const CursorAtBoxes boxes;
   print::RunPrintCommand(nullptr, Data(), dialog, printer);
@@ -339,6 +378,8 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
   QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);
   QCOMPARE(boxes.normal, QList<bool>{true});
   QVERIFY(CursorIsNormal());
+  QCOMPARE(dialog.PrintsResult(), resultTicked);
+  QCOMPARE(dialog.PrintsAdvice(), adviceTicked);
 }
 
 void PrintCommandTest::printerFailureEndsTheDocument_data() {
@@ -393,8 +434,37 @@ void PrintCommandTest::printerFailureEndsTheDocument() {
   if (inAdvice) QCOMPARE(printer.Documents()[0].calls.size(), dryRun.Documents()[0].calls.size());
 
   QCOMPARE(MessageBox::Recorded().size(), 1);
-  QCOMPARE(MessageBox::Recorded()[0].text, QString("The printer ran out of memory."));
+  const QString failure = "The printer ran out of memory.";
+  QCOMPARE(MessageBox::Recorded()[0].text, inAdvice ? AfterResultPrinted(failure) : failure);
   QVERIFY(CursorIsNormal());
+}
+
+void PrintCommandTest::eachDocumentIsLaidOutForItsPrinter() {
+  // The default printer changes to wider paper while the options are open.
+  RecordingPrinter changed;
+  {
+    TPrintDlg dialog;
+    WhenOpen(dialog, [&] {
+      changed.SetPage({6000, 6888});
+      PressOk(dialog);
+    });
+    print::RunPrintCommand(nullptr, Data(), dialog, changed);
+  }
+  RecordingPrinter wide({6000, 6888});
+  {
+    TPrintDlg dialog;
+    WhenOpen(dialog, [&dialog] { PressOk(dialog); });
+    print::RunPrintCommand(nullptr, Data(), dialog, wide);
+  }
+  QCOMPARE(changed.Documents().size(), 2);
+  QCOMPARE(wide.Documents().size(), 2);
+  for (int document = 0; document < 2; ++document) {
+    const QList<DrawCall>& drawn = changed.Documents()[document].calls;
+    const QList<DrawCall>& expected = wide.Documents()[document].calls;
+    QCOMPARE(drawn.size(), expected.size());
+    for (qsizetype i = 0; i < drawn.size(); ++i) QCOMPARE(drawn[i].Box(), expected[i].Box());
+  }
+  QVERIFY(MessageBox::Recorded().isEmpty());
 }
 
 void PrintCommandTest::percentTextsRoundTiesToEven_data() {

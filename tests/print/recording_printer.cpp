@@ -95,7 +95,9 @@ void RecordingPrinter::NewPage() {
 void RecordingPrinter::EndDoc() {
   Open().ended = true;
   open = false;
-  if (refuseEnding == documents.size()) throw platform::PrintError("The job was refused.");
+  if (refuseEnding != documents.size()) return;
+  if (loseAnswer) throw platform::PrintError::MayHavePrinted("No answer came.");
+  throw platform::PrintError("The job was refused.");
 }
 
 platform::PrintCanvas& RecordingPrinter::Canvas() {

@@ -66,10 +66,16 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
   explicit RecordingPrinter(QSize page = {4800, 6888}) : page(page) {}
 
   void FailAtOperation(int operation) { failAt = operation; }
+  // Another paper from now on, as when the default printer changes.
+  void SetPage(QSize size) { page = size; }
   void FailPageSize() { noPrinter = true; }
-  // The `document`th document (from 1) is refused when it begins or when it is handed over.
+  // The `document`th document (from 1) is refused when it begins or when it is handed over;
+  // with `answerLost` it was handed over whole but no answer came.
   void FailBeginning(int document) { refuseBeginning = document; }
-  void FailEnding(int document) { refuseEnding = document; }
+  void FailEnding(int document, bool answerLost = false) {
+    refuseEnding = document;
+    loseAnswer = answerLost;
+  }
   int Operations() const { return operations; }
   bool PageSizeAskedWhileBusy() const { return pageSizeWhileBusy; }
   const QList<RecordedDocument>& Documents() const { return documents; }
@@ -103,6 +109,7 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
   std::optional<int> failAt;
   std::optional<int> refuseBeginning;
   std::optional<int> refuseEnding;
+  bool loseAnswer = false;
   int operations = 0;
   QList<RecordedDocument> documents;
   bool open = false;

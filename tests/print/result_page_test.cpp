@@ -14,8 +14,10 @@ Q_DECLARE_METATYPE(print::ColourMode)
 namespace {
 
 // The result page of `data` as the result document draws it.
-RecordedDocument ResultDocument(const print::PrintData& data, ColourMode mode) {
-  RecordingPrinter printer;
+// The document as printed on a printer whose page is `page` pixels.
+RecordedDocument ResultDocument(const print::PrintData& data, ColourMode mode,
+                                QSize page = {4800, 6888}) {
+  RecordingPrinter printer(page);
   print::PrintResultDocument(printer, data, mode);
   return printer.Documents().value(0);
 }
@@ -55,6 +57,8 @@ class ResultPageTest : public QObject {
   void narrowPageStretchesTheChartIntoAnEllipse();
   void sliverSectors_data();
   void sliverSectors();
+  void comparisonAddsToThePageWithoutMovingAnything_data();
+  void comparisonAddsToThePageWithoutMovingAnything();
 };
 
 void ResultPageTest::documentRunsTheStepsInOrderOnOnePage() {
@@ -365,7 +369,7 @@ void ResultPageTest::bothModesShareTheGeometry() {
 void ResultPageTest::narrowPageStretchesTheChartIntoAnEllipse() {
   // 6000 pixels wide on the same height: ScaleX 0.5, ScaleY 0.4.
   const QList<DrawCall> pies =
-      ResultDocument(SampleData({6000, 6888}), ColourMode::Colour).OfKind(DrawCall::Pie);
+      ResultDocument(SampleData(), ColourMode::Colour, {6000, 6888}).OfKind(DrawCall::Pie);
   QCOMPARE(pies.size(), 5);
   QCOMPARE(QRect(QPoint(pies[1].left, pies[1].top), QPoint(pies[1].right, pies[1].bottom)),
            QRect(QPoint(2714, 1264), QPoint(4224, 2472)));
@@ -412,3 +416,54 @@ void ResultPageTest::sliverSectors() {
 
 QTEST_MAIN(ResultPageTest)
 #include "result_page_test.moc"
+
+namespace {
+
+bool SameCall(const DrawCall& a, const DrawCall& b) {
+  return a.kind == b.kind && a.Box() == b.Box() && a.first == b.first && a.second == b.second &&
+         a.text == b.text && a.fontFamily == b.fontFamily && a.fontPoints == b.fontPoints &&
+         a.bold == b.bold && a.penWidth == b.penWidth && a.brush == b.brush && a.page == b.page;
+}
+
+}  // namespace
+
+void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything_data() {
+  QTest::addColumn<ColourMode>("mode");
+  QTest::newRow("black and white") << ColourMode::BlackAndWhite;
+  QTest::newRow("colour") << ColourMode::Colour;
+}
+
+// The comparison is a block of its own: every other call is drawn exactly as without it, and
+// the block keeps to the band between the legend and the comments, left of the factor table.
+void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
+  QFETCH(ColourMode, mode);
+  print::PrintData data = SampleData();
+  data.Note.CommentLines = {"บรรทัดแรก", "บรรทัดที่สอง"};
+  const RecordedDocument plain = ResultDocument(data, mode);
+  // Earlier: Chance 42, Diet 8, Bacteria 20.4, Susceptibility 14.6 and Surroundings 15.
+  data.Earlier = print::EarlierVisit{"3 ก.ค. 2566", {42, 8, 20.4, 14.6, 15}};
+  const RecordedDocument compared = ResultDocument(data, mode);
+
+  qsizetype start = 0;
+  while (start < plain.calls.size() && SameCall(plain.calls[start], compared.calls[start])) ++start;
+  const qsizetype added = compared.calls.size() - plain.calls.size();
+  QVERIFY(added > 0);
+  for (qsizetype i = start; i < plain.calls.size(); ++i)
+    QVERIFY2(SameCall(plain.calls[i], compared.calls[i + added]), qPrintable(QString::number(i)));
+
+  const QList<DrawCall> block = compared.calls.mid(start, added);
+  QStringList texts;
+  int boxes = 0;
+  const print::PageScale& s = data.Scale;
+  for (const DrawCall& call : block) {
+    if (call.kind == DrawCall::Text) texts << call.text;
+    if (call.kind == DrawCall::Rectangle) ++boxes;
+    QVERIFY(call.top > s.Sy(7050));              // the legend's frame ends there
+    QVERIFY(call.top < s.Sy(8245) - s.Sy(300));  // the comments' heading
+    QVERIFY(call.left >= s.Sx(1280));
+    QVERIFY(call.left < s.Sx(9453 - 110) - s.Sx(1000));  // the factor table's frame
+  }
+  QCOMPARE(boxes, 5);
+  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566", "42 % (+8)",
+                               "8 % (\u22123)", "20 % (0)", "15 % (0)", "15 % (\u22125)"}));
+}

@@ -38,9 +38,11 @@ window=$(xdotool search --sync --onlyvisible --name "ประเมินคว
 # The splash window stays on top for its first five seconds.
 sleep 6
 
-# Positions inside the main window's client area, as laid out at its design size.
-factor_x=$((811 - 252 + 161 + 14))
-spin_x=$((811 - 252 + 187 + 12))
+# Positions inside the main window's client area, as laid out at its least width, which the
+# toolbar's file buttons make wider than the design's 811.
+client_width=862
+factor_x=$((client_width - 252 + 161 + 14))
+spin_x=$((client_width - 252 + 187 + 12))
 row_top=(0 12 65 118 170 223 276 329 381 434 487)
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 field_y() { echo $((42 + ${row_top[$1]} + 18)); }
@@ -56,7 +58,7 @@ boxes() {
 # The inside of one factor field as the screen shows it, clear of the spin button beside it.
 field_shot() {
   import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -crop "22x33+$((811 - 252 + 161 + 2))+$((42 + ${row_top[$1]} + 2))" +repage "$2"
+  convert "$work/shot.png" -crop "22x33+$((client_width - 252 + 161 + 2))+$((42 + ${row_top[$1]} + 2))" +repage "$2"
 }
 
 # Green of the chance wedge (red 100, green 169, blue 50) in the chart's strip of a screenshot:
@@ -128,7 +130,7 @@ xdotool search --onlyvisible --name "^ หมายเหตุ$" >/dev/null && 
 xdotool windowsize "$window" 300 200
 sleep 0.5
 size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-[ "$size" = "707x572" ] || fail "the shrunk window is $size, not the least size 707x572"
+[ "$size" = "862x572" ] || fail "the shrunk window is $size, not the least size 862x572"
 
 # Exit from the toolbar's first button, which the smallest window still shows.
 click $((7 + 16)) $((5 + 16))

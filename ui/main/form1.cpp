@@ -1,8 +1,10 @@
 #include "ui/main/form1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,7 +19,6 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
-#include "platform/print_default_printer.h"
 #include "platform/rounding.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
@@ -32,12 +33,14 @@
 #include "ui/main/toolbar_icons.h"
 #include "ui/notes/notes_command.h"
 #include "ui/notes/patient_ident.h"
+#include "ui/pie/earlier_visit.h"
 #include "ui/pie/legend.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/result_display.h"
 
 namespace {
 
+const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
 const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 // The clinical judgement a new assessment starts with.
 const QString kPresetClinicalJudgement = QStringLiteral("1");
@@ -137,6 +140,12 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
     {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
+    {"SpeedButton9", 224, "เปิด", ToolbarCommand::Open, &TForm1::SpeedButton9Click},
+    {"SpeedButton10", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SpeedButton10Click},
+    {"SpeedButton11", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SpeedButton11Click},
+    {"SpeedButton12", 317, "เปรียบเทียบกับการตรวจครั้งก่อน…", ToolbarCommand::Compare,
+     &TForm1::SpeedButton12Click},
+    {"SpeedButton13", 348, "ส่งออกเป็นตาราง…", ToolbarCommand::Export, &TForm1::SpeedButton13Click},
 };
 
 // A setting box with its caption on the setting panel.
@@ -275,7 +284,7 @@ struct TForm1::ChartRule {
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ"));
+  setWindowTitle(kTitle);
   setWindowIcon(ProgramIcon());
   move(0, 1);
   resize(kDesignClientSize);
@@ -283,6 +292,7 @@ TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
   CreateFactorRows();
   CreateResultArea();
   OrderTabStops();
+  CreateFileShortcuts();
   DockPanels();
   setMinimumSize(MinimumClientSize());
   FormCreate();
@@ -426,6 +436,10 @@ void TForm1::CreateResultArea() {
   Panel6->move(8, 342);
   Panel7 = pie::CreatePlaceholder(Panel4);
   Panel7->move(251, 212);
+
+  EarlierVisit = new pie::TEarlierVisit(this);
+  EarlierVisit->hide();
+  connect(EarlierVisit, &pie::TEarlierVisit::Closed, this, &TForm1::CloseComparison);
 }
 
 // The factor fields first, then the result they give, the toolbar left to right and the
@@ -514,10 +528,17 @@ void TForm1::DockPanels() {
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
   Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
   Panel2->setGeometry(w - panel2Width_, kToolbarHeight, panel2Width_, below);
-  Panel4->setGeometry(0, kToolbarHeight, std::max(0, w - panel2Width_), below);
+  const int earlierWidth = earlier_ ? EarlierVisit->width() : 0;
+  const int resultWidth = std::max(0, w - panel2Width_ - earlierWidth);
+  Panel4->setGeometry(0, kToolbarHeight, resultWidth, below);
+  if (earlier_) EarlierVisit->setGeometry(resultWidth, kToolbarHeight, earlierWidth, below);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MayReplaceAssessment()) {
+    event->ignore();
+    return;
+  }
   QWidget::closeEvent(event);
   // Closing the main window ends the program, even while the splash window still shows.
   QCoreApplication::quit();
@@ -549,6 +570,21 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   Panel7->setVisible(!shown);
   SpeedButton7->setEnabled(shown);
   SpeedButton5->setEnabled(shown);
+  EarlierVisit->SetCurrent(shown ? std::optional(model::SectorPercentages()) : std::nullopt);
+  ShowFileInTitle();
+}
+
+void TForm1::ShowFileInTitle() {
+  if (filePath_.isEmpty()) {
+    setWindowTitle(kTitle);
+    setWindowModified(false);
+    return;
+  }
+  // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled.
+  QString name = QFileInfo(filePath_).fileName();
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(name + QStringLiteral("[*] -") + kTitle);
+  setWindowModified(savedEntries_ && *savedEntries_ != Entries());
 }
 
 void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
@@ -611,6 +647,10 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
+  if (!MayReplaceAssessment()) return;
+  CloseComparison();
+  filePath_.clear();
+  savedEntries_.reset();
   ShowEmptyNoteLabels(noteLabels_);
   note_ = model::PatientNote();
   for (int i = 0; i < kRows; ++i) {
@@ -619,6 +659,7 @@ void TForm1::SpeedButton4Click() {
   ShowFirstItemUnselected(ComboBox1);
   model::SetRiskGroup(1);
   windows_.PatientIdent().ResetPageIndicator();
+  ShowFileInTitle();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -629,6 +670,7 @@ void TForm1::SpeedButton3Click() {
 }
 void TForm1::SpeedButton8Click() {
   RunNotesCommand(windows_.PatientIdent(), note_, noteLabels_);
+  ShowFileInTitle();
 }
 
 bool TForm1::BuildAdviceText() {
@@ -644,13 +686,14 @@ bool TForm1::BuildAdviceText() {
 }
 
 // The chart was computed from accepted texts only, so a digit the entry refused must not be
-// advised or printed. The first refused text, top to bottom, decides: a text that is not a
-// number is reported by the command's own check.
-bool TForm1::ReportsOutOfRangeField() {
+// advised, printed or saved. The first refused text, top to bottom, decides; the advice and
+// print commands leave a text that is not a number to their own check, while a file keeps
+// accepted texts only.
+bool TForm1::ReportsRefusedField(bool notANumberToo) {
   for (int i = 0; i < kRows; ++i) {
     const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), Maximum(i));
     if (!refusal) continue;
-    if (*refusal != kOutOfRange) return false;
+    if (*refusal != kOutOfRange && !notANumberToo) return false;
     platform::MessageBox::Stop(this, *refusal);
     maskEdits_[i]->setFocus();
     return true;
@@ -659,12 +702,12 @@ bool TForm1::ReportsOutOfRangeField() {
 }
 
 void TForm1::SpeedButton5Click() {
-  if (ReportsOutOfRangeField()) return;
+  if (ReportsRefusedField(false)) return;
   if (BuildAdviceText()) windows_.Advice().exec();
 }
 
 void TForm1::SpeedButton7Click() {
-  if (ReportsOutOfRangeField() || !BuildAdviceText()) return;
+  if (ReportsRefusedField(false) || !BuildAdviceText()) return;
   print::PrintData data;
   data.ScoreTexts = FactorTexts();
   data.CountryText = ComboBox2->currentText();
@@ -673,6 +716,6 @@ void TForm1::SpeedButton7Click() {
   data.Note = note_;
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
   data.WhatIfLines = windows_.Advice().WhatIfLines();
-  platform::DefaultPrinter printer;
-  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), printer);
+  data.Earlier = earlier_;
+  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
 }

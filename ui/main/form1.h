@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "file/assessment_file.h"
 #include "model/factors.h"
 #include "model/patient_note.h"
+#include "print/result_print_data.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 
@@ -17,6 +19,10 @@ class QToolButton;
 class TMaskEdit;
 class TPieFlytt;
 class TSpinButton;
+
+namespace pie {
+class TEarlierVisit;
+}  // namespace pie
 
 // What the main window reads of its screen; tests give both explicitly.
 struct DisplayFacts {
@@ -49,6 +55,13 @@ class TForm1 : public QWidget {
 
   const model::PatientNote& Note() const { return note_; }
 
+  // The assessment as a file keeps it: the factor fields, the model's settings and the note.
+  file::Assessment Entries() const;
+  // Replaces the assessment and the note with those of the file at `path`, through the factor
+  // fields and setting boxes as if typed; a file that is not good in every part changes nothing
+  // and shows what is wrong. True once opened.
+  bool OpenFile(const QString& path);
+
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
@@ -58,6 +71,14 @@ class TForm1 : public QWidget {
   void SpeedButton8Click();
   void ComboBox1Change();
   void ComboBox2Change();
+  // The assessment file commands: open, save, save as, compare with an earlier visit, export a
+  // research table.
+  void SpeedButton9Click();
+  void SpeedButton10Click();
+  void SpeedButton11Click();
+  void SpeedButton12Click();
+  void SpeedButton13Click();
+  void CloseComparison();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,12 +105,25 @@ class TForm1 : public QWidget {
   int ScreenWidth() const;
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
-  bool ReportsOutOfRangeField();
+  bool ReportsRefusedField(bool notANumberToo);
+  void CreateFileShortcuts();
+  void LoadEntries(const file::Assessment& entries);
+  void SetSetting(QComboBox* box, std::uint8_t index);
+  bool Save();
+  bool SaveAs();
+  bool SaveTo(const QString& path);
+  bool MayReplaceAssessment();
+  void ShowFileInTitle();
+  void ShowComparison(const print::EarlierVisit& earlier);
 
   Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
   model::PatientNote note_;
+  // The file the assessment came from or was last saved to, and its entries then.
+  QString filePath_;
+  std::optional<file::Assessment> savedEntries_;
+  std::optional<print::EarlierVisit> earlier_;
 
   QFrame* Panel3 = nullptr;
   QFrame* Panel5 = nullptr;
@@ -105,4 +139,5 @@ class TForm1 : public QWidget {
   NoteLabels noteLabels_{};
   QToolButton* SpeedButton5 = nullptr;
   QToolButton* SpeedButton7 = nullptr;
+  pie::TEarlierVisit* EarlierVisit = nullptr;
 };

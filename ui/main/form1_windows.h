@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/printer.h"
 #include "ui/advice/build_advice_text.h"
 
 class TAboutBox;
@@ -21,6 +24,8 @@ class Form1Windows {
   virtual advice::TAdvice& Advice() = 0;
   virtual advice::AdvicePageSets PageSets() = 0;
   virtual TPrintDlg& PrintDlg() = 0;
+  // A printer for one print command.
+  virtual std::unique_ptr<platform::Printer> NewPrinter() = 0;
 
  protected:
   ~Form1Windows() = default;

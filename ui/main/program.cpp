@@ -1,8 +1,10 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "model/assessment.h"
+#include "platform/print_default_printer.h"
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
 #include "print/print_dlg.h"
@@ -32,6 +34,7 @@ Program::Program() {
   dlg6080_ = std::make_unique<advice::AdvicePageSet>(3);
   dlg80100_ = std::make_unique<advice::AdvicePageSet>(4);
   printDlg_ = std::make_unique<TPrintDlg>(form1_.get());
+  printers_ = [] { return std::make_unique<platform::DefaultPrinter>(); };
 }
 
 Program::~Program() = default;
@@ -47,5 +50,11 @@ int RunOrvalin(int argc, char* argv[]) {
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
   if (program.SplashForm().isVisible()) program.SplashForm().raise();
+  // The first argument is an assessment file to open, as the desktop passes one; it opens once
+  // the event loop runs, so a box about a bad file shows over the main window.
+  const QString file = QApplication::arguments().value(1);
+  if (!file.isEmpty()) {
+    QTimer::singleShot(0, &program.Form1(), [&program, file] { program.Form1().OpenFile(file); });
+  }
   return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/main/form1_windows.h"
@@ -27,6 +28,12 @@ class Program final : public Form1Windows {
   advice::TAdvice& Advice() override { return *advice_; }
   advice::AdvicePageSets PageSets() override;
   TPrintDlg& PrintDlg() override { return *printDlg_; }
+  std::unique_ptr<platform::Printer> NewPrinter() override { return printers_(); }
+  // The print commands print on what `make` gives instead of the system's default printer, as
+  // message boxes are answered in tests.
+  void UsePrinters(std::function<std::unique_ptr<platform::Printer>()> make) {
+    printers_ = std::move(make);
+  }
 
  private:
   // In creation order, so the dialogs, Form1's children, are destroyed before it.
@@ -42,6 +49,7 @@ class Program final : public Form1Windows {
   std::unique_ptr<advice::AdvicePageSet> dlg6080_;
   std::unique_ptr<advice::AdvicePageSet> dlg80100_;
   std::unique_ptr<TPrintDlg> printDlg_;
+  std::function<std::unique_ptr<platform::Printer>()> printers_;
 };
 
 // The whole program: start-up, the event loop until the main window closes, exit code 0.

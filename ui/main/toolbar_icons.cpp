@@ -202,6 +202,95 @@ void PaintPrint(QPainter& p, const Ink& ink) {
   for (const qreal y : {23.5, 25.5}) p.drawLine(QPointF(11, y), QPointF(21, y));
 }
 
+void PaintFolder(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x8A6410));
+  p.setBrush(ink(0xE8B03A));
+  p.drawPolygon(
+      QPolygonF({{3.5, 8.5}, {11.5, 8.5}, {14.5, 11.5}, {26.5, 11.5}, {26.5, 26.5}, {3.5, 26.5}}));
+  p.setBrush(ink.Vertical(14, 27, 0xFFD66A, 0xF0A81E));
+  p.drawPolygon(QPolygonF({{3.5, 26.5}, {7.5, 15.5}, {29.5, 15.5}, {26.5, 26.5}}));
+}
+
+void PaintOpen(QPainter& p, const Ink& ink) {
+  PaintFolder(p, ink);
+  p.setPen(ink.Pen(0x1F6E2C));
+  p.setBrush(ink(0x3CB44B));
+  p.drawPolygon(QPolygonF({{18.5, 3.5},
+                           {24.5, 8.5},
+                           {21.5, 8.5},
+                           {21.5, 13.5},
+                           {15.5, 13.5},
+                           {15.5, 8.5},
+                           {12.5, 8.5}}));
+}
+
+// A diskette: body, metal shutter and label.
+void PaintDiskette(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x1C3560));
+  p.setBrush(ink.Vertical(4, 28, 0x3D6FC4, 0x244C94));
+  p.drawPolygon(QPolygonF({{4.5, 4.5}, {24.5, 4.5}, {27.5, 7.5}, {27.5, 27.5}, {4.5, 27.5}}));
+  p.setBrush(ink(0xC8CED6));
+  p.drawRect(QRectF(9.5, 4.5, 12, 8));
+  p.setBrush(ink(0x1C3560));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(17, 6, 3, 5));
+  p.setPen(ink.Pen(0x1C3560));
+  p.setBrush(ink(0xFFFFFF));
+  p.drawRect(QRectF(7.5, 16.5, 17, 11));
+  p.setPen(ink.Pen(0x9AA6B4));
+  for (const qreal y : {20.5, 23.5}) p.drawLine(QPointF(10, y), QPointF(22, y));
+}
+
+void PaintSaveAs(QPainter& p, const Ink& ink) {
+  PaintDiskette(p, ink);
+  p.save();
+  p.translate(18.5, 28.5);
+  p.rotate(-45);
+  p.setPen(ink.Pen(0x6E5000));
+  p.setBrush(ink(0xF3D3A0));
+  p.drawPolygon(QPolygonF({{0, 0}, {4, -2}, {4, 2}}));
+  p.setBrush(ink.Vertical(-2, 2, 0xFFD34A, 0xE09A00));
+  p.drawRect(QRectF(4, -2, 11, 4));
+  p.restore();
+}
+
+// Two small charts side by side: the earlier visit faded, the current one bright.
+void PaintCompare(QPainter& p, const Ink& ink) {
+  const auto pie = [&p, &ink](QPointF centre, qreal radius, QRgb chance, QRgb risk) {
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    p.setPen(ink.Pen(0x3A4048));
+    p.setBrush(ink(risk));
+    p.drawEllipse(box);
+    p.setBrush(ink(chance));
+    p.drawPie(box, 0, 16 * 200);
+  };
+  pie(QPointF(10, 12), 7, 0x9CC98A, 0xE6A0A0);
+  pie(QPointF(20.5, 19.5), 8.5, 0x64A932, 0xFF6666);
+  p.setPen(ink.Pen(0x1F4F9C, 1.6));
+  p.drawLine(QPointF(4, 28), QPointF(11, 28));
+  p.drawLine(QPointF(8.5, 25.5), QPointF(11, 28));
+}
+
+void PaintExport(QPainter& p, const Ink& ink) {
+  p.setPen(ink.Pen(0x2E6B3A));
+  p.setBrush(ink(0xFFFFFF));
+  p.drawRect(QRectF(3.5, 4.5, 19, 22));
+  p.setBrush(ink(0x7CC68A));
+  p.drawRect(QRectF(3.5, 4.5, 19, 5));
+  p.setPen(ink.Pen(0x8FB89A));
+  for (const qreal y : {14.5, 19.5}) p.drawLine(QPointF(3.5, y), QPointF(22.5, y));
+  for (const qreal x : {9.5, 15.5}) p.drawLine(QPointF(x, 9.5), QPointF(x, 26.5));
+  p.setPen(ink.Pen(0x1F4F9C));
+  p.setBrush(ink(0x3D7FE0));
+  p.drawPolygon(QPolygonF({{17.5, 19.5},
+                           {23.5, 19.5},
+                           {23.5, 16.5},
+                           {29.5, 22},
+                           {23.5, 27.5},
+                           {23.5, 24.5},
+                           {17.5, 24.5}}));
+}
+
 void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
   switch (command) {
     case ToolbarCommand::Exit:
@@ -218,6 +307,16 @@ void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
       return PaintAdvice(painter, ink);
     case ToolbarCommand::Print:
       return PaintPrint(painter, ink);
+    case ToolbarCommand::Open:
+      return PaintOpen(painter, ink);
+    case ToolbarCommand::Save:
+      return PaintDiskette(painter, ink);
+    case ToolbarCommand::SaveAs:
+      return PaintSaveAs(painter, ink);
+    case ToolbarCommand::Compare:
+      return PaintCompare(painter, ink);
+    case ToolbarCommand::Export:
+      return PaintExport(painter, ink);
   }
 }
 

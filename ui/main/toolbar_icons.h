@@ -3,9 +3,22 @@
 #include <QIcon>
 
 // The commands of the main window's toolbar, left to right; the buttons that carry them are
-// SpeedButton1, SpeedButton4, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton5 and
-// SpeedButton7.
-enum class ToolbarCommand { Exit, New, About, Help, Notes, Advice, Print };
+// SpeedButton1, SpeedButton4, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton5,
+// SpeedButton7, then the assessment file commands SpeedButton9 to SpeedButton13.
+enum class ToolbarCommand {
+  Exit,
+  New,
+  About,
+  Help,
+  Notes,
+  Advice,
+  Print,
+  Open,
+  Save,
+  SaveAs,
+  Compare,
+  Export
+};
 
 // The button picture for `command` with a Normal and a greyed Disabled look, offered at 32 × 32
 // and at 24 × 24 for device pixel ratios 1, 2 and 3, and drawn at the pixel size it is shown at

@@ -22,9 +22,20 @@ qsizetype CodePointCount(QStringView text) {
 qsizetype ClusterStartAtOrBefore(const QString& text, qsizetype index) {
   if (index <= 0) return 0;
   if (index >= text.size()) return text.size();
+  // Only the text near `index` is analysed, so cutting a huge paste costs what a short one
+  // does; the whole text only when a cluster reaches back beyond it.
+  constexpr qsizetype kReach = 256;
+  constexpr qsizetype kAhead = 4;
+  const qsizetype from = std::max<qsizetype>(0, index - kReach);
+  const qsizetype to = std::min(text.size(), index + kAhead);
+  QTextBoundaryFinder near(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+  near.setPosition(index - from);
+  if (near.isAtBoundary()) return index;
+  const qsizetype previous = near.toPreviousBoundary();
+  if (previous > 0 || from == 0) return from + std::max<qsizetype>(0, previous);
   QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
   clusters.setPosition(index);
-  return clusters.isAtBoundary() ? index : std::max<qsizetype>(0, clusters.toPreviousBoundary());
+  return std::max<qsizetype>(0, clusters.toPreviousBoundary());
 }
 
 QString CutToCodePoints(const QString& text, int count) {

@@ -30,8 +30,7 @@ constexpr int kLabelPitch = 34;
 constexpr int kLabelWidth = 189;
 constexpr int kLabelHeight = 24;
 
-void ShowNoteLabels(const NoteLabels& labels,
-                    const std::array<QString, model::kNoteFields>& texts) {
+void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteFields>& texts) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     labels[i]->setText(texts[i].isEmpty() ? QString(kNoteLabels[i].emptyText) : texts[i]);
   }
@@ -54,13 +53,19 @@ NoteLabels CreateNoteLabels(QWidget* panel12) {
 }
 
 void ShowEmptyNoteLabels(const NoteLabels& labels) {
-  ShowNoteLabels(labels, {});
+  ShowTexts(labels, {});
+}
+
+void ShowNoteLabels(const NoteLabels& labels, const model::PatientNote& note) {
+  std::array<QString, model::kNoteFields> texts;
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) texts[i] = note.*model::kNoteFieldOrder[i];
+  ShowTexts(labels, texts);
 }
 
 bool RunNotesCommand(TPatientIdent& dialog, model::PatientNote& note, const NoteLabels& labels) {
   dialog.LoadNote(note);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.StoreNote(note);
-  ShowNoteLabels(labels, dialog.FieldTexts());
+  ShowTexts(labels, dialog.FieldTexts());
   return true;
 }

@@ -18,6 +18,9 @@ NoteLabels CreateNoteLabels(QWidget* panel12);
 // New assessment: each label shows the name of its field.
 void ShowEmptyNoteLabels(const NoteLabels& labels);
 
+// An opened assessment: each label shows the note's text, or its field's name while empty.
+void ShowNoteLabels(const NoteLabels& labels, const model::PatientNote& note);
+
 // The notes command: loads the dialog from the note and shows it modally. Only OK stores the
 // edits and the comment lines in the note and shows the typed texts in the labels; any other
 // way of closing leaves both unchanged. Returns whether the note was stored.

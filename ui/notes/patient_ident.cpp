@@ -17,23 +17,19 @@ namespace {
 constexpr int kFormFontPixels = 13;
 constexpr int kFieldFontPixels = 16;
 
-// Longest comment line the note keeps, in code points; storing the note drops the rest.
-constexpr int kCommentLineLength = 255;
-
 struct FieldEdit {
   const char* name;
   int maximum;  // characters the edit takes
-  int kept;     // characters the note keeps
   QRect geometry;
 };
 
 // In the note's field order, which is also the tab order.
 const std::array<FieldEdit, model::kNoteFields> kFieldEdits{{
-    {"Edit1", 31, 31, {98, 34, 223, 28}},
-    {"Edit5", 50, 31, {98, 80, 223, 28}},
-    {"Edit2", 31, 31, {446, 80, 223, 28}},
-    {"Edit3", 23, 23, {101, 145, 162, 28}},
-    {"Edit4", 50, 31, {447, 145, 223, 28}},
+    {"Edit1", 31, {98, 34, 223, 28}},
+    {"Edit5", 50, {98, 80, 223, 28}},
+    {"Edit2", 31, {446, 80, 223, 28}},
+    {"Edit3", 23, {101, 145, 162, 28}},
+    {"Edit4", 50, {447, 145, 223, 28}},
 }};
 
 struct Caption {
@@ -180,11 +176,12 @@ void TPatientIdent::LoadNote(const model::PatientNote& note) {
 
 void TPatientIdent::StoreNote(model::PatientNote& note) const {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    note.*model::kNoteFieldOrder[i] = CutToCodePoints(edits_[i]->text(), kFieldEdits[i].kept);
+    note.*model::kNoteFieldOrder[i] =
+        CutToCodePoints(edits_[i]->text(), model::kNoteFieldLengths[i]);
   }
   note.CommentLines.clear();
   for (const QString& line : SMemo1->Lines()) {
-    note.CommentLines.append(CutToCodePoints(line, kCommentLineLength));
+    note.CommentLines.append(CutToCodePoints(line, model::kCommentLineLength));
   }
 }
 

@@ -46,7 +46,7 @@ void TSMemo::insertFromMimeData(const QMimeData* source) {
   // Carriage returns and paragraph separators already start paragraphs; line separators do not.
   QString text = source->text();
   text.replace(QChar::LineSeparator, u'\n');
-  insertPlainText(text);
+  insertPlainText(platform::BreakLongParagraphs(text, *this));
 }
 
 void TSMemo::scrollContentsBy(int dx, int dy) {

@@ -348,22 +348,26 @@ class Form1Test : public QObject {
     QTest::addColumn<QRect>("chart");
     QTest::addColumn<QPoint>("placeholder");
     QTest::addColumn<QPoint>("legend");
-    // Panel4 559 x 574: t = 357, side 335.
-    QTest::newRow("design size") << QSize(811, 616) << 1280 << QRect(216, 121, 335, 335)
-                                 << QPoint(285, 213) << QPoint(8, 350);
-    // t = 360 gives 337.5, rounded to the even 338; t = 344 gives 322.5 and 322.
-    QTest::newRow("t 360") << QSize(814, 616) << 1280 << QRect(215, 119, 338, 338)
-                           << QPoint(287, 213) << QPoint(8, 350);
-    QTest::newRow("t 344") << QSize(798, 616) << 1280 << QRect(215, 127, 322, 322)
-                           << QPoint(279, 213) << QPoint(8, 350);
+    // The toolbar's file buttons make the window at least 862 wide. Panel4 610 x 574: t = 408,
+    // 382.5 rounded to the even side 382.
+    QTest::newRow("least width, design height")
+        << QSize(862, 616) << 1280 << QRect(217, 97, 382, 382) << QPoint(311, 213)
+        << QPoint(8, 350);
+    // t = 409: side 383, whose half makes the top 95.5, rounded to the even 96; t / 2 = 204.5
+    // rounds to 204 for the placeholder.
+    QTest::newRow("t 409") << QSize(863, 616) << 1280 << QRect(218, 97, 383, 383)
+                           << QPoint(311, 213) << QPoint(8, 350);
+    // t = 424 gives 397.5 and the even 398.
+    QTest::newRow("t 424") << QSize(878, 616) << 1280 << QRect(217, 89, 398, 398)
+                           << QPoint(319, 213) << QPoint(8, 350);
     // Wide panels: 525 on a screen wider than 800, 400 on one 800 wide.
     QTest::newRow("cap 525") << QSize(1252, 700) << 1280 << QRect(341, 67, 525, 525)
                              << QPoint(506, 255) << QPoint(8, 434);
     QTest::newRow("cap 400") << QSize(1252, 700) << 800 << QRect(403, 130, 400, 400)
                              << QPoint(506, 255) << QPoint(8, 434);
-    // The smallest window: Panel4 455 x 530, t = 253, side 237.
-    QTest::newRow("minimum size") << QSize(707, 572) << 1280 << QRect(213, 147, 237, 237)
-                                  << QPoint(233, 191) << QPoint(8, 306);
+    // The smallest window: Panel4 610 x 530.
+    QTest::newRow("minimum size") << QSize(862, 572) << 1280 << QRect(217, 75, 382, 382)
+                                  << QPoint(311, 191) << QPoint(8, 306);
   }
 
   void Layout() {
@@ -389,9 +393,9 @@ class Form1Test : public QObject {
   // the factor column ends right below row 10.
   void SmallestWindowKeepsEveryControlClear() {
     form->resize(300, 200);
-    QCOMPARE(form->size(), QSize(707, 572));
+    QCOMPARE(form->size(), QSize(862, 572));
     auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
-    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton7"))->geometry();
+    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton13"))->geometry();
     QCOMPARE(panel5->x(), lastButton.right() + 1);
     auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
     QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());

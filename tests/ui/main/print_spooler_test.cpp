@@ -1,3 +1,4 @@
+#include <cups/cups.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/print_messages.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
+#include "stalling_relay.h"
 #include "tests/event_count.h"
 #include "tests/find_child.h"
 #include "ui/main/form1.h"
@@ -33,6 +35,7 @@
 #include "ui/notes/patient_ident.h"
 
 Q_DECLARE_METATYPE(print::ColourMode)
+Q_DECLARE_METATYPE(StallingRelay::Point)
 
 namespace {
 
@@ -76,30 +79,50 @@ class PrivateScheduler {
     for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
-    const QString socket = root.filePath("cups.sock");
-    const bool written =
-        Write(root.filePath("etc/cupsd.conf"),
-              QString("Listen %1\nLogLevel debug\nWebInterface No\nBrowsing Off\n"
-                      "DefaultAuthType None\n"
-                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                      "</Policy>\n")
-                  .arg(socket)) &&
-        Write(root.filePath("etc/cups-files.conf"),
-              QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                      "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
-                      "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
-                      "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                      "User lp\nGroup lp\nSystemGroup root\n")
-                  .arg(root.path()));
-    if (!written) return "cannot write the scheduler's configuration";
+    if (!WriteConfiguration({})) return "cannot write the scheduler's configuration";
+    // cups-pdf writes every scheduler's files into one folder, named by job number; numbers of
+    // this run's own keep them apart from another test's running at the same time.
+    if (!Write(root.filePath("cache/job.cache"),
+               QString("NextJobId %1\n").arg(1000 + getpid() % 100000 * 10))) {
+      return "cannot write the scheduler's job cache";
+    }
 
     // The program and every CUPS tool started from here use this scheduler only.
-    qputenv("CUPS_SERVER", socket.toUtf8());
+    qputenv("CUPS_SERVER", Socket().toUtf8());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     // A personal default printer in ~/.cups would override the scheduler's.
     qputenv("HOME", root.filePath("home").toUtf8());
+    if (const QString problem = Launch(); !problem.isEmpty()) return problem;
 
+    const QRegularExpressionMatch driver =
+        QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
+            .match(Run("lpinfo", {"-m"}).output);
+    if (!driver.hasMatch()) return "no cups-pdf driver is installed";
+    this->driver = driver.captured(1);
+    return AddQueue();
+  }
+
+  bool WriteConfiguration(const QString& extra) {
+    const QDir root(folder.path());
+    return Write(root.filePath("etc/cupsd.conf"),
+                 QString("Listen %1\nLogLevel debug\nWebInterface No\nBrowsing Off\n"
+                         "DefaultAuthType None\n%2\n"
+                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                         "</Policy>\n")
+                     .arg(Socket(), extra)) &&
+           Write(root.filePath("etc/cups-files.conf"),
+                 QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                         "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
+                         "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
+                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                         "User lp\nGroup lp\nSystemGroup root\n")
+                     .arg(root.path()));
+  }
+
+  // Empty once the scheduler answers.
+  QString Launch() {
+    const QDir root(folder.path());
     cupsd.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The scheduler ends with this test, whichever way the test ends.
     cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
@@ -108,13 +131,13 @@ class PrivateScheduler {
     if (!cupsd.waitForStarted()) return "cupsd could not be started";
     for (int i = 0; i < 100 && !Running(); ++i) QTest::qWait(100);
     if (!Running()) return "the private cupsd does not answer: " + Log();
+    return {};
+  }
 
-    const QRegularExpressionMatch driver =
-        QRegularExpression("^(\\S*CUPS-PDF_opt\\.ppd)", QRegularExpression::MultilineOption)
-            .match(Run("lpinfo", {"-m"}).output);
-    if (!driver.hasMatch()) return "no cups-pdf driver is installed";
-    this->driver = driver.captured(1);
-    return AddQueue();
+  // Starts the scheduler again with `extra` in its configuration; its queue stays.
+  bool Restart(const QString& extra) {
+    Stop();
+    return WriteConfiguration(extra) && Launch().isEmpty();
   }
 
   QString AddQueue() {
@@ -133,6 +156,9 @@ class PrivateScheduler {
     cupsd.waitForFinished(10000);
   }
 
+  QString Socket() const { return QDir(folder.path()).filePath("cups.sock"); }
+  QString Folder() const { return folder.path(); }
+
   // Stops and resumes the scheduler's process, as a hung scheduler would be.
   void Freeze() { kill(pid_t(cupsd.processId()), SIGSTOP); }
   void Thaw() { kill(pid_t(cupsd.processId()), SIGCONT); }
@@ -141,6 +167,18 @@ class PrivateScheduler {
   // The scheduler has no other queue than the test's.
   bool Idle() { return Run("lpstat", {"-o"}).output.trimmed().isEmpty(); }
   int CompletedJobs() { return int(Run("lpstat", {"-W", "completed", "-o"}).output.count('\n')); }
+
+  // The jobs the scheduler finished printing since it was started, from its own log, which no
+  // other scheduler on the machine writes to.
+  QList<int> PrintedJobs() {
+    QFile log(QDir(folder.path()).filePath("log/error_log"));
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    QList<int> jobs;
+    const QRegularExpression completed(R"(\[Job (\d+)\] Job completed\.)");
+    for (auto match = completed.globalMatch(QString::fromUtf8(log.readAll())); match.hasNext();)
+      jobs.append(match.next().captured(1).toInt());
+    return jobs;
+  }
 
   QString Log() {
     QFile log(QDir(folder.path()).filePath("log/error_log"));
@@ -183,6 +221,35 @@ QSize PdfPaper(const QString& pdf) {
   if (!size.hasMatch()) return {};
   return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
 }
+
+// The time-out the program is given here; a freeze may exceed it by the drawing of the pages.
+constexpr std::chrono::milliseconds kTestLimit{2000};
+constexpr int kDrawingAllowanceMs = 1500;
+
+const QString kResultTitle = "โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น";
+
+QString NotAnswering() {
+  return platform::SchedulerNotAnsweringMessage(platform::NoAnswerWithin(2));
+}
+
+// The longest stretch in which a timer of the window's thread could not fire.
+class FreezeMeter {
+ public:
+  FreezeMeter() {
+    clock.start();
+    timer.callOnTimeout([this] { longest = std::max(longest, clock.restart()); });
+    timer.start(10);
+  }
+  qint64 Longest() {
+    longest = std::max(longest, clock.elapsed());
+    return longest;
+  }
+
+ private:
+  QElapsedTimer clock;
+  QTimer timer;
+  qint64 longest = 0;
+};
 
 // The program under test, made afresh for each case.
 std::unique_ptr<Program> program;
@@ -235,6 +302,8 @@ class PrintSpoolerTest : public QObject {
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
   void jobRefusedWhenHandedOverIsReported();
+  void stalledSchedulerHoldsTheWindowForOneLimit_data();
+  void stalledSchedulerHoldsTheWindowForOneLimit();
   void fieldTextThatIsNotANumberEndsBeforeTheOptions();
 
  private:
@@ -252,6 +321,7 @@ void PrintSpoolerTest::initTestCase() {
 void PrintSpoolerTest::init() {
   model::InitAssessment();
   program = std::make_unique<Program>();
+  program->UsePrinters([] { return std::make_unique<platform::DefaultPrinter>(kTestLimit); });
   program->Form1().show();
   QVERIFY(QTest::qWaitForWindowExposed(&program->Form1()));
   TypeAssessment();
@@ -304,8 +374,12 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   const auto ready = [&] {
     added.clear();
     const QHash<QString, QDateTime> now = PdfFiles();
+    const QList<int> jobs = scheduler.PrintedJobs();
     for (auto file = now.cbegin(); file != now.cend(); ++file) {
-      if (before.value(file.key()) != file.value()) added.append(file.key());
+      const bool ours = std::any_of(jobs.cbegin(), jobs.cend(), [&](int job) {
+        return file.key().endsWith(QString("-job_%1.pdf").arg(job));
+      });
+      if (ours && before.value(file.key()) != file.value()) added.append(file.key());
     }
     return added.size() == 2 && scheduler.Idle();
   };
@@ -318,12 +392,13 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QString advice;
   for (const QString& file : added) {
     // Kept beside the build for a look; cups-pdf's folder is left as it was.
-    const QString kept =
-        QDir(folder).filePath(file.contains("advice") ? "advice.pdf" : "result.pdf");
+    // cups-pdf names each file after its job, the advice's Thai title escaped.
+    const bool isAdvice = file.startsWith("Orvalin_-_");
+    const QString kept = QDir(folder).filePath(isAdvice ? "advice.pdf" : "result.pdf");
     QFile::remove(kept);
     QVERIFY(QFile::copy(QDir(OutputFolder()).filePath(file), kept));
     QVERIFY(QFile::remove(QDir(OutputFolder()).filePath(file)));
-    (file.contains("advice") ? advice : result) = kept;
+    (isAdvice ? advice : result) = kept;
   }
   QVERIFY2(!result.isEmpty() && !advice.isEmpty(), qPrintable(added.join(", ")));
 
@@ -349,8 +424,10 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
   QTest::newRow("rejecting once the options are chosen")
       << "rejecting later" << platform::PrinterRejectingMessage(kQueue, reason);
   QTest::newRow("no default printer") << "no queue" << platform::NoDefaultPrinterMessage();
-  QTest::newRow("scheduler not answering")
-      << "frozen" << platform::SchedulerNotAnsweringMessage("ไม่มีคำตอบภายใน 5 วินาที");
+  QTest::newRow("scheduler not answering") << "frozen" << NotAnswering();
+  // A spool with no room for the job, as when its disk is full, refuses it as too large.
+  QTest::newRow("no room in the spool")
+      << "no room" << platform::NoRoomForJobMessage("HTTP 413 Request Entity Too Large");
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
@@ -361,6 +438,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   const auto restore = qScopeGuard([&] {
     scheduler.Thaw();
     if (state == "no queue") QVERIFY(scheduler.AddQueue().isEmpty());
+    if (state == "no room") QVERIFY(scheduler.Restart({}));
     Run("cupsenable", {kQueue});
     Run("cupsaccept", {kQueue});
   });
@@ -369,6 +447,7 @@ void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox() {
   if (state == "stopped") QCOMPARE(Run("cupsdisable", {"-r", reason, kQueue}).exitCode, 0);
   if (state == "no queue") QCOMPARE(Run("lpadmin", {"-x", kQueue}).exitCode, 0);
   if (state == "frozen") scheduler.Freeze();
+  if (state == "no room") QVERIFY(scheduler.Restart("MaxRequestSize 10k"));
 
   const CursorAtBoxes boxes;
   // The printer is asked before the options dialog; the dialog still opens, since saving as
@@ -407,6 +486,92 @@ void PrintSpoolerTest::jobRefusedWhenHandedOverIsReported() {
              qPrintable(message));
   }
   QVERIFY(scheduler.Idle());
+}
+
+void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit_data() {
+  QTest::addColumn<int>("request");
+  QTest::addColumn<StallingRelay::Point>("point");
+  // Empty where buffering decides between "not printed" and "may have printed".
+  QTest::addColumn<QString>("message");
+
+  using Point = StallingRelay::Point;
+  // Requests: 0 the printer check before the options, 1 the result's look-up, 2 its job,
+  // 3 the advice's look-up, 4 its job.
+  QTest::newRow("look-up before the options") << 0 << Point::Before << NotAnswering();
+  QTest::newRow("look-up of the result") << 1 << Point::Before << NotAnswering();
+  QTest::newRow("job creation") << 2 << Point::Before << QString();
+  QTest::newRow("the document") << 2 << Point::HalfwayThroughBody << QString();
+  QTest::newRow("the document's end")
+      << 2 << Point::AfterBody
+      << "\"" + kResultTitle +
+             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
+             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             NotAnswering() + "\n\nหาก \"" + kResultTitle +
+             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
+             "มิฉะนั้นจะพิมพ์ซ้ำ";
+  QTest::newRow("look-up of the advice")
+      << 3 << Point::Before
+      << "พิมพ์ \"" + kResultTitle + "\" แล้ว\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             NotAnswering() +
+             "\n\nเมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
+             "เพื่อไม่ให้ \"" +
+             kResultTitle + "\" พิมพ์ซ้ำ";
+}
+
+void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
+  QFETCH(int, request);
+  QFETCH(StallingRelay::Point, point);
+  QFETCH(QString, message);
+  const qsizetype printedBefore = scheduler.PrintedJobs().size();
+  const QString relayPath = QDir(scheduler.Folder()).filePath("relay.sock");
+  StallingRelay relay(relayPath, scheduler.Socket(), request, point,
+                      [this] { scheduler.Freeze(); });
+  QVERIFY(relay.Listening());
+  // Only the program goes through the relay; the CUPS tools the test runs do not.
+  cupsSetServer(relayPath.toUtf8().constData());
+  const auto restore = qScopeGuard([this] {
+    cupsSetServer(nullptr);
+    scheduler.Thaw();
+  });
+
+  qint64 longest = 0;
+  {
+    FreezeMeter meter;
+    PressPrint(print::ColourMode::BlackAndWhite);
+    longest = meter.Longest();
+  }
+  QVERIFY(relay.Stalled());
+  scheduler.Thaw();
+
+  // One question went unanswered, so the window was held for one limit and no more, and
+  // nothing further was asked, not even to cancel.
+  QVERIFY2(longest < kTestLimit.count() + kDrawingAllowanceMs,
+           qPrintable(QString::number(longest)));
+  QCOMPARE(relay.RequestsAfterStall(), 0);
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  const QString shown = platform::MessageBox::Recorded()[0].text;
+  if (!message.isEmpty()) QCOMPARE(shown, message);
+  qInfo("held for %lld ms; %s", longest, qPrintable(shown.section('\n', 0, 0)));
+
+  // What the message says is what the scheduler made of the job once it ran again: it first
+  // reads what waited for it, then runs what it took.
+  QVERIFY(scheduler.Running());
+  QTRY_VERIFY_WITH_TIMEOUT(scheduler.Idle(), 60000);
+  const QList<int> printed = scheduler.PrintedJobs().mid(printedBefore);
+  const qsizetype added = printed.size();
+  // cups-pdf's folder is left as it was.
+  for (const int job : printed) {
+    for (const QString& file : QDir(OutputFolder()).entryList({QString("*-job_%1.pdf").arg(job)}))
+      QFile::remove(QDir(OutputFolder()).filePath(file));
+  }
+  if (shown.startsWith("พิมพ์ ")) {
+    QCOMPARE(added, qsizetype(1));
+  } else if (shown.contains("อาจพิมพ์ออกมาแล้ว")) {
+    QVERIFY(added <= 1);
+  } else {
+    QCOMPARE(shown, NotAnswering());
+    QCOMPARE(added, qsizetype(0));
+  }
 }
 
 void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {

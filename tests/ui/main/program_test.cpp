@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
+#include "standalone_windows.h"
 #include "tests/context_menu.h"
 #include "tests/find_child.h"
 #include "ui/advice/advice_page_set.h"
@@ -60,6 +61,7 @@ class ProgramTest : public QObject {
 
   void init() {
     program = std::make_unique<Program>();
+    program->UsePrinters([] { return std::make_unique<NoPrinter>(); });
     Form1 = &program->Form1();
     AboutBox = &program->AboutBox();
     HelpBox1 = &program->HelpBox1();

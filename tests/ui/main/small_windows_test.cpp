@@ -559,6 +559,11 @@ void SmallWindowsTest::toolbarIcons_data() {
   QTest::newRow("notes") << ToolbarCommand::Notes;
   QTest::newRow("advice") << ToolbarCommand::Advice;
   QTest::newRow("print") << ToolbarCommand::Print;
+  QTest::newRow("open") << ToolbarCommand::Open;
+  QTest::newRow("save") << ToolbarCommand::Save;
+  QTest::newRow("save as") << ToolbarCommand::SaveAs;
+  QTest::newRow("compare") << ToolbarCommand::Compare;
+  QTest::newRow("export") << ToolbarCommand::Export;
 }
 
 // Both looks exist as drawn pictures (not a look the toolkit derives) at 32 × 32 and at the
@@ -598,8 +603,10 @@ void SmallWindowsTest::toolbarIcons() {
 
 void SmallWindowsTest::toolbarIconsDifferFromEachOther() {
   const ToolbarCommand commands[] = {
-      ToolbarCommand::Exit,  ToolbarCommand::New,    ToolbarCommand::About, ToolbarCommand::Help,
-      ToolbarCommand::Notes, ToolbarCommand::Advice, ToolbarCommand::Print};
+      ToolbarCommand::Exit,   ToolbarCommand::New,     ToolbarCommand::About,
+      ToolbarCommand::Help,   ToolbarCommand::Notes,   ToolbarCommand::Advice,
+      ToolbarCommand::Print,  ToolbarCommand::Open,    ToolbarCommand::Save,
+      ToolbarCommand::SaveAs, ToolbarCommand::Compare, ToolbarCommand::Export};
   QList<QImage> seen;
   for (const ToolbarCommand command : commands) {
     const QImage image = ToolbarIcon(command).pixmap(QSize(32, 32), 1.0).toImage();

@@ -10,6 +10,19 @@
 #include "ui/main/help_box.h"
 #include "ui/notes/patient_ident.h"
 
+// A printer that is never there, so no test reaches the machine's own print service.
+class NoPrinter final : public platform::Printer {
+ public:
+  QSize PageSize() override { Refuse(); }
+  void BeginDoc(const QString&) override { Refuse(); }
+  void NewPage() override { Refuse(); }
+  void EndDoc() override { Refuse(); }
+  platform::PrintCanvas& Canvas() override { Refuse(); }
+
+ private:
+  [[noreturn]] static void Refuse() { throw platform::PrintError("no printer in this test"); }
+};
+
 // The main window's dialogs without the rest of the program: each made when a command first
 // asks for it, none a child of the main window.
 class StandaloneWindows final : public Form1Windows {
@@ -22,6 +35,7 @@ class StandaloneWindows final : public Form1Windows {
     return {&pageSets[0], &pageSets[1], &pageSets[2], &pageSets[3], &pageSets[4]};
   }
   TPrintDlg& PrintDlg() override { return Made(printDlg); }
+  std::unique_ptr<platform::Printer> NewPrinter() override { return std::make_unique<NoPrinter>(); }
 
  private:
   template <typename T>

@@ -76,6 +76,13 @@ void CodePointsTest::CutNeverBreaksACluster_data() {
   QTest::newRow("carriage return and line feed") << "a\r\nb" << 2 << "a";
   QTest::newRow("cut right after a cluster")
       << QString::fromUtf8("ab👍🏽c") << 4 << QString::fromUtf8("ab👍🏽");
+  // A long paste is cut where it is short: only the end matters, far into the text.
+  const QString paste = QString("x").repeated(100000);
+  QTest::newRow("flag deep in a long paste") << paste + thailand + "y" << 100001 << paste;
+  // A letter with more marks than the cut looks back over stays whole.
+  const QString marks = QString(QChar(0x0301)).repeated(600);
+  QTest::newRow("cluster longer than the look-back") << "ab" + marks << 400 << "a";
+  QTest::newRow("cluster ending just before the cut") << "a" + marks + "b" << 601 << "a" + marks;
 }
 
 void CodePointsTest::CutNeverBreaksACluster() {

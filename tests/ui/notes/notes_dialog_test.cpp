@@ -1,3 +1,4 @@
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -67,6 +69,22 @@ struct NotesHost {
   void ClickOk() { QTest::mouseClick(Child<QPushButton>("OKBtn"), Qt::LeftButton); }
   void ClickCancel() { QTest::mouseClick(Child<QPushButton>("Cancel"), Qt::LeftButton); }
 };
+
+// The lines the shown box has really laid out, read from its own document layout.
+QStringList LaidOutLines(const QPlainTextEdit& box) {
+  QTextDocument& document = *box.document();
+  QStringList lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (!block.next().isValid() && block.text().isEmpty()) break;
+    document.documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      lines.append(block.text().mid(line.textStart(), line.textLength()));
+    }
+  }
+  return lines;
+}
 
 // Types text one character (code point) per key, as a keyboard or an input method delivers
 // it. QTest::keyClicks cannot: it sends Latin-1 only and splits surrogate pairs.
@@ -145,6 +163,8 @@ class NotesDialogTest : public QObject {
   void WrappedLineIsStoredAsDisplayedLines();
   void LargeCommentsSurvive_data();
   void LargeCommentsSurvive();
+  void HugePasteIsStoredAsShown_data();
+  void HugePasteIsStoredAsShown();
   void OverlongDisplayedLineKeeps255Characters();
   void EmojiAndCombiningMarksInEveryField();
   void TypedTextShowsAsPlainText();
@@ -857,6 +877,49 @@ void NotesDialogTest::LargeCommentsSurvive() {
     QVERIFY(CodePointCount(line) <= 255);
     QVERIFY(!HasUnpairedSurrogate(line));
   }
+}
+
+void NotesDialogTest::HugePasteIsStoredAsShown_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<int>("fewestLines");
+  // Far past the length from which the box breaks a pasted paragraph itself.
+  constexpr int kCharacters = 20000;
+  QTest::newRow("Latin letters without a break") << QString("x").repeated(kCharacters) << 100;
+  QTest::newRow("Thai without blanks") << QString("ฟันผุ").repeated(kCharacters / 5) << 100;
+  QTest::newRow("Thai words and blanks") << QString("ฟันผุ ").repeated(kCharacters / 6) << 100;
+  // One character that cannot be broken, however long.
+  QTest::newRow("a letter with many marks")
+      << "a" + QString(QChar(0x0301)).repeated(kCharacters) + "b" << 1;
+  QTest::newRow("short paragraph, then a long one")
+      << "first line\n" + QString("ความเสี่ยง").repeated(kCharacters / 10) << 100;
+}
+
+void NotesDialogTest::HugePasteIsStoredAsShown() {
+  QFETCH(QString, pasted);
+  QFETCH(int, fewestLines);
+  NotesHost host;
+  QStringList shown;
+  QVERIFY(host.RunCommand([&] {
+    QApplication::clipboard()->setText(pasted);
+    host.Memo()->setFocus();
+    QTest::keyClick(host.Memo(), Qt::Key_V, Qt::ControlModifier);
+    shown = LaidOutLines(*host.Memo());
+    QCOMPARE(host.Memo()->Lines(), shown);
+    host.ClickOk();
+  }));
+  QVERIFY2(shown.size() >= fewestLines, qPrintable(QString::number(shown.size())));
+  // Every character arrives, in lines the box shows as they are.
+  QCOMPARE(shown.join(QString()), QString(pasted).remove(u'\n'));
+  QCOMPARE(host.note.CommentLines.size(), shown.size());
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    QCOMPARE(host.note.CommentLines[i], CutToCodePoints(shown[i], 255));
+  // Opened again, the stored lines are the lines shown.
+  QStringList reopened;
+  host.RunCommand([&] {
+    reopened = LaidOutLines(*host.Memo());
+    host.ClickCancel();
+  });
+  QCOMPARE(reopened, host.note.CommentLines);
 }
 
 void NotesDialogTest::OverlongDisplayedLineKeeps255Characters() {

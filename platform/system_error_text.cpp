@@ -1,0 +1,34 @@
+#include "platform/system_error_text.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+QString SystemErrorText(const QString& text) {
+  struct Known {
+    int code;
+    const char* thai;
+  };
+  static const Known kKnown[] = {
+      {ENOENT, "ไม่พบไฟล์หรือโฟลเดอร์นี้"},
+      {EACCES, "ไม่มีสิทธิ์เข้าถึง"},
+      {ENOSPC, "พื้นที่ในดิสก์เต็ม"},
+  };
+  const QString trimmed = text.trimmed();
+  // Compared with the system's own wording, in whatever language it gives it.
+  for (const Known& known : kKnown) {
+    if (trimmed.compare(QString::fromLocal8Bit(std::strerror(known.code)), Qt::CaseInsensitive) ==
+        0)
+      return QString::fromUtf8(known.thai);
+  }
+  return trimmed;
+}
+
+QString WithTechnicalDetail(const QString& message, const QString& detail) {
+  const QString shown = SystemErrorText(detail);
+  if (shown.isEmpty()) return message;
+  return message + "\nรายละเอียดทางเทคนิค: " + shown;
+}
+
+}  // namespace platform

@@ -1,0 +1,580 @@
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "file/assessment_file.h"
+#include "model/assessment.h"
+#include "model/sectors.h"
+#include "pdf_file_info.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform/rounding.h"
+#include "print_dlg_driver.h"
+#include "standalone_windows.h"
+#include "tests/file/sample_files.h"
+#include "tests/find_child.h"
+#include "ui/main/export_dlg.h"
+#include "ui/main/form1.h"
+#include "ui/main/mask_edit.h"
+#include "ui/pie/earlier_visit.h"
+#include "ui/pie/pie_flytt.h"
+#include "ui/pie/result_display.h"
+
+using platform::FileDialog;
+using platform::MessageBox;
+using SaveAnswer = platform::MessageBox::SaveAnswer;
+
+Q_DECLARE_METATYPE(SaveAnswer)
+
+namespace {
+
+constexpr DisplayFacts kWideScreen{32, 1280};
+const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
+
+QString Write(const QString& path, const QByteArray& bytes) {
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+  out.write(bytes);
+  return path;
+}
+
+file::Assessment ReadBack(const QString& path) {
+  const file::ReadOutcome read = file::ReadAssessmentFile(path);
+  if (!read.File) qFatal("%s: %s", qPrintable(path), qPrintable(read.Problem));
+  return read.File->Entries;
+}
+
+// Another patient's visit: other scores, both settings not standard.
+file::Assessment OtherAssessment() {
+  file::Assessment entries = SampleAssessment();
+  const char* texts[] = {"3", "2", "0", "1", "3", " ", "2", "2", "0", "2"};
+  for (std::size_t i = 0; i < entries.FactorTexts.size(); ++i) entries.FactorTexts[i] = texts[i];
+  entries.CountryArea = 3;
+  entries.RiskGroup = 2;
+  entries.Note.GivenName = "สมศรี";
+  entries.Note.IdCode = "HN 9";
+  entries.Note.CommentLines = {"อื่น"};
+  return entries;
+}
+
+int QuestionsAsked() {
+  int asked = 0;
+  for (const MessageBox::Shown& shown : MessageBox::Recorded())
+    asked += shown.icon == QMessageBox::Question;
+  return asked;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir home;
+  QTemporaryDir folder;
+  StandaloneWindows windows;
+  std::unique_ptr<TForm1> form;
+
+  template <typename T = QWidget>
+  T* Find(const QString& name) const {
+    return FindChild<T>(*form, name);
+  }
+  TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
+  // Types like a keyboard: a typed character replaces the field's.
+  void Type(int row, const QString& text) {
+    Edit(row)->setFocus();
+    for (const QChar c : text) {
+      QTest::sendKeyEvent(QTest::Click, Edit(row), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+  void Clear(int row) {
+    Edit(row)->setFocus();
+    Edit(row)->selectAll();
+    QTest::keyClick(Edit(row), Qt::Key_Backspace);
+  }
+  // Rows 2 to 9 typed, row 10 keeps its preset "1".
+  void TypeAssessment() {
+    const char* texts[] = {"1", "2", "2", "1", "3", "1", "1", "2"};
+    for (int row = 2; row <= 9; ++row) Type(row, QString::fromLatin1(texts[row - 2]));
+  }
+  QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+  void Press(const char* button) { Find<QToolButton>(QString::fromLatin1(button))->click(); }
+  // The window manager makes the main window active again when a dialog closes.
+  void Keys(QKeyCombination keys) {
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
+  }
+  QImage Chart() const { return Find<TPieFlytt>("PieFlytt1")->grab().toImage(); }
+
+ private slots:
+  void initTestCase() {
+    MessageBox::AnswerAutomatically();
+    FileDialog::AnswerAutomatically();
+    QVERIFY(QDir(home.path()).mkdir("Documents"));
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qunsetenv("XDG_DOCUMENTS_DIR");
+  }
+
+  void init() {
+    // Each test starts with an empty folder, so no save meets a file of an earlier test.
+    QVERIFY(QDir(folder.path()).removeRecursively());
+    QVERIFY(QDir().mkpath(folder.path()));
+    model::InitAssessment();
+    form = std::make_unique<TForm1>(windows, kWideScreen);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    MessageBox::ClearRecorded();
+    FileDialog::ClearRecorded();
+  }
+
+  void cleanup() { form.reset(); }
+
+  // Runs first, before any file of this run was saved or opened.
+  void SaveAsksForANameOnceThenSavesInPlace() {
+    TypeAssessment();
+    const QString path = Path("visit.orvalin");
+    FileDialog::QueueAnswer(Path("visit"));
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(FileDialog::Recorded().size(), 1);
+    QCOMPARE(FileDialog::Recorded()[0].caption, "บันทึกการประเมิน");
+    QCOMPARE(FileDialog::Recorded()[0].suggestedPath, home.filePath("Documents/Orvalin.orvalin"));
+    QVERIFY(ReadBack(path) == form->Entries());
+    QCOMPARE(form->windowTitle(), "visit.orvalin[*] -" + kTitle);
+    QVERIFY(!form->isWindowModified());
+
+    Type(3, "0");
+    QVERIFY(form->isWindowModified());
+    Type(3, "2");
+    QVERIFY2(!form->isWindowModified(), "back to what was saved");
+    Type(3, "3");
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(FileDialog::Recorded().size(), 1);
+    QCOMPARE(ReadBack(path).FactorTexts[2], "3");
+    QVERIFY(!form->isWindowModified());
+    QVERIFY(MessageBox::Recorded().isEmpty());
+
+    // Save as opens on the file itself and moves the title to the new file.
+    FileDialog::QueueAnswer(Path("copy.orvalin"));
+    Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QCOMPARE(FileDialog::Recorded().size(), 2);
+    QCOMPARE(FileDialog::Recorded()[1].suggestedPath, path);
+    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Entries());
+    QCOMPARE(form->windowTitle(), "copy.orvalin[*] -" + kTitle);
+  }
+
+  void SaveRefusesAFieldTheEntryRefused_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("out of range") << 4 << "7"
+                                  << "ค่าของช่วงตัวเลข";
+    QTest::newRow("not a number") << 5 << "k"
+                                  << "ค่าที่ไม่ใช่ตัวเลข";
+  }
+
+  // A field holding a refused text is reported and nothing is written.
+  void SaveRefusesAFieldTheEntryRefused() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TypeAssessment();
+    Type(row, text);
+    MessageBox::ClearRecorded();
+    Press("SpeedButton10");
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(MessageBox::Recorded()[0].text, message);
+    QCOMPARE(form->focusWidget(), Edit(row));
+    QVERIFY(FileDialog::Recorded().isEmpty());
+  }
+
+  // Opening goes the way of typing: fields, settings, note labels and chart as if typed.
+  void OpenReplacesTheAssessmentAndTheNote() {
+    TypeAssessment();
+    const file::Assessment other = OtherAssessment();
+    const QString path = Write(Path("other.orvalin"), file::WriteAssessment(other, SampleSaved()));
+    FileDialog::QueueAnswer(path);
+    Keys(Qt::CTRL | Qt::Key_O);
+    QCOMPARE(FileDialog::Recorded().size(), 1);
+    QCOMPARE(FileDialog::Recorded()[0].caption, "เปิดการประเมิน");
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    QCOMPARE(form->Entries().FactorTexts, other.FactorTexts);
+    QCOMPARE(form->Entries().CountryArea, other.CountryArea);
+    QCOMPARE(form->Entries().RiskGroup, other.RiskGroup);
+    QCOMPARE(form->Entries().Note, other.Note);
+    QVERIFY(form->Entries() == other);
+    for (int row = 1; row <= 10; ++row) QCOMPARE(Edit(row)->Text(), other.FactorTexts[row - 1]);
+    QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), " ความเสี่ยงสูง");
+    QCOMPARE(Find<QComboBox>("ComboBox1")->currentText(), " ความเสี่ยงต่ำ");
+    QCOMPARE(Find<QLabel>("Label33")->text(), "สมศรี");
+    QCOMPARE(Find<QLabel>("Label34")->text(), "HN 9");
+    QCOMPARE(form->Note(), other.Note);
+    QCOMPARE(form->windowTitle(), "other.orvalin[*] -" + kTitle);
+    QVERIFY(!form->isWindowModified());
+    const std::optional<file::Percentages> expected = file::ShownResult(other);
+    QVERIFY(expected);
+    QCOMPARE(model::SectorPercentages(), *expected);
+    QVERIFY(Find<QToolButton>("SpeedButton7")->isEnabled());
+    const QImage opened = Chart();
+
+    // The same entries typed by hand paint the same chart.
+    form = std::make_unique<TForm1>(windows, kWideScreen);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::mouseClick(Find<QWidget>("SpinButton1")->findChild<QToolButton*>("Up"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+      QTest::mouseClick(Find<QWidget>("SpinButton1")->findChild<QToolButton*>("Up"),
+                        Qt::LeftButton);
+    }
+    for (int row = 2; row <= 10; ++row) {
+      if (other.FactorTexts[row - 1] == " ") {
+        Clear(row);
+      } else {
+        Type(row, other.FactorTexts[row - 1]);
+      }
+    }
+    for (const char* name : {"ComboBox2", "ComboBox1"}) {
+      auto* box = Find<QComboBox>(name);
+      box->setFocus();
+      const int steps = QString(name) == "ComboBox2" ? 3 : 2;
+      for (int i = 0; i < steps; ++i) QTest::keyClick(box, Qt::Key_Down);
+    }
+    QCOMPARE(Edit(1)->Text(), "3");
+    QCOMPARE(model::SectorPercentages(), *expected);
+    QCOMPARE(Chart(), opened);
+  }
+
+  void BadFileLeavesTheAssessmentAsItWas_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("named");
+    const QByteArray good = file::WriteAssessment(OtherAssessment(), SampleSaved());
+    QTest::newRow("not JSON") << QByteArray("hello") << "ไม่ใช่ข้อมูล JSON";
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "ไม่สมบูรณ์";
+    QTest::newRow("empty") << QByteArray() << "ว่างเปล่า";
+    QByteArray newer = good;
+    newer.replace("\"version\": 1", "\"version\": 7");
+    QTest::newRow("newer version") << newer << "Orvalin รุ่นที่ใหม่กว่า";
+    QByteArray range = good;
+    range.replace("\"3\",\n        \"2\"", "\"3\",\n        \"3\"");
+    QTest::newRow("row 2 out of its range") << range << "ค่าที่ 2";
+    QByteArray setting = good;
+    setting.replace("\"low-risk\"", "\"medium\"");
+    QTest::newRow("unknown setting") << setting << "\"settings.riskGroup\"";
+    QTest::newRow("a folder") << QByteArray() << "โฟลเดอร์";
+  }
+
+  void BadFileLeavesTheAssessmentAsItWas() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, named);
+    TypeAssessment();
+    const QString saved = Path("current.orvalin");
+    FileDialog::QueueAnswer(saved);
+    Keys(Qt::CTRL | Qt::Key_S);
+    Type(5, "0");
+    const file::Assessment before = form->Entries();
+    const auto percentages = model::SectorPercentages();
+    const QImage chart = Chart();
+    const QString title = form->windowTitle();
+
+    QString bad = Path(QStringLiteral("bad %1.orvalin").arg(QTest::currentDataTag()));
+    if (named == "โฟลเดอร์") {
+      QVERIFY(QDir().mkpath(bad));
+    } else {
+      Write(bad, bytes);
+    }
+    MessageBox::ClearRecorded();
+    if (named == "โฟลเดอร์") {
+      // The open dialog goes into a folder rather than open it; the desktop may pass one.
+      QVERIFY(!form->OpenFile(bad));
+    } else {
+      // The assessment has unsaved changes; the question is answered "do not save".
+      MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
+      FileDialog::QueueAnswer(bad);
+      Press("SpeedButton9");
+      QCOMPARE(QuestionsAsked(), 1);
+    }
+    const MessageBox::Shown box = MessageBox::Recorded().last();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.startsWith("เปิดไฟล์การประเมินไม่ได้: "), qPrintable(box.text));
+    QVERIFY2(box.text.contains(named), qPrintable(box.text));
+    QVERIFY(form->Entries() == before);
+    QCOMPARE(model::SectorPercentages(), percentages);
+    QCOMPARE(Chart(), chart);
+    QCOMPARE(form->windowTitle(), title);
+    QVERIFY(form->isWindowModified());
+  }
+
+  void SaveQuestion_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    for (const char* command : {"new", "open", "exit"}) {
+      QTest::addRow("%s, never saved", command)
+          << command << false << true << SaveAnswer::Cancel << false << true << false;
+      QTest::addRow("%s, opened, unchanged", command)
+          << command << true << false << SaveAnswer::Cancel << false << true << false;
+      QTest::addRow("%s, changed, cancel", command)
+          << command << true << true << SaveAnswer::Cancel << true << false << false;
+      QTest::addRow("%s, changed, do not save", command)
+          << command << true << true << SaveAnswer::Discard << true << true << false;
+      QTest::addRow("%s, changed, save", command)
+          << command << true << true << SaveAnswer::Save << true << true << true;
+    }
+  }
+
+  void SaveQuestion() {
+    QFETCH(QString, command);
+    QFETCH(bool, fromFile);
+    QFETCH(bool, changed);
+    QFETCH(SaveAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    const QString path =
+        Write(Path("question.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
+    const QString next =
+        Write(Path("next.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved()));
+    if (fromFile) QVERIFY(form->OpenFile(path));
+    if (!fromFile) TypeAssessment();
+    if (changed) Type(3, "0");
+    const file::Assessment current = form->Entries();
+    MessageBox::ClearRecorded();
+    // Answers are queued only for the boxes and dialogs that should show.
+    if (asked) MessageBox::QueueSaveAnswer(answer);
+
+    if (command == "new") Press("SpeedButton4");
+    if (command == "open") {
+      if (goesOn) FileDialog::QueueAnswer(next);
+      Press("SpeedButton9");
+    }
+    if (command == "exit") Press("SpeedButton1");
+
+    QCOMPARE(QuestionsAsked(), int(asked));
+    if (asked) QVERIFY(MessageBox::Recorded()[0].text.contains("question.orvalin"));
+    QCOMPARE(ReadBack(path).FactorTexts[2] == "0", saved);
+    if (!goesOn) {
+      QVERIFY(form->isVisible());
+      QVERIFY(form->Entries() == current);
+      QVERIFY(form->isWindowModified());
+      return;
+    }
+    if (command == "new") QCOMPARE(Edit(3)->Text(), " ");
+    if (command == "new") QCOMPARE(form->windowTitle(), kTitle);
+    if (command == "open") QVERIFY(form->Entries() == OtherAssessment());
+    if (command == "exit") QVERIFY(!form->isVisible());
+  }
+
+  void CompareShowsTheEarlierVisitBesideTheResult() {
+    TypeAssessment();
+    const QRect chart = Find<QWidget>("PieFlytt1")->geometry();
+    const QSize area = Find<QWidget>("Panel4")->size();
+    const int width = form->width();
+    file::Assessment earlier = OtherAssessment();
+    earlier.Note = model::PatientNote();
+    earlier.Note.ExamDate = "3 ก.ค. 2566";
+    const QString path =
+        Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved()));
+    FileDialog::QueueAnswer(path);
+    Press("SpeedButton12");
+    QCOMPARE(FileDialog::Recorded()[0].caption, "เปรียบเทียบกับการตรวจครั้งก่อน");
+    QVERIFY(MessageBox::Recorded().isEmpty());
+
+    auto* panel = Find<pie::TEarlierVisit>("EarlierVisit");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(Find<QWidget>("Panel4")->size(), area);
+    QCOMPARE(Find<QWidget>("PieFlytt1")->geometry(), chart);
+    QCOMPARE(form->width(), width + panel->width());
+    QCOMPARE(panel->x(), Find<QWidget>("Panel4")->geometry().right() + 1);
+    QCOMPARE(panel->geometry().right() + 1, Find<QWidget>("Panel2")->x());
+    QCOMPARE(Find<QLabel>("EarlierVisitDate")->text(), "วันที่ 3 ก.ค. 2566");
+
+    const file::Percentages before = *file::ShownResult(earlier);
+    const auto now = model::SectorPercentages();
+    const auto changeText = [&](std::size_t sector) {
+      return QString::fromStdString(model::ChangeText(platform::RoundHalfEven(before[sector]),
+                                                      platform::RoundHalfEven(now[sector])));
+    };
+    for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+      QCOMPARE(Find<QLabel>(QStringLiteral("EarlierPercent%1").arg(i + 1))->text(),
+               QString::number(platform::RoundHalfEven(before[i])) + "%");
+      QCOMPARE(Find<QLabel>(QStringLiteral("EarlierChange%1").arg(i + 1))->text(), changeText(i));
+    }
+    // As a screen reader finds it: by its name, with everything it shows in its description.
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(readable != nullptr);
+    QCOMPARE(readable->text(QAccessible::Name), "การตรวจครั้งก่อน");
+    const QString description = readable->text(QAccessible::Description);
+    QVERIFY2(description.contains("วันที่ 3 ก.ค. 2566"), qPrintable(description));
+    QVERIFY2(
+        description.contains("โอกาสเลี่ยงการเกิดฟันผุใหม่ " + Find<QLabel>("EarlierPercent1")->text() +
+                             " เปลี่ยนแปลง " + changeText(model::Chance)),
+        qPrintable(description));
+
+    // A changed score changes the changes; a hidden result shows none.
+    Type(5, "0");
+    const int chanceNow = platform::RoundHalfEven(model::GetChance());
+    QVERIFY(chanceNow != platform::RoundHalfEven(now[model::Chance]));
+    QCOMPARE(Find<QLabel>("EarlierChange1")->text(),
+             QString::fromStdString(
+                 model::ChangeText(platform::RoundHalfEven(before[model::Chance]), chanceNow)));
+    for (int row : {3, 4, 5}) Clear(row);
+    QCOMPARE(Find<QLabel>("EarlierChange1")->text(), "–");
+
+    // The close button ends the comparison and gives the width back.
+    QTest::mouseClick(Find<QPushButton>("CloseComparison"), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(form->width(), width);
+    QCOMPARE(Find<QWidget>("Panel4")->size(), area);
+  }
+
+  void NewEndsTheComparison() {
+    TypeAssessment();
+    const int width = form->width();
+    FileDialog::QueueAnswer(
+        Write(Path("earlier.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved())));
+    Press("SpeedButton12");
+    QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
+    Press("SpeedButton4");
+    QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
+    QCOMPARE(form->width(), width);
+  }
+
+  // The result page the print command saves as PDF carries the comparison.
+  void PdfCarriesTheComparison() {
+    // No scheduler answers: saving as PDF needs none.
+    qputenv("CUPS_SERVER", Path("no-scheduler").toUtf8());
+    TypeAssessment();
+    file::Assessment earlier = OtherAssessment();
+    earlier.Note.ExamDate = "3 ก.ค. 2566";
+    FileDialog::QueueAnswer(
+        Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
+    Press("SpeedButton12");
+    MessageBox::ClearRecorded();
+    const QString pdf = Path("compared.pdf");
+    FileDialog::QueueAnswer(pdf);
+    WhenOpen(windows.PrintDlg(), [this] {
+      QTest::mouseClick(FindChild<QPushButton>(windows.PrintDlg(), "PdfBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton7");
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    const QString text = PdfText(pdf, 1);
+    QVERIFY2(text.contains("3 ก.ค. 2566"), qPrintable(text));
+    const int chance = platform::RoundHalfEven((*file::ShownResult(earlier))[model::Chance]);
+    QVERIFY2(text.contains(QStringLiteral("%1 %").arg(chance)), qPrintable(text));
+  }
+
+  void CompareWarnsWhenThePatientDiffers_data() {
+    QTest::addColumn<QString>("givenName");
+    QTest::addColumn<QString>("idCode");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("same patient") << "สมชาย"
+                                  << "HN 2545-0173" << QString();
+    QTest::newRow("other name") << "สมศรี"
+                                << "HN 2545-0173"
+                                << "ชื่อ-นามสกุล";
+    QTest::newRow("other code") << "สมชาย"
+                                << "HN 1"
+                                << "รหัสประจำตัว";
+    QTest::newRow("earlier without a code") << "สมชาย"
+                                            << "" << QString();
+  }
+
+  void CompareWarnsWhenThePatientDiffers() {
+    QFETCH(QString, givenName);
+    QFETCH(QString, idCode);
+    QFETCH(QString, warning);
+    QVERIFY(form->OpenFile(
+        Write(Path("now.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()))));
+    file::Assessment earlier = SampleAssessment();
+    earlier.Note.GivenName = givenName;
+    earlier.Note.IdCode = idCode;
+    FileDialog::QueueAnswer(
+        Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
+    MessageBox::ClearRecorded();
+    Press("SpeedButton12");
+    QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
+    if (warning.isEmpty()) {
+      QVERIFY(MessageBox::Recorded().isEmpty());
+      return;
+    }
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Warning);
+    QVERIFY(MessageBox::Recorded()[0].text.startsWith(warning));
+  }
+
+  void CompareRefusesAFileWithoutAResult() {
+    file::Assessment earlier = SampleAssessment();
+    for (int i = 0; i < 4; ++i) earlier.FactorTexts[i] = " ";
+    FileDialog::QueueAnswer(
+        Write(Path("early.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
+    Press("SpeedButton12");
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QVERIFY(MessageBox::Recorded()[0].text.contains("ไม่ถึง 7 ค่า"));
+    QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
+  }
+
+  void ExportWritesOneTable_data() {
+    QTest::addColumn<bool>("wholeFolder");
+    QTest::addColumn<bool>("identifying");
+    QTest::newRow("chosen files, de-identified") << false << false;
+    QTest::newRow("folder, with identification") << true << true;
+  }
+
+  void ExportWritesOneTable() {
+    QFETCH(bool, wholeFolder);
+    QFETCH(bool, identifying);
+    QTemporaryDir visits;
+    const QStringList paths{Write(visits.filePath("a.orvalin"),
+                                  file::WriteAssessment(SampleAssessment(), SampleSaved())),
+                            Write(visits.filePath("b.orvalin"),
+                                  file::WriteAssessment(OtherAssessment(), SampleSaved())),
+                            Write(visits.filePath("c.orvalin"), "{")};
+    QTimer::singleShot(0, [identifying, wholeFolder] {
+      auto* dialog = qobject_cast<TExportDlg*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      auto* box = FindChild<QCheckBox>(*dialog, "CheckBox1");
+      QVERIFY(!box->isChecked());
+      QVERIFY(box->text().contains("ชื่อ นามสกุล รหัสประจำตัว"));
+      if (identifying) box->click();
+      FindChild<QPushButton>(*dialog, wholeFolder ? "FolderBtn" : "FilesBtn")->click();
+    });
+    if (wholeFolder) {
+      FileDialog::QueueAnswer(visits.path());
+    } else {
+      FileDialog::QueueAnswer(paths);
+    }
+    const QString table = Path("table.csv");
+    FileDialog::QueueAnswer(table);
+    Press("SpeedButton13");
+
+    QCOMPARE(FileDialog::Recorded().size(), 2);
+    QCOMPARE(FileDialog::Recorded()[1].caption, "ส่งออกเป็นตาราง");
+    QFile csv(table);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(bytes.count("\r\n"), 3);
+    QCOMPARE(bytes.mid(3).startsWith("file,"), identifying);
+    QCOMPARE(QString::fromUtf8(bytes).contains("สมชาย"), identifying);
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    const MessageBox::Shown summary = MessageBox::Recorded()[0];
+    QCOMPARE(summary.icon, QMessageBox::Warning);
+    QVERIFY2(summary.text.contains("ส่งออกตาราง 2 แถว"), qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("c.orvalin: ไฟล์ไม่สมบูรณ์"), qPrintable(summary.text));
+  }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

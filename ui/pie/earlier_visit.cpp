@@ -1,0 +1,114 @@
+#include "ui/pie/earlier_visit.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/rounding.h"
+#include "ui/pie/legend.h"
+
+namespace pie {
+namespace {
+
+constexpr int kFontPixels = 16;
+const QString kTitle = QStringLiteral("การตรวจครั้งก่อน");
+
+QLabel* PanelLabel(QWidget* parent, const QString& name, Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+// The sector's name as the legend shows it.
+QString SectorName(model::Sector sector) {
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    if (model::kChartOrder[i] == sector) return SectorNames()[qsizetype(i)];
+  }
+  return {};
+}
+
+}  // namespace
+
+TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("EarlierVisit"));
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setAccessibleName(kTitle);
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(10);
+
+  QLabel* title = PanelLabel(this, QStringLiteral("EarlierVisitTitle"), Qt::AlignLeft);
+  title->setText(kTitle);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  grid->addWidget(title, 0, 0, 1, 3);
+  date_ = PanelLabel(this, QStringLiteral("EarlierVisitDate"), Qt::AlignLeft);
+  grid->addWidget(date_, 1, 0, 1, 3);
+  // In the legend's order, so each row sits level with the sector it compares.
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    const auto sector = static_cast<model::Sector>(i);
+    QLabel* name = PanelLabel(this, QStringLiteral("EarlierName%1").arg(i + 1), Qt::AlignLeft);
+    name->setText(SectorName(sector));
+    earlier_[i] = PanelLabel(this, QStringLiteral("EarlierPercent%1").arg(i + 1), Qt::AlignRight);
+    changes_[i] = PanelLabel(this, QStringLiteral("EarlierChange%1").arg(i + 1), Qt::AlignRight);
+    // Room for the widest texts, so a new result never needs a wider panel.
+    const QFontMetrics metrics(changes_[i]->font());
+    earlier_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("100%")));
+    changes_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u221299")));
+    const int row = int(i) + 2;
+    grid->addWidget(name, row, 0);
+    grid->addWidget(earlier_[i], row, 1);
+    grid->addWidget(changes_[i], row, 2);
+  }
+  close_ = new QPushButton(QStringLiteral("ปิดการเปรียบเทียบ"), this);
+  close_->setObjectName(QStringLiteral("CloseComparison"));
+  close_->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
+  close_->setFocusPolicy(Qt::TabFocus);
+  grid->addWidget(close_, int(model::kSectorCount) + 2, 0, 1, 3, Qt::AlignRight);
+  grid->setRowStretch(int(model::kSectorCount) + 3, 1);
+  connect(close_, &QPushButton::clicked, this, &TEarlierVisit::Closed);
+}
+
+void TEarlierVisit::ShowVisit(const QString& date, const Percentages& earlier) {
+  date_->setText(QStringLiteral("วันที่ ") + date);
+  earlierPercentages_ = earlier;
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    earlier_[i]->setText(QString::number(platform::RoundHalfEven(earlier[i])) + u'%');
+  }
+  ShowChanges();
+}
+
+void TEarlierVisit::SetCurrent(const std::optional<Percentages>& current) {
+  current_ = current;
+  ShowChanges();
+}
+
+void TEarlierVisit::ShowChanges() {
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    changes_[i]->setText(current_ ? QString::fromStdString(model::ChangeText(
+                                        platform::RoundHalfEven(earlierPercentages_[i]),
+                                        platform::RoundHalfEven((*current_)[i])))
+                                  : QStringLiteral("–"));
+  }
+  setAccessibleDescription(Summary());
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+QString TEarlierVisit::Summary() const {
+  QStringList lines{date_->text()};
+  for (std::size_t i = 0; i < model::kSectorCount; ++i) {
+    lines << SectorName(static_cast<model::Sector>(i)) + QStringLiteral(" ") + earlier_[i]->text() +
+                 QStringLiteral(" เปลี่ยนแปลง ") + changes_[i]->text();
+  }
+  return lines.join(u'\n');
+}
+
+}  // namespace pie

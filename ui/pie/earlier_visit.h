@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "model/sectors.h"
+
+class QLabel;
+class QPushButton;
+
+namespace pie {
+
+using Percentages = std::array<double, model::kSectorCount>;
+
+// Beside the result: an earlier visit's date and five percentages, read-only, with each
+// sector's change to the current result ("+8", "−3"). Its close button emits Closed.
+class TEarlierVisit : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TEarlierVisit(QWidget* parent);
+
+  void ShowVisit(const QString& date, const Percentages& earlier);
+  // The result now shown, or nothing while the chart is hidden (the changes then read "–").
+  void SetCurrent(const std::optional<Percentages>& current);
+
+  // What the panel shows, one line each, as a screen reader reads it.
+  QString Summary() const;
+
+ signals:
+  void Closed();
+
+ private:
+  void ShowChanges();
+
+  QLabel* date_ = nullptr;
+  std::array<QLabel*, model::kSectorCount> earlier_{};
+  std::array<QLabel*, model::kSectorCount> changes_{};
+  QPushButton* close_ = nullptr;
+  Percentages earlierPercentages_{};
+  std::optional<Percentages> current_;
+};
+
+}  // namespace pie
