@@ -113,8 +113,10 @@ window=$(xdotool search --sync --onlyvisible --name "ประเมินคว
 # The splash window stays on top for its first five seconds.
 sleep 6
 
-# Positions inside the main window's client area, as laid out at its design size.
-factor_x=$((811 - 252 + 161 + 14))
+# Positions inside the main window's client area, as laid out at its least width (as in the
+# Linux smoke test).
+client_width=862
+factor_x=$((client_width - 252 + 161 + 14))
 row_top=(0 12 65 118 170 223 276 329 381 434 487)
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
 field_y() { echo $((42 + ${row_top[$1]} + 18)); }
