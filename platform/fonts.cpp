@@ -88,8 +88,8 @@ QFont FontOf(const QString& family, bool bold) {
 
 // On paper a stand-in for "AngsanaUPC" is scaled so that its tallest Thai stacks (upper vowel
 // and tone mark above a tall consonant, a lower vowel below) take this share of the em. The
-// pages' line pitches leave that room between two lines down to a portrait Letter page inside
-// quarter-inch margins (the print canvas shrinks text on shorter pages). The share is what it
+// pages' line pitches leave that room between two lines down to a page 264 mm high (the print
+// canvas shrinks text on shorter pages). The share is what it
 // takes for 14-point consonants of about 2 mm in the chosen face.
 constexpr double kPaperStackEm = 0.92;
 const QString kTallestStacks = QStringLiteral("ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ");

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -10,16 +11,23 @@ namespace platform {
 // Hatch patterns print as black lines about a millimetre apart; the gaps stay transparent.
 enum class Hatch { Horizontal, Cross, DiagonalCross };
 
-// The drawing surface of a printed page. Coordinates are device pixels with the origin at the
-// top-left corner of the printable area. Font, pen and brush persist until changed, also across
-// pages of one document. The pen is always black. Text is placed by its top-left corner and
-// drawn without a background.
+// The page as it is laid out on a printable area of `printable` device pixels. An area wider
+// than tall takes the page turned a quarter clockwise, so the page keeps the shape and size it
+// has on that paper in portrait; the spooler turns it upright as the sheet is fed.
+inline QSize UprightPage(QSize printable) {
+  return printable.width() > printable.height() ? printable.transposed() : printable;
+}
+
+// The drawing surface of a printed page. Coordinates are device pixels on the upright page
+// (see UprightPage) with the origin at its top-left corner in the printable area. Font, pen and
+// brush persist until changed, also across pages of one document. The pen is always black. Text is
+// placed by its top-left corner and drawn without a background.
 class PrintCanvas {
  public:
   virtual ~PrintCanvas() = default;
 
-  // Points are physical: the canvas converts them with the device's vertical resolution. On a
-  // page less high than a portrait Letter page inside its margins, text shrinks with the page.
+  // Points are physical: the canvas converts them with the device's resolution along the
+  // upright page's height. On a page less high than 264 mm, text shrinks with the page.
   virtual void SetFont(const QString& family, int points, bool bold) = 0;
   // In pixels of a 600 dpi printer: the canvas keeps their physical width at its resolution.
   virtual void SetPen(int width) = 0;

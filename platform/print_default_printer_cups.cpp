@@ -292,6 +292,12 @@ void Submit(PrintServiceConnection& service, const Destination& to, const QStrin
                name.constData());
   ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                CUPS_FORMAT_PDF);
+  // A landscape page holds the upright page turned a quarter clockwise. Plain landscape turns
+  // it upright onto the paper; a queue set to reverse landscape would print it upside down.
+  if (to.layout.orientation() == QPageLayout::Landscape) {
+    ippAddInteger(request.get(), IPP_TAG_JOB, IPP_TAG_ENUM, "orientation-requested",
+                  IPP_ORIENT_LANDSCAPE);
+  }
   const IppPointer answer = service.Hand(request, to.resource.constData(), pdf);
   if (answer && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
   if (service.tooLarge) {

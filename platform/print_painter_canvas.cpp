@@ -42,13 +42,25 @@ QBitmap HatchTile(Hatch hatch, int dpi) {
   return QBitmap::fromImage(tile);
 }
 
-// The page layout keeps its lines apart down to this printable height, that of a portrait Letter
-// page inside quarter-inch margins. On a shorter page, a landscape one above all, the lines
-// come closer together than the text is tall, so the text shrinks with the page.
-constexpr double kShortestPageMm = 266.7;
+// Down to this printable height the tallest stacks of one line keep 0.1 mm of white above the
+// next line's (about the white they keep on a portrait Letter page inside quarter-inch margins).
+// On a shorter page the lines come closer together than the text is tall, so the text shrinks
+// with the page.
+constexpr double kShortestPageMm = 264;
+
+bool Turned(const QPaintDevice& device) {
+  const QSize area(device.width(), device.height());
+  return UprightPage(area) != area;
+}
+
+// The device's resolution along the upright page's height.
+int UprightDpiY(const QPaintDevice& device) {
+  return Turned(device) ? device.logicalDpiX() : device.logicalDpiY();
+}
 
 double TextScale(const QPaintDevice& device) {
-  const double heightMm = device.height() * kMillimetresPerInch / device.logicalDpiY();
+  const int height = UprightPage({device.width(), device.height()}).height();
+  const double heightMm = height * kMillimetresPerInch / UprightDpiY(device);
   return std::min(1.0, heightMm / kShortestPageMm);
 }
 
@@ -56,8 +68,14 @@ double TextScale(const QPaintDevice& device) {
 
 PainterCanvas::PainterCanvas(QPainter& painter)
     : painter_(painter),
-      dpiY_(painter.device()->logicalDpiY()),
+      dpiY_(UprightDpiY(*painter.device())),
       textScale_(TextScale(*painter.device())) {
+  // The upright page's top runs down the device's right edge, each of the page's pixels on one
+  // of the device's, as the painter puts a one-pixel line on the pixel below its coordinate.
+  if (Turned(*painter.device())) {
+    painter_.translate(painter.device()->width() - 1, 0);
+    painter_.rotate(90);
+  }
   SetPen(1);
   SetSolidBrush(Qt::white);
   painter_.setBackgroundMode(Qt::TransparentMode);

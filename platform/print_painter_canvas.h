@@ -12,7 +12,8 @@ namespace platform {
 int PenPixels(int width, int dpi);
 
 // The print canvas on a QPainter that is active on a printer or a PDF writer. It starts with a
-// black pen one pixel wide and a solid white brush.
+// black pen one pixel wide and a solid white brush, and on a device wider than tall with the
+// page turned a quarter (see UprightPage).
 class PainterCanvas : public PrintCanvas {
  public:
   explicit PainterCanvas(QPainter& painter);
@@ -31,6 +32,7 @@ class PainterCanvas : public PrintCanvas {
 
  private:
   QPainter& painter_;
+  // Along the upright page's height.
   int dpiY_;
   double textScale_;
 };

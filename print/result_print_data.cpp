@@ -1,5 +1,6 @@
 #include "print/result_print_data.h"
 
+#include "platform/print_canvas.h"
 #include "platform/rounding.h"
 
 namespace print {
@@ -11,7 +12,8 @@ constexpr double kPageHeightUnits = 17220;
 }  // namespace
 
 PageScale PageScale::ForPage(QSize printable) {
-  return {printable.width() / kPageWidthUnits, printable.height() / kPageHeightUnits};
+  const QSize page = platform::UprightPage(printable);
+  return {page.width() / kPageWidthUnits, page.height() / kPageHeightUnits};
 }
 
 int PageScale::Sx(double units) const {

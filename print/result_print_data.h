@@ -14,8 +14,9 @@ namespace print {
 
 enum class ColourMode { BlackAndWhite, Colour };
 
-// Every printed page is laid out on 12000 x 17220 page units covering the printable area. The
-// two scales are independent, so a page of another proportion stretches the layout.
+// Every printed page is laid out on 12000 x 17220 page units covering the upright page in the
+// printable area. The two scales are independent, so a page of another proportion stretches the
+// layout.
 struct PageScale {
   double ScaleX = 0;
   double ScaleY = 0;

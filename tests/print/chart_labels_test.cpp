@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "platform/print_canvas.h"
 #include "print/result_document.h"
 #include "print/result_page.h"
 #include "recording_device.h"
@@ -106,7 +107,7 @@ void ChartLabelsTest::labelsKeepClear() {
                              .arg(labels[i].text)
                              .arg(labels[i].baseline.x())
                              .arg(labels[i].baseline.y());
-    QVERIFY2(QRectF(0, 0, printable.width(), printable.height()).contains(ink),
+    QVERIFY2(QRectF(QPointF(0, 0), platform::UprightPage(printable)).contains(ink),
              qPrintable(what + " leaves the page"));
     QVERIFY2(GapToCircle(ink, data.Scale, print::kChartCentreX, print::kChartCentreY) > pen,
              qPrintable(what + " touches the chart's outline"));

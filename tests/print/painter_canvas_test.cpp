@@ -69,6 +69,8 @@ class PainterCanvasTest : public QObject {
   void penKeepsItsPhysicalWidth();
   void hatchLinesAreAMillimetreApart_data();
   void hatchLinesAreAMillimetreApart();
+  void landscapeDeviceTakesThePageTurned_data();
+  void landscapeDeviceTakesThePageTurned();
   void solidAndClearBrushes();
   void pieFillsTheSliceOnly();
   void textIsPlacedByItsTopLeftWithoutBackground();
@@ -79,18 +81,28 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution_data() {
   QTest::addColumn<int>("dpiY");
   QTest::addColumn<int>("points");
   QTest::addColumn<bool>("bold");
-  QTest::addColumn<int>("heightMm");
+  QTest::addColumn<QSize>("deviceMm");
   QTest::addColumn<int>("pixels");
 
-  const int a4 = kA4HeightMm;
+  const QSize a4(5, kA4HeightMm);
   QTest::newRow("12 pt at 1200 dpi") << 1200 << 1200 << 12 << false << a4 << 200;
   QTest::newRow("14 pt at 600 dpi, rounded up") << 600 << 600 << 14 << true << a4 << 117;
   QTest::newRow("10 pt at 300 dpi") << 300 << 300 << 10 << false << a4 << 42;
   QTest::newRow("22 pt at 360 x 720 dpi: vertical counts") << 360 << 720 << 22 << true << a4 << 220;
   QTest::newRow("12 pt at 600 dpi, Letter inside quarter-inch margins")
-      << 600 << 600 << 12 << false << 267 << 100;
-  // 210 mm of 266.7: the text shrinks with the page's height, as the line positions do.
-  QTest::newRow("12 pt at 600 dpi, A4 landscape") << 600 << 600 << 12 << false << 210 << 79;
+      << 600 << 600 << 12 << false << QSize(5, 267) << 100;
+  QTest::newRow("12 pt at 600 dpi, a page 264 mm high")
+      << 600 << 600 << 12 << false << QSize(5, 264) << 100;
+  // Below 264 mm the text shrinks with the page's height, as the line positions do.
+  QTest::newRow("12 pt at 600 dpi, Letter inside 10 mm margins")
+      << 600 << 600 << 12 << false << QSize(5, 259) << 98;
+  QTest::newRow("12 pt at 600 dpi, a page 210 mm high")
+      << 600 << 600 << 12 << false << QSize(5, 210) << 80;
+  // Turned a quarter, the page is as high as the device is wide.
+  const QSize landscape(kA4HeightMm, 20);
+  QTest::newRow("12 pt at 600 dpi, landscape") << 600 << 600 << 12 << false << landscape << 100;
+  QTest::newRow("22 pt at 720 x 360 dpi, landscape: the turned page's height counts")
+      << 720 << 360 << 22 << true << landscape << 220;
 }
 
 void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
@@ -98,9 +110,9 @@ void PainterCanvasTest::fontPointsFollowTheVerticalResolution() {
   QFETCH(int, dpiY);
   QFETCH(int, points);
   QFETCH(bool, bold);
-  QFETCH(int, heightMm);
+  QFETCH(QSize, deviceMm);
   QFETCH(int, pixels);
-  QImage image = Device(dpiX, dpiY, 5, heightMm);
+  QImage image = Device(dpiX, dpiY, deviceMm.width(), deviceMm.height());
   QPainter painter(&image);
   PainterCanvas canvas(painter);
   canvas.SetFont("MS Sans Serif", points, bold);
@@ -202,6 +214,55 @@ void PainterCanvasTest::hatchLinesAreAMillimetreApart() {
       }
     }
   }
+}
+
+void PainterCanvasTest::landscapeDeviceTakesThePageTurned_data() {
+  QTest::addColumn<QSize>("deviceMm");
+  QTest::addColumn<bool>("turned");
+  QTest::newRow("portrait") << QSize(20, 30) << false;
+  QTest::newRow("square") << QSize(20, 20) << false;
+  QTest::newRow("landscape") << QSize(30, 20) << true;
+}
+
+void PainterCanvasTest::landscapeDeviceTakesThePageTurned() {
+  QFETCH(QSize, deviceMm);
+  QFETCH(bool, turned);
+  QImage image = Device(300, 300, deviceMm.width(), deviceMm.height());
+  // Where a point of the page lies on the device: the turned page's top runs down its right
+  // edge, so the sheet shows the page upright once turned back a quarter.
+  const auto onDevice = [&](int x, int y) {
+    return turned ? QPoint(image.width() - 1 - y, x) : QPoint(x, y);
+  };
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    // A blue mark in the page's top-left corner, wider than tall, and a horizontal hatch.
+    canvas.SetSolidBrush(Qt::blue);
+    canvas.Rectangle(0, 0, 40, 20);
+    canvas.SetHatchBrush(Hatch::Horizontal);
+    canvas.Rectangle(50, 50, 200, 200);
+  }
+  QRect mark;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == QColor(Qt::blue)) mark |= QRect(x, y, 1, 1);
+    }
+  }
+  // The blue inside the one-pixel outline.
+  const QPoint first = onDevice(1, 1);
+  const QPoint last = onDevice(38, 18);
+  QCOMPARE(mark, QRect(QPoint(std::min(first.x(), last.x()), std::min(first.y(), last.y())),
+                       QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y()))));
+  // Down the page through the hatch, every millimetre a line; across it, none.
+  int down = 0;
+  int across = 0;
+  for (int i = 60; i < 190; ++i) {
+    const bool fromLine = image.pixelColor(onDevice(125, i - 1)) == QColor(Qt::black);
+    down += !fromLine && image.pixelColor(onDevice(125, i)) == QColor(Qt::black);
+    across += image.pixelColor(onDevice(i, 125)) != image.pixelColor(onDevice(60, 125));
+  }
+  QVERIFY2(std::abs(down - 130 / 12) <= 1, qPrintable(QString::number(down)));
+  QCOMPARE(across, 0);
 }
 
 void PainterCanvasTest::solidAndClearBrushes() {

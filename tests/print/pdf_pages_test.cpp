@@ -10,7 +10,7 @@
 Q_DECLARE_METATYPE(print::ColourMode)
 
 // Renders the sample assessment's two documents to PDF files in the build folder
-// (print-samples/<mode>/) and reads them back.
+// (print-samples/<row>/) and reads them back.
 class PdfPagesTest : public QObject {
   Q_OBJECT
 
@@ -21,16 +21,19 @@ class PdfPagesTest : public QObject {
 
 void PdfPagesTest::documents_data() {
   QTest::addColumn<print::ColourMode>("mode");
-  QTest::newRow("black-and-white") << print::ColourMode::BlackAndWhite;
-  QTest::newRow("colour") << print::ColourMode::Colour;
+  QTest::addColumn<QPageLayout::Orientation>("orientation");
+  QTest::newRow("black-and-white") << print::ColourMode::BlackAndWhite << QPageLayout::Portrait;
+  QTest::newRow("colour") << print::ColourMode::Colour << QPageLayout::Portrait;
+  QTest::newRow("colour, landscape") << print::ColourMode::Colour << QPageLayout::Landscape;
 }
 
 void PdfPagesTest::documents() {
   QFETCH(print::ColourMode, mode);
+  QFETCH(QPageLayout::Orientation, orientation);
   const QString folder = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QString("print-samples/") + QTest::currentDataTag());
   QVERIFY(QDir().mkpath(folder));
-  PdfPrinter printer(folder);
+  PdfPrinter printer(folder, QPageLayout(QPageSize(QPageSize::A4), orientation, {}));
 
   print::PrintData data = SampleData(printer.PageSize());
   // Long Thai comments with the tallest stacks, over the result page and a continuation page.
@@ -50,8 +53,10 @@ void PdfPagesTest::documents() {
   const QString advice = printer.FilePath("Orvalin - การแปลผลและมาตรการที่แนะนำ");
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
-  CheckResultPage(RasterisePage(result, 1, 300), QRectF(0, 0, 1, 1), mode,
-                  SampleData().Percentages);
+  QImage page = RasterisePage(result, 1, 300);
+  // A landscape sheet holds the page turned a quarter clockwise, filling the sheet.
+  if (orientation == QPageLayout::Landscape) page = page.transformed(QTransform().rotate(-90));
+  CheckResultPage(page, QRectF(0, 0, 1, 1), mode, SampleData().Percentages);
 }
 
 QTEST_MAIN(PdfPagesTest)

@@ -1,20 +1,15 @@
 #include "pdf_printer.h"
 
 #include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
 
 namespace {
 
 constexpr int kResolution = 1200;
 
-QPageLayout A4() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
-}
-
 }  // namespace
 
-PdfPrinter::PdfPrinter(QString folder) : folder(std::move(folder)) {}
+PdfPrinter::PdfPrinter(QString folder, QPageLayout layout)
+    : folder(std::move(folder)), layout(std::move(layout)) {}
 PdfPrinter::~PdfPrinter() = default;
 
 QString PdfPrinter::FilePath(const QString& documentName) const {
@@ -22,13 +17,13 @@ QString PdfPrinter::FilePath(const QString& documentName) const {
 }
 
 QSize PdfPrinter::PageSize() {
-  return A4().paintRectPixels(kResolution).size();
+  return layout.paintRectPixels(kResolution).size();
 }
 
 void PdfPrinter::BeginDoc(const QString& name) {
   auto opened = std::make_unique<QPdfWriter>(FilePath(name));
   opened->setResolution(kResolution);
-  opened->setPageLayout(A4());
+  opened->setPageLayout(layout);
   opened->setTitle(name);
   document = std::make_unique<platform::PaintedDocument>(*opened);
   writer = std::move(opened);

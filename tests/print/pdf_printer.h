@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
 #include <memory>
@@ -8,10 +10,11 @@
 #include "platform/printer.h"
 
 // Prints to PDF files instead of paper, so the pages can be looked at: each document goes to
-// `folder`/<document name>.pdf on A4 at 1200 dots per inch.
+// `folder`/<document name>.pdf on the page of `layout` at 1200 dots per inch.
 class PdfPrinter : public platform::Printer {
  public:
-  explicit PdfPrinter(QString folder);
+  explicit PdfPrinter(QString folder, QPageLayout layout = QPageLayout(QPageSize(QPageSize::A4),
+                                                                       QPageLayout::Portrait, {}));
   ~PdfPrinter() override;
 
   QString FilePath(const QString& documentName) const;
@@ -24,6 +27,7 @@ class PdfPrinter : public platform::Printer {
 
  private:
   QString folder;
+  QPageLayout layout;
   std::unique_ptr<QPdfWriter> writer;
   std::unique_ptr<platform::PaintedDocument> document;
 };

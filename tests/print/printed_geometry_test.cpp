@@ -2,6 +2,7 @@
 #include <QPageSize>
 #include <QtTest>
 
+#include "platform/print_canvas.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 #include "recording_device.h"
@@ -77,14 +78,17 @@ void PrintedGeometryTest::layoutFillsThePrintableArea_data() {
 void PrintedGeometryTest::layoutFillsThePrintableArea() {
   QFETCH(QPageSize::PageSizeId, paper);
   QFETCH(QPageLayout::Orientation, orientation);
-  const QSize page = Printable(paper, orientation, 600);
-  RecordingPrinter printer(page);
-  print::PrintData data = SampleData(page);
+  const QSize printable = Printable(paper, orientation, 600);
+  RecordingPrinter printer(printable);
+  print::PrintData data = SampleData(printable);
   data.Note.CommentLines = QStringList(81, "ควรตรวจซ้ำใน 6 เดือน");
   print::PrintResultDocument(printer, data, print::ColourMode::Colour);
   data.AdviceLines = SampleAdviceLines();
   print::PrintAdviceDocument(printer, data);
 
+  // A landscape sheet takes the page turned, as large as on the portrait sheet of its paper.
+  const QSize page = Printable(paper, QPageLayout::Portrait, 600);
+  QCOMPARE(platform::UprightPage(printable), page);
   // The chart's circle becomes an ellipse in the page's own proportion.
   const QList<DrawCall> slices = printer.Documents()[0].OfKind(DrawCall::Pie);
   QCOMPARE(slices.size(), 5);
@@ -92,9 +96,8 @@ void PrintedGeometryTest::layoutFillsThePrintableArea() {
   const double expected = (page.width() / 12000.0) / (page.height() / 17220.0);
   QVERIFY2(qAbs(double(circle.width()) / circle.height() - expected) < 0.01,
            qPrintable(QString("%1 x %2").arg(circle.width()).arg(circle.height())));
-  if (orientation == QPageLayout::Landscape) QVERIFY(circle.width() > 1.4 * circle.height());
 
-  // Everything lies on the printable area; a full continuation page reaches near its bottom.
+  // Everything lies on the page; a full continuation page reaches near its bottom.
   const QRect area(QPoint(0, 0), page);
   for (const RecordedDocument& document : printer.Documents()) {
     for (const DrawCall& call : document.calls) {

@@ -1,9 +1,8 @@
-#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/print_combined_pdf_printer.h"
+#include "pdf_printer.h"
 #include "print/result_document.h"
 #include "rendered_pages.h"
 #include "sample_data.h"
@@ -45,28 +44,26 @@ QList<double> DarkRunsMm(const QImage& page, int y, int x0, int x1) {
   return runs;
 }
 
-// The sample's result page with `comments` as saved on `paper`, rendered: the result page or
-// the continuation page.
-QImage ResultPage(const QString& folder, bool continued, QPageSize::PageSizeId paper,
+// The sample's result page with `comments` printed on the sheet of `layout`, rendered and turned
+// upright: the result page or the continuation page.
+QImage ResultPage(const QString& folder, bool continued, const QPageLayout& layout,
                   const QStringList& comments) {
-  const QString path = folder + "/page.pdf";
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    platform::CombinedPdfPrinter pdf(file, paper);
-    print::PrintData data = SampleData(pdf.PageSize());
-    data.Note.CommentLines = comments;
-    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
-    pdf.Finish();
-  }
-  return RasterisePage(path, continued ? 2 : 1, kDpi);
+  PdfPrinter printer(folder, layout);
+  print::PrintData data = SampleData(printer.PageSize());
+  data.Note.CommentLines = comments;
+  print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
+  const QImage page =
+      RasterisePage(printer.FilePath(print::kResultDocumentName), continued ? 2 : 1, kDpi);
+  // A landscape sheet holds the page turned a quarter clockwise.
+  return layout.orientation() == QPageLayout::Landscape ? page.transformed(QTransform().rotate(-90))
+                                                        : page;
 }
 
 }  // namespace
 
 // Printed Thai reads at the size its points promise: 14-point consonants at least 1.9 mm
-// high, the other sizes in proportion; rules print at least 0.2 mm wide. Measured on the
-// rendered pages of a saved PDF.
+// high, the other sizes in proportion, on a portrait or a landscape sheet; rules print at least
+// 0.2 mm wide. Measured on the rendered pages of a PDF.
 class PrintedSizeTest : public QObject {
   Q_OBJECT
 
@@ -80,30 +77,49 @@ class PrintedSizeTest : public QObject {
 };
 
 void PrintedSizeTest::consonantsReachTheirHeight_data() {
-  QTest::addColumn<QPageSize::PageSizeId>("paper");
+  QTest::addColumn<QPageLayout>("layout");
   QTest::addColumn<bool>("continued");
   QTest::addColumn<double>("leastMm");
   const double at14 = 1.9;
-  QTest::newRow("A4, 14 pt comment") << QPageSize::A4 << false << at14;
-  QTest::newRow("A4, 12 pt continued comment") << QPageSize::A4 << true << at14 * 12 / 14;
-  QTest::newRow("Letter, 14 pt comment") << QPageSize::Letter << false << at14;
-  QTest::newRow("Letter, 12 pt continued comment") << QPageSize::Letter << true << at14 * 12 / 14;
+  const struct {
+    const char* tag;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+  } papers[] = {{"A4", QPageSize::A4, QPageLayout::Portrait},
+                {"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+                {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
+  for (const auto& paper : papers) {
+    const QPageLayout layout(QPageSize(paper.paper), paper.orientation, {});
+    QTest::addRow("%s, 14 pt comment", paper.tag) << layout << false << at14;
+    QTest::addRow("%s, 12 pt continued comment", paper.tag) << layout << true << at14 * 12 / 14;
+  }
+  // The shortest page here, where the text shrinks to 0.98 and 12 points fall just short of
+  // their share (1.61 mm).
+  QTest::newRow("Letter inside 10 mm margins, 14 pt comment")
+      << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                     QPageLayout::Millimeter)
+      << false << at14;
 }
 
 void PrintedSizeTest::consonantsReachTheirHeight() {
-  QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout, layout);
   QFETCH(bool, continued);
   QFETCH(double, leastMm);
   QTemporaryDir folder;
   // One line of consonants on the result page or the next; the others empty.
   QStringList comments(30);
   comments[continued ? 27 : 2] = kConsonants;
-  const QImage page = ResultPage(folder.path(), continued, paper, comments);
+  const QImage page = ResultPage(folder.path(), continued, layout, comments);
   QVERIFY(!page.isNull());
   // Only that line has ink from the first comment line's place down: on the result page from
-  // 8660 of the page's 17220 units, on the continuation page from 1000.
+  // 8660 of the upright page's 17220 units, on the continuation page from 1000.
   const double fromUnits = continued ? 1000 : 8660;
-  const double height = InkHeightMm(page, qRound(page.height() * fromUnits / 17220));
+  QPageLayout upright = layout;
+  upright.setOrientation(QPageLayout::Portrait);
+  const QRectF printable = upright.paintRect(QPageLayout::Millimeter);
+  const double fromMm = printable.top() + printable.height() * fromUnits / 17220;
+  const double height = InkHeightMm(page, qRound(fromMm * kDpi / kMillimetresPerInch));
   QVERIFY2(height >= leastMm, qPrintable(QString("%1 mm").arg(height)));
   // Still the size of a consonant, not of a line that has run together with another.
   QVERIFY2(height < 1.4 * leastMm, qPrintable(QString("%1 mm").arg(height)));
@@ -127,7 +143,8 @@ void PrintedSizeTest::rulesPrintAtLeastTwoTenthsOfAMillimetre() {
   QFETCH(double, halfWindow);
   QFETCH(double, leastMm);
   QTemporaryDir folder;
-  const QImage page = ResultPage(folder.path(), false, QPageSize::A4, {});
+  const QImage page = ResultPage(
+      folder.path(), false, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}), {});
   QVERIFY(!page.isNull());
   const auto column = [&page](double units) { return qRound(page.width() * units / 12000); };
   const QList<double> runs = DarkRunsMm(page, qRound(page.height() * at.y() / 17220),

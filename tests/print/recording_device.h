@@ -15,7 +15,7 @@
 #include "platform/printer.h"
 
 // What a QPainter drew on a RecordingDevice: strokes with their pen width, text items with the
-// font and baseline the painter used.
+// font and baseline the painter used, all in the painter's coordinates (on the upright page).
 struct Stroke {
   enum Kind { Rectangle, Line, Path } kind = Line;
   QRectF bounds;

@@ -222,6 +222,25 @@ QSize PdfPaper(const QString& pdf) {
   return {qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble())};
 }
 
+// Whether the page shows its title upright: the first ink from the top is near the top edge,
+// and all ink in the title's band lies in the middle half of the page's width.
+bool TitleAtTop(const QImage& page) {
+  const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  int top = -1;
+  for (int y = 0; y < page.height() / 20 && top < 0; ++y) {
+    for (int x = 0; x < page.width() && top < 0; ++x) {
+      if (dark(x, y)) top = y;
+    }
+  }
+  if (top < 0) return false;
+  for (int y = top; y < top + page.height() / 50; ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (dark(x, y) && (x < page.width() / 4 || x > page.width() * 3 / 4)) return false;
+    }
+  }
+  return true;
+}
+
 // The time-out the program is given here; a freeze may exceed it by the drawing of the pages.
 constexpr std::chrono::milliseconds kTestLimit{2000};
 constexpr int kDrawingAllowanceMs = 1500;
@@ -339,25 +358,29 @@ void PrintSpoolerTest::cleanupTestCase() {
 
 void PrintSpoolerTest::printsOnTheQueuesPaper_data() {
   QTest::addColumn<QString>("pageSize");
-  QTest::addColumn<bool>("landscape");
+  // The queue's orientation as the print service numbers it.
+  QTest::addColumn<int>("orientation");
   QTest::addColumn<print::ColourMode>("mode");
   QTest::addColumn<QSize>("paper");
 
+  const int portrait = 3;
   const QSize a4(595, 842);
-  QTest::newRow("A4 black-and-white") << "A4" << false << print::ColourMode::BlackAndWhite << a4;
-  QTest::newRow("A4 colour") << "A4" << false << print::ColourMode::Colour << a4;
-  QTest::newRow("Letter") << "Letter" << false << print::ColourMode::Colour << QSize(612, 792);
-  // A landscape page comes out turned a quarter on the portrait sheet.
-  QTest::newRow("A4 landscape") << "A4" << true << print::ColourMode::Colour << a4;
+  QTest::newRow("A4 black-and-white") << "A4" << portrait << print::ColourMode::BlackAndWhite << a4;
+  QTest::newRow("A4 colour") << "A4" << portrait << print::ColourMode::Colour << a4;
+  QTest::newRow("Letter") << "Letter" << portrait << print::ColourMode::Colour << QSize(612, 792);
+  // A landscape sheet takes the page turned a quarter, and the spooler turns it upright on the
+  // portrait paper, at full size, whichever way the queue turns landscape pages.
+  QTest::newRow("A4 landscape") << "A4" << 4 << print::ColourMode::Colour << a4;
+  QTest::newRow("A4 reverse landscape") << "A4" << 5 << print::ColourMode::Colour << a4;
 }
 
 void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QFETCH(QString, pageSize);
-  QFETCH(bool, landscape);
+  QFETCH(int, orientation);
   QFETCH(print::ColourMode, mode);
   QFETCH(QSize, paper);
   QCOMPARE(Run("lpadmin", {"-p", kQueue, "-o", "PageSize=" + pageSize, "-o",
-                           QString("orientation-requested-default=%1").arg(landscape ? 4 : 3)})
+                           QString("orientation-requested-default=%1").arg(orientation)})
                .exitCode,
            0);
   const QHash<QString, QDateTime> before = PdfFiles();
@@ -406,11 +429,12 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QCOMPARE(PdfPageCount(advice), 1);
   QCOMPARE(PdfPaper(result), paper);
   QCOMPARE(PdfPaper(advice), paper);
-  QImage page = RasterisePage(result, 1, 300);
+  const QImage page = RasterisePage(result, 1, 300);
   QVERIFY(page.save(QDir(folder).filePath("result-300dpi.png")));
-  // Turned back to read it; the queue has no margins, so the layout fills the page.
-  if (landscape) page = page.transformed(QTransform().rotate(90));
+  // Upright either way; the queue has no margins, so the layout fills the page.
   CheckResultPage(page, QRectF(0, 0, 1, 1), mode, percentages);
+  QVERIFY(TitleAtTop(page));
+  QVERIFY(TitleAtTop(RasterisePage(advice, 1, 300)));
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {
