@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -36,11 +38,19 @@ QList<StandIn> StandIns(const QString& family) {
   return {};
 }
 
+// Windows has none of the Thai stand-ins; its installation carries them beside the program.
+void AddFontsBesideProgram() {
+  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& file : fonts.entryList({"*.ttf", "*.otf"}, QDir::Files))
+    QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
 // The installed families by their own names. An alias that fontconfig would map to some other
 // face does not count: the stand-ins are chosen for their Thai glyphs. One listing is also much
 // cheaper than asking for each name.
 bool IsInstalled(const QString& family) {
   static const QSet<QString> installed = [] {
+    AddFontsBesideProgram();
     QSet<QString> names;
     for (QString name : QFontDatabase::families()) {
       // A family offered by several foundries is listed as "Family [Foundry]".
@@ -150,6 +160,15 @@ QString Family(Face face) {
 
 QString InstalledFamily(const QString& family) {
   return Resolve(family).family;
+}
+
+QStringList StandInFamilies() {
+  QStringList families;
+  for (const char16_t* family : {kAngsanaUpc, kMsSansSerif, kTimesNewRoman}) {
+    for (const StandIn& standIn : StandIns(QString::fromUtf16(family)))
+      if (!families.contains(standIn.family)) families.append(standIn.family);
+  }
+  return families;
 }
 
 QFont PixelFont(Face face, int pixelSize, bool bold) {

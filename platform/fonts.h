@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ enum class Face {
 QString Family(Face face);
 // `family` if installed, otherwise its stand-in.
 QString InstalledFamily(const QString& family);
+// Every stand-in family, each once: what the program carries with it where none is installed.
+// Font files in a "fonts" folder beside the program count as installed.
+QStringList StandInFamilies();
 
 QFont PixelFont(Face face, int pixelSize, bool bold = false);
 // The font for printed text of `pixelSize` pixels per em as the family would have it. Where

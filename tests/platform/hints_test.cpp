@@ -57,7 +57,9 @@ void HintsTest::initTestCase() {
 }
 
 void HintsTest::cleanup() {
+  // The tip goes after a delay; the next case starts without one on every platform.
   QToolTip::hideText();
+  QTRY_VERIFY(!QToolTip::isVisible() && QToolTip::text().isEmpty());
 }
 
 void HintsTest::ShowsEveryAtAsALineBreakAndTheRestLiterally_data() {

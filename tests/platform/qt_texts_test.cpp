@@ -202,7 +202,10 @@ void QtTextsTest::SaveDialogSpeaksThai() {
     QCOMPARE(headers, (QStringList{"ชื่อ", "ขนาด", "ชนิด", "วันที่แก้ไข"}));
     // The file-information thread fills the types in after the dialog opened.
     QTRY_COMPARE(model->type(model->index(folder.filePath("earlier.pdf"))), QString("ไฟล์ PDF"));
+#ifndef Q_OS_WIN
+    // Windows' shell names folders in its own language.
     QTRY_COMPARE(model->type(model->index(folder.filePath("reports"))), QString("โฟลเดอร์"));
+#endif
     // Choosing a folder turns Save into Open.
     auto* view = FindChild<QAbstractItemView>(dialog, "treeView");
     if (!view->isVisible()) view = FindChild<QAbstractItemView>(dialog, "listView");

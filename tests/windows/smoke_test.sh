@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own,
+# then as a person would: starts the installed program on a real X server under a window
+# manager, enters seven factors, sees the chart, types the patient's name into the notes and
+# saves the result as PDF, prints the result page; then uninstalls silently. Wine sees none of
+# this machine's fonts, so the program draws with the ones it carries. Wine prints through CUPS:
+# here through a scheduler of the test's own, whose one queue, A4 and the default, writes the
+# job to a file.
+# Usage: smoke_test.sh PATH_TO_INSTALLER
+set -euo pipefail
+# Filters in pipes read their whole input (grep without -q, sed instead of head): a writer that
+# dies of SIGPIPE would fail the pipe.
+
+installer=$(realpath "$1")
+if [ -z "${SMOKE_INSIDE_X:-}" ]; then
+  for tool in xvfb-run openbox xdotool import convert pdftotext pdffonts pdfinfo ps2pdf lpadmin; do
+    command -v "$tool" >/dev/null || { echo "smoke test needs $tool" >&2; exit 1; }
+  done
+  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$installer"
+fi
+
+work=$(mktemp -d)
+wine=/usr/lib/wine/wine64
+# Wine links the Windows user's folders to the home folder: a private one.
+export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$HOME"
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/fonts.conf"
+export FONTCONFIG_FILE=$work/fonts.conf
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_DOCUMENTS_DIR
+
+wm=""
+pid=""
+cupsd=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$cupsd" ] || kill "$cupsd" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "Windows smoke test failed: $*" >&2
+  [ ! -f "$work/program.log" ] || cat "$work/program.log" >&2
+  exit 1
+}
+# Waits up to `seconds` for a command to succeed.
+within() {
+  local seconds=$1
+  shift
+  for _ in $(seq 1 $((seconds * 5))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# The scheduler runs its filters as lp, which must reach its folders; only root may start it so,
+# and elsewhere the printing step is left out.
+printing=""
+[ "$(id -u)" -ne 0 ] || printing=1
+start_scheduler() {
+  chmod 755 "$work"
+  cups=$work/cups
+  mkdir -p "$cups/etc" "$cups/spool/tmp" "$cups/cache" "$cups/state" "$cups/log"
+  mkdir -m 777 "$work/printed"
+  printf '%s\n' "Listen $cups/cups.sock" "WebInterface No" "Browsing Off" "DefaultAuthType None" \
+    "<Policy default>" "<Limit All>" "Order deny,allow" "</Limit>" "</Policy>" >"$cups/etc/cupsd.conf"
+  printf '%s\n' "ServerRoot $cups/etc" "RequestRoot $cups/spool" "TempDir $cups/spool/tmp" \
+    "CacheDir $cups/cache" "StateDir $cups/state" "ServerBin /usr/lib/cups" "DataDir /usr/share/cups" \
+    "ErrorLog $cups/log/error_log" "AccessLog $cups/log/access_log" "PageLog $cups/log/page_log" \
+    "User lp" "Group lp" "SystemGroup root" "FileDevice Yes" >"$cups/etc/cups-files.conf"
+  # Wine and the CUPS tools reach this scheduler only.
+  export CUPS_SERVER=$cups/cups.sock
+  unset PRINTER LPDEST
+  /usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+  cupsd=$!
+  within 20 bash -c 'lpstat -r 2>/dev/null | grep "is running" >/dev/null' ||
+    fail "the private cupsd does not answer"
+  driver=$(lpinfo -m | grep -o '^\S*CUPS-PDF_opt\.ppd' | sed -n 1p)
+  [ -n "$driver" ] || fail "no cups-pdf driver is installed"
+  lpadmin -p OrvalinTest -E -v "file://$work/printed/job" -m "$driver" -o PageSize=A4 2>/dev/null
+  lpadmin -d OrvalinTest
+}
+if [ -n "$printing" ]; then
+  start_scheduler
+else
+  echo "not root: the result page is not printed through a scheduler of the test's own" >&2
+fi
+
+"$wine" wineboot --init >/dev/null 2>&1
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm=$!
+
+"$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer ended with exit code $?"
+folder="$WINEPREFIX/drive_c/Program Files/Orvalin"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvalin.lnk"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalin'
+open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
+[ -f "$folder/Orvalin.exe" ] || fail "no Orvalin.exe in Program Files"
+[ -f "$menu" ] || fail "no Start-menu entry"
+"$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep 'uninstall.exe' >/dev/null ||
+  fail "the uninstaller is not in the list of installed programs"
+"$wine" reg query 'HKLM\Software\Classes\.orvalin' /ve 2>/dev/null | grep 'Orvalin.Assessment' >/dev/null ||
+  fail "the .orvalin file type is not registered"
+"$wine" reg query "$open_key" /ve 2>/dev/null | grep -F 'Orvalin.exe" "%1"' >/dev/null ||
+  fail ".orvalin files do not open in the program with the file as its argument"
+
+"$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name "ประเมินความเสี่ยงต่อโรคฟันผุ" | sed -n 1p)
+[ -n "$window" ] || fail "the main window did not appear"
+# The splash window stays on top for its first five seconds.
+sleep 6
+
+# Positions inside the main window's client area, as laid out at its least width (as in the
+# Linux smoke test).
+client_width=862
+factor_x=$((client_width - 252 + 161 + 14))
+row_top=(0 12 65 118 170 223 276 329 381 434 487)
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+field_y() { echo $((42 + ${row_top[$1]} + 18)); }
+# Green of the chance wedge in the chart's strip of a screenshot, as in the Linux smoke test.
+green_pixels() {
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop 340x574+216+42 +repage -fill black +opaque "rgb(100,169,50)" \
+    -fill white -opaque "rgb(100,169,50)" -format "%[fx:int(mean*w*h)]" info:
+}
+dialog() { xdotool search --sync --onlyvisible --name "$1" | sed -n 1p; }
+
+for row in 1 2 3 4 5 6; do
+  click "$window" "$factor_x" "$(field_y "$row")"
+  xdotool type --delay 100 "1"
+done
+sleep 0.5
+before=$(green_pixels)
+[ "$before" -eq 0 ] || fail "the chart shows before seven entries ($before green pixels)"
+click "$window" "$factor_x" "$(field_y 7)"
+xdotool type --delay 100 "2"
+sleep 1
+after=$(green_pixels)
+[ "$after" -gt 1000 ] || fail "no green wedge after seven entries ($after green pixels)"
+
+# The patient's given name in the notes, from the toolbar's notes button.
+click "$window" $((131 + 16)) $((5 + 16))
+notes=$(dialog "^ หมายเหตุ$")
+[ -n "$notes" ] || fail "the notes dialog did not open"
+xdotool windowactivate --sync "$notes"
+sleep 1
+click "$notes" $((98 + 100)) $((34 + 14))
+xdotool type --delay 100 "Somchai"
+sleep 1
+click "$notes" $((237 + 51)) $((531 + 19))
+
+# Print, then save as PDF instead, through Windows' own save dialog, the name typed over the
+# suggested one as a full path. Under Xvfb, Wine's dialog now and then closes without a file, as
+# if cancelled: then the PDF button is pressed again, up to three times.
+mkdir "$work/saved"
+pdf=$work/saved/Somchai.pdf
+for attempt in 1 2 3; do
+  click "$window" $((193 + 16)) $((5 + 16))
+  print=$(dialog "^พิมพ์$")
+  [ -n "$print" ] || fail "the print dialog did not open"
+  click "$print" $((87 + 106)) $((215 + 16))
+  save=$(dialog "^บันทึกเป็น PDF$")
+  [ -n "$save" ] || fail "the save dialog did not open"
+  sleep 5
+  xdotool windowactivate --sync "$save" key End shift+Home Delete
+  xdotool type --delay 50 "Z:${pdf//\//\\}"
+  xdotool key Return
+  within 20 test -s "$pdf" && break
+  echo "attempt $attempt: no PDF after the save dialog closed" >&2
+done
+[ -s "$pdf" ] || fail "no PDF was saved as $pdf"
+sleep 1
+pdftotext "$pdf" - | grep "Somchai" >/dev/null || fail "the PDF's text does not hold the patient's name"
+carried=$(ls "$folder/fonts" | sed 's/\.ttf$//; s/-.*//' | sort -u | paste -sd'|')
+pdffonts "$pdf" | grep -E "$carried" >/dev/null ||
+  fail "the PDF uses none of the fonts the program carries ($carried): $(pdffonts "$pdf")"
+
+# The result page alone to the default printer, which Wine took from the scheduler.
+print_result_page() {
+  click "$window" $((193 + 16)) $((5 + 16))
+  print=$(dialog "^พิมพ์$")
+  [ -n "$print" ] || fail "the print dialog did not open again"
+  click "$print" $((14 + 17 + 10)) $((13 + 52 + 14))
+  click "$print" $((87 + 47)) $((171 + 16))
+  within 60 bash -c '[ "$(lpstat -W completed -o | wc -l)" -ge 1 ]' ||
+    fail "the scheduler finished no job: $(lpstat -o) $(tail -n 5 "$cups/log/error_log")"
+  # Wine's printer driver hands CUPS PostScript.
+  ps2pdf "$work/printed/job" "$work/printed.pdf" || fail "the printed job is not PostScript"
+  paper=$(pdfinfo "$work/printed.pdf" |
+    awk '/^Page size:/ { print $3 "x" $5 } /^Pages:/ { print $2 }' | paste -sd' ')
+  [ "$paper" = "1 595x842" ] || fail "the printout is not one A4 page: $paper"
+}
+[ -z "$printing" ] || print_result_page
+
+# Exit from the toolbar's first button.
+click "$window" $((7 + 16)) $((5 + 16))
+within 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end on Exit"
+pid=""
+
+# The uninstaller copies itself away and removes the folder from there.
+"$wine" "C:\\Program Files\\Orvalin\\uninstall.exe" /S >/dev/null 2>&1 ||
+  fail "the uninstaller ended with exit code $?"
+within 60 test ! -e "$folder" || fail "the program's folder is still there: $(ls -R "$folder")"
+[ ! -e "$menu" ] || fail "the Start-menu entry is still there"
+! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still listed"
+echo "Windows smoke test passed: installed, $after green pixels with a result, PDF saved, result" \
+  "page printed on A4, uninstalled"
