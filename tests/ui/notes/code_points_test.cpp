@@ -83,6 +83,13 @@ void CodePointsTest::CutNeverBreaksACluster_data() {
   const QString marks = QString(QChar(0x0301)).repeated(600);
   QTest::newRow("cluster longer than the look-back") << "ab" + marks << 400 << "a";
   QTest::newRow("cluster ending just before the cut") << "a" + marks + "b" << 601 << "a" + marks;
+  // How signs fall near the cut can hang on text far from it.
+  const QString acute(QChar(0x0301));
+  QTest::newRow("marks taking the script of a letter far past the cut")
+      << acute.repeated(10) + QChar(0x0D15) << 1 << acute;  // Malayalam ka: each mark alone
+  const QString half = QString::fromUtf8("🇹");
+  QTest::newRow("flag halves paired from a lone half far back")
+      << half + thailand.repeated(200) << 201 << half + thailand.repeated(99) + half;
 }
 
 void CodePointsTest::CutNeverBreaksACluster() {
