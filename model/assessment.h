@@ -30,9 +30,12 @@ void SetRiskGroup(std::uint8_t index);
 std::uint8_t GetCountryArea();
 std::uint8_t GetRiskGroup();
 
+// The most factors that may be left not entered while a result is shown.
+inline constexpr std::uint8_t kMostMissing = 3;
+
 // Whether a count of factors not entered leaves a result: at least seven of the ten entered.
 constexpr bool HasResult(std::uint8_t missingCount) {
-  return missingCount < 4;
+  return missingCount <= kMostMissing;
 }
 
 // Fills scores[1..10] from the factor texts, each factor not entered with its fallback, and

@@ -46,6 +46,11 @@ void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text) {
   QToolTip::showText(globalPos, ToolTipText({text}), widget);
 }
 
+void ShowHintBelow(QWidget* widget, const QString& hintText) {
+  QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())),
+                     ToolTipText(hintText.split(u'@')), widget);
+}
+
 void SetHint(QWidget* widget, const QString& hintText) {
   widget->setProperty(kHintProperty, hintText.isEmpty() ? QVariant() : QVariant(hintText));
   widget->setAccessibleDescription(ReadableHint(hintText));

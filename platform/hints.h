@@ -22,6 +22,9 @@ QString ReadableHint(const QString& hintText);
 // for a text the user typed.
 void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text);
 
+// Shows `hintText` as a multi-line hint just below `widget`, for a keyboard that asks for it.
+void ShowHintBelow(QWidget* widget, const QString& hintText);
+
 // Shows the hint of the widget under the pointer as a yellow tooltip, always as plain text (a
 // hint such as "<0.5" must not be read as markup). A widget without a hint of its own passes
 // the request on to its parent, so a label inside a panel shows the panel's hint.

@@ -81,6 +81,8 @@ QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& tex
                                              const QList<ButtonText>& texts) {
   QMessageBox box(icon, caption, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
+  // A screen reader names the box by what it says, not by the program's name in its caption.
+  box.setAccessibleName(text);
   for (const auto& [button, label] : texts) box.button(button)->setText(label);
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escapeButton);

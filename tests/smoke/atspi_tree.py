@@ -2,7 +2,7 @@
 
 Usage: atspi_tree.py PATH_TO_ORVALIN, inside a D-Bus session with an X server.
 
-Finds the ten factor fields by their names, scores them with the "เพิ่ม" buttons' press action,
+Finds the ten factor fields by their names, scores them with the "เพิ่มคะแนน" buttons' press action,
 reads the chart's wedges and checks that the chart tells listeners when its result changes; then
 opens the interpretation dialog and reads what would help most. Exits non-zero with a message on
 the first fault.
@@ -133,24 +133,32 @@ def read_the_program():
 
     fields = []
     for name in FIELDS:
-        found = named(window, pyatspi.ROLE_TEXT, name)
+        found = named(window, pyatspi.ROLE_SPIN_BUTTON, name)
         if len(found) != 1:
-            fail("expected one text field named %r, found %d" % (name, len(found)))
+            fail("expected one spin field named %r, found %d" % (name, len(found)))
         fields.append(found[0])
-    print("found the ten factor fields by name")
+    if window.getRole() != pyatspi.ROLE_FRAME:
+        fail("the main window is exposed as %s, not as a frame" % window.getRoleName())
+    frames = [n for n in descendants(window) if n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_FILLER)]
+    if frames:
+        fail("the main window holds frames or fillers: %r" % [(n.getRoleName(), n.name) for n in frames])
+    for caption in ("ประเทศ/จังหวัด", "กลุ่ม"):
+        if len(named(window, pyatspi.ROLE_COMBO_BOX, caption)) != 1:
+            fail("expected one setting box named %r" % caption)
+    print("found the ten factor fields and the two setting boxes by name")
 
     chart = named(window, pyatspi.ROLE_CHART, "แผนภูมิผลการประเมิน")
     if len(chart) != 1:
         fail("expected one chart named แผนภูมิผลการประเมิน, found %d" % len(chart))
     chart = chart[0]
-    placeholder = named(window, pyatspi.ROLE_FRAME, PLACEHOLDER)
+    placeholder = named(window, pyatspi.ROLE_PANEL, PLACEHOLDER)
     if len(placeholder) != 1 or not showing(placeholder[0]):
         fail("the placeholder message is not shown before a result")
     if showing(chart):
         fail("the chart shows before seven factors are entered")
 
     for row, score in enumerate(SCORES):
-        up = "เพิ่ม " + FIELDS[row].rsplit(", ", 1)[0]
+        up = "เพิ่มคะแนน " + FIELDS[row].rsplit(", ", 1)[0]
         buttons = named(window, pyatspi.ROLE_PUSH_BUTTON, up)
         if len(buttons) != 1:
             fail("expected one button named %r, found %d" % (up, len(buttons)))
@@ -158,7 +166,7 @@ def read_the_program():
         for step in range(score + 1):
             quiet()
             buttons[0].queryAction().doAction(0)
-            until(lambda: fields[row].queryText().getText(0, -1) == str(step),
+            until(lambda: fields[row].queryValue().currentValue == step,
                   "pressing %r did not step row %d to %d" % (up, row + 1, step))
 
     # The last press changed the result: the chart and each of its wedges said so. Checked before

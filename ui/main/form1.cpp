@@ -15,6 +15,7 @@
 #include "model/factors.h"
 #include "model/sectors.h"
 #include "model/what_if.h"
+#include "platform/accessibility.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
@@ -46,6 +47,7 @@ const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 const QString kPresetClinicalJudgement = QStringLiteral("1");
 const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
 const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
+const QString kStepsOnly = QStringLiteral("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
 constexpr QSize kDesignClientSize(811, 616);
@@ -135,7 +137,7 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton1", 7, "จบการทำงาน", ToolbarCommand::Exit, &TForm1::SpeedButton1Click},
     {"SpeedButton4", 38, "สร้าง", ToolbarCommand::New, &TForm1::SpeedButton4Click},
     {"SpeedButton2", 69, "เกี่ยวกับ", ToolbarCommand::About, &TForm1::SpeedButton2Click},
-    {"SpeedButton3", 100, "วิธีใช", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
+    {"SpeedButton3", 100, "วิธีใช้", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
     {"SpeedButton8", 131, "หมายเหตุ", ToolbarCommand::Notes, &TForm1::SpeedButton8Click},
     {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
@@ -283,6 +285,7 @@ struct TForm1::ChartRule {
 
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
+  platform::InstallAccessibleRoles();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   setWindowIcon(ProgramIcon());
@@ -377,12 +380,12 @@ void TForm1::CreateFactorRow(int i) {
   platform::SetHint(CreateCaption(i), QString::fromUtf8(row.captionHint));
 
   auto* edit = new TMaskEdit(
-      n == 1 ? TMaskEdit::Accepts::AnyCharacter : TMaskEdit::Accepts::LetterOrDigit, Panel2);
+      n == 1 ? TMaskEdit::Accepts::StepsOnly : TMaskEdit::Accepts::LetterOrDigit, Panel2);
   edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
   edit->setGeometry(QRect(QPoint(kEditLeft, row.top), kEditSize));
   edit->setFont(ControlFont(24));
   edit->setAlignment(Qt::AlignCenter);
-  edit->setReadOnly(n == 1);
+  edit->SetMaximum(Maximum(i));
   if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
   maskEdits_[i] = edit;
 
@@ -407,6 +410,13 @@ void TForm1::CreateFactorRow(int i) {
   connect(spin, &TSpinButton::DownClick, this, down);
   connect(edit, &TMaskEdit::UpKey, this, up);
   connect(edit, &TMaskEdit::DownKey, this, down);
+  // The keyboard's way to what the mouse finds on the range label.
+  connect(edit, &TMaskEdit::HelpKey, this,
+          [edit, range] { platform::ShowHintBelow(edit, platform::Hint(range)); });
+  connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] {
+    platform::MessageBox::Stop(this, kStepsOnly);
+    edit->setFocus();
+  });
 }
 
 void TForm1::CreateResultArea() {
@@ -563,6 +573,7 @@ int TForm1::ScreenWidth() const {
 }
 
 void TForm1::PaintPie(std::uint8_t missingCount) {
+  const bool factorsEnough = model::HasResult(missingCount);
   const bool shown =
       model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
   if (shown) PieFlytt1->SetData(pie::ResultChartLines());
@@ -570,8 +581,34 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   Panel7->setVisible(!shown);
   SpeedButton7->setEnabled(shown);
   SpeedButton5->setEnabled(shown);
+  const QString settingMessage = factorsEnough && !shown ? MissingSettingMessage() : QString();
+  pie::ShowPlaceholderReason(*Panel7, settingMessage);
+  AnnounceResult(shown, missingCount, settingMessage);
   EarlierVisit->SetCurrent(shown ? std::optional(model::SectorPercentages()) : std::nullopt);
   ShowFileInTitle();
+}
+
+// Which setting box to choose an item in, when its text is none of its items.
+QString TForm1::MissingSettingMessage() const {
+  const QComboBox* box = model::GetCountryArea() == 0 ? ComboBox2 : ComboBox1;
+  return QStringLiteral("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
+}
+
+// A screen reader hears once that a result appeared, changed or went, and why it went; a
+// recompute that leaves the result as it was says nothing.
+void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage) {
+  const QString result = shown ? pie::ResultAnnouncement() : QString();
+  if (result == announcedResult_) return;
+  announcedResult_ = result;
+  if (shown) {
+    announcer_.Say(result);
+    return;
+  }
+  const QString missing =
+      settingMessage.isEmpty()
+          ? QStringLiteral("ป้อนข้อมูลอีก %1 ค่า").arg(missingCount - model::kMostMissing)
+          : settingMessage;
+  announcer_.Say(QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
 }
 
 void TForm1::ShowFileInTitle() {

@@ -8,6 +8,7 @@
 #include "file/assessment_file.h"
 #include "model/factors.h"
 #include "model/patient_note.h"
+#include "platform/accessibility.h"
 #include "print/result_print_data.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
@@ -105,6 +106,8 @@ class TForm1 : public QWidget {
   int ScreenWidth() const;
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
+  QString MissingSettingMessage() const;
+  void AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage);
   bool ReportsRefusedField(bool notANumberToo);
   void CreateFileShortcuts();
   void LoadEntries(const file::Assessment& entries);
@@ -139,5 +142,8 @@ class TForm1 : public QWidget {
   NoteLabels noteLabels_{};
   QToolButton* SpeedButton5 = nullptr;
   QToolButton* SpeedButton7 = nullptr;
+  platform::Announcer announcer_{this};
+  // The result a screen reader was last told of, empty while none is shown.
+  QString announcedResult_;
   pie::TEarlierVisit* EarlierVisit = nullptr;
 };

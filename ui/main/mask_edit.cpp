@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "model/factors.h"
+#include "ui/main/factor_field_accessible.h"
 
 namespace {
 
@@ -13,12 +14,19 @@ const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 
 }  // namespace
 
-TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent) {
+TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), accepts_(accepts) {
+  InstallFactorFieldAccessibility();
   // One character, counted in code points: a letter outside the basic plane takes two units.
   setMaxLength(2);
   const QString pattern = accepts == Accepts::LetterOrDigit ? QStringLiteral("[\\p{L}\\p{N}]?")
                                                             : QStringLiteral("\\X?");
   setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+  if (accepts == Accepts::StepsOnly) {
+    // Nothing but the steps may change it: no pasting from a menu or dropping text either.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+  }
+  connect(this, &QLineEdit::textChanged, this, [this] { NotifyFactorFieldChanged(*this); });
 }
 
 QString TMaskEdit::Text() const {
@@ -30,7 +38,7 @@ void TMaskEdit::SetText(const QString& text) {
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
-  // Read-only fields step too: for row 1 the keys are the keyboard's only way in.
+  // For a StepsOnly field the keys are the keyboard's only way in.
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && event->key() == Qt::Key_Up) {
     emit UpKey();
@@ -40,9 +48,27 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event) {
     emit DownKey();
     return;
   }
+  if (event->key() == Qt::Key_F1 && plain) {
+    emit HelpKey();
+    return;
+  }
+  if (accepts_ == Accepts::StepsOnly && WouldEdit(*event)) {
+    emit TypingRefused();
+    return;
+  }
   // The field holds one character: a typed character replaces it, as in a one-place mask.
-  if (!isReadOnly() && !event->text().isEmpty() && event->text().front().isPrint()) selectAll();
+  if (!event->text().isEmpty() && event->text().front().isPrint()) selectAll();
   QLineEdit::keyPressEvent(event);
+}
+
+bool TMaskEdit::WouldEdit(const QKeyEvent& event) const {
+  if (!event.text().isEmpty() && event.text().front().isPrint()) return true;
+  return event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete ||
+         event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) ||
+         event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+         event.matches(QKeySequence::DeleteEndOfWord) ||
+         event.matches(QKeySequence::DeleteStartOfWord) ||
+         event.matches(QKeySequence::DeleteEndOfLine);
 }
 
 void TMaskEdit::focusOutEvent(QFocusEvent* event) {

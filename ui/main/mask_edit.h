@@ -8,12 +8,17 @@ class TMaskEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  enum class Accepts { AnyCharacter, LetterOrDigit };
+  // StepsOnly: only Up and Down change the text; an attempt to type or delete is refused.
+  enum class Accepts { StepsOnly, LetterOrDigit };
 
   TMaskEdit(Accepts accepts, QWidget* parent);
 
   QString Text() const;
   void SetText(const QString& text);
+
+  // The highest score the field takes; scores start at 0.
+  void SetMaximum(int maximum) { maximum_ = maximum; }
+  int Maximum() const { return maximum_; }
 
  signals:
   // Focus moved to another control of the same window; not raised when a message box or
@@ -22,8 +27,18 @@ class TMaskEdit : public QLineEdit {
   // The Up and Down arrow keys, which step the field as its row's spin button does.
   void UpKey();
   void DownKey();
+  // A key that would have typed into or deleted from a StepsOnly field.
+  void TypingRefused();
+  // F1, which asks what the field's scores mean.
+  void HelpKey();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool WouldEdit(const QKeyEvent& event) const;
+
+  Accepts accepts_;
+  int maximum_ = 0;
 };

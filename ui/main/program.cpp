@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "model/assessment.h"
+#include "platform/focus_ring.h"
 #include "platform/print_default_printer.h"
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
@@ -46,6 +47,7 @@ advice::AdvicePageSets Program::PageSets() {
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(platform::ProgramName());
+  platform::InstallFocusRing(application);
   QApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
   Program program;
   program.Form1().show();

@@ -54,6 +54,6 @@ void TSpinButton::EndPresses() {
 }
 
 void TSpinButton::NameArrows(const QString& rowName) {
-  up_->setAccessibleName(QStringLiteral("เพิ่ม ") + rowName);
-  down_->setAccessibleName(QStringLiteral("ลด ") + rowName);
+  up_->setAccessibleName(QStringLiteral("เพิ่มคะแนน ") + rowName);
+  down_->setAccessibleName(QStringLiteral("ลดคะแนน ") + rowName);
 }

@@ -13,7 +13,7 @@ class TSpinButton : public QWidget {
  public:
   explicit TSpinButton(QWidget* parent);
 
-  // Names the arrows for screen readers as "เพิ่ม" and "ลด" of the row called `rowName`.
+  // Names the arrows for screen readers as "เพิ่มคะแนน" and "ลดคะแนน" of the row called `rowName`.
   void NameArrows(const QString& rowName);
 
  signals:

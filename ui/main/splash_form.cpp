@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "platform/program_name.h"
 #include "platform/window_place.h"
 #include "ui/main/program_picture.h"
 
@@ -31,6 +32,11 @@ TSplashForm::TSplashForm(QWidget* parent)
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setGeometry(panel->contentsRect());
   Image1->installEventFilter(this);
+  // The picture's text, for a screen reader.
+  setAccessibleName(platform::ProgramName());
+  Image1->setAccessibleName(QStringLiteral("%1 %2 เวอร์ชั่น %3")
+                                .arg(platform::ProgramName(), QString::fromUtf8(kEdition),
+                                     QString::fromLatin1(kVersion).simplified()));
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");

@@ -32,7 +32,10 @@ constexpr int kLabelHeight = 24;
 
 void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteFields>& texts) {
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    labels[i]->setText(texts[i].isEmpty() ? QString(kNoteLabels[i].emptyText) : texts[i]);
+    const QString field = QString::fromUtf8(kNoteLabels[i].emptyText);
+    labels[i]->setText(texts[i].isEmpty() ? field : texts[i]);
+    // A screen reader says which field a value is, "ชื่อ สมชาย", as the eye sees from its place.
+    labels[i]->setAccessibleName(texts[i].isEmpty() ? field : field + u' ' + texts[i]);
   }
 }
 

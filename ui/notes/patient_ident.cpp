@@ -151,14 +151,15 @@ TPatientIdent::TPatientIdent(QWidget* parent)
   SetOpeningFocus(edits_.front());
   QPushButton* okBtn = AddOkButton("OKBtn", kOkGeometry);
   okBtn->setIcon(OkGlyph(okBtn->palette()));
-  okBtn->setFocusPolicy(Qt::ClickFocus);
 
   auto* cancel = new QPushButton("ยกเลิก", this);
   cancel->setObjectName("Cancel");
   cancel->setGeometry(kCancelGeometry);
-  cancel->setFocusPolicy(Qt::ClickFocus);
   cancel->setAutoDefault(false);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // A keyboard alone reaches both buttons, after the comment box.
+  setTabOrder(SMemo1, okBtn);
+  setTabOrder(okBtn, cancel);
 
   // The form's font, which the buttons show, comes last: an edit field lays out its text in the
   // font it has when it is made, and only the first showing needs this font loaded.

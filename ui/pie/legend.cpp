@@ -137,6 +137,13 @@ constexpr int kPlaceholderPixelSize = 24;
 // The least distance between two lines' tops, Label31 to Label32.
 constexpr int kPlaceholderLinePitch = 27;
 
+// The five lines as one sentence; Thai runs its words together, so they join without a blank.
+QString FactorsMessage() {
+  QString message;
+  for (const PlaceholderLine& line : kPlaceholderLines) message += QString::fromUtf8(line.text);
+  return message.simplified();
+}
+
 // A plain-text label in black, never read as markup.
 QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QFont& font) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -234,18 +241,33 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   // whose lines fit the design's line pitch they neither crowd nor leave the panel.
   if (font.family() != platform::Family(platform::Face::ChartMessage))
     font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
-  QString message;
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = QString::fromUtf8(line.text);
-    message += text;
     QLabel* label = BlackLabel(placeholder, line.name, line.text,
                                platform::CondensedToFit(font, text, line.width));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
   }
-  // Thai runs its words together: the lines join without a blank.
-  placeholder->setAccessibleName(message.simplified());
+  placeholder->setAccessibleName(FactorsMessage());
+
+  // Shown instead of the five lines when the factors are enough but a setting is not chosen.
+  QLabel* setting = BlackLabel(placeholder, "Label40", "", font);
+  setting->setAlignment(Qt::AlignCenter);
+  setting->setWordWrap(true);
+  setting->setGeometry(placeholder->rect());
+  setting->hide();
   return placeholder;
+}
+
+void ShowPlaceholderReason(QFrame& placeholder, const QString& settingMessage) {
+  for (const PlaceholderLine& line : kPlaceholderLines) {
+    placeholder.findChild<QLabel*>(QString::fromLatin1(line.name))
+        ->setVisible(settingMessage.isEmpty());
+  }
+  auto* setting = placeholder.findChild<QLabel*>(QStringLiteral("Label40"));
+  setting->setText(settingMessage);
+  setting->setVisible(!settingMessage.isEmpty());
+  placeholder.setAccessibleName(settingMessage.isEmpty() ? FactorsMessage() : settingMessage);
 }
 
 }  // namespace pie

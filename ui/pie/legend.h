@@ -22,4 +22,8 @@ QStringList SectorNames();
 // accessible name is the whole message, so a screen reader reads it as one sentence.
 QFrame* CreatePlaceholder(QWidget* parent);
 
+// Shows the placeholder's five lines, or, when `settingMessage` is not empty, that message
+// alone: the factors are enough and what is missing is a setting.
+void ShowPlaceholderReason(QFrame& placeholder, const QString& settingMessage);
+
 }  // namespace pie

@@ -121,6 +121,7 @@ TPieFlytt::TPieFlytt(QWidget* parent) : QWidget(parent) {
 
 void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects) {
   const int previousCount = int(dataList_.size());
+  const QStringList previousLabels = Labels();
   dataList_.clear();
   labels_.clear();
   if (listBox_) listBox_->clear();
@@ -141,7 +142,8 @@ void TPieFlytt::SetData(const QStringList& lines, const QList<QObject*>& objects
     }
   }
   update();
-  pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
+  // Data given again unchanged, as at every recompute that changes nothing, tells nobody.
+  if (Labels() != previousLabels) pie::NotifyPieFlyttWedgesChanged(*this, previousCount);
 }
 
 void TPieFlytt::SetWedgeNames(const QStringList& names) {

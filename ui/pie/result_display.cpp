@@ -37,6 +37,11 @@ QStringList ResultChartLines() {
   return lines;
 }
 
+QString ResultAnnouncement() {
+  const QString chanceLine = ResultChartLines().front();
+  return SectorNames().front() + u' ' + chanceLine.section(u' ', 1);
+}
+
 TPieFlytt::DepthPalette ResultDepthPalette() {
   return [](std::size_t place, int bitsPerPixel) -> std::optional<std::uint32_t> {
     if (std::find(kDepthColouredPlaces.begin(), kDepthColouredPlaces.end(), place) ==

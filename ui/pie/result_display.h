@@ -15,6 +15,10 @@ QString ChartLine(double percentage);
 // least 0.5 so that its wedge stays visible; the others are passed as they are.
 QStringList ResultChartLines();
 
+// What a screen reader says when a result appears or changes: the chance to avoid new caries
+// as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%".
+QString ResultAnnouncement();
+
 // The colours a result chart's display depth decides: the sectors' screen colours in the chart's
 // first, third, fourth and fifth places; the second and sixth keep their properties.
 TPieFlytt::DepthPalette ResultDepthPalette();

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "model/assessment.h"
 #include "platform/message_box.h"
@@ -46,6 +48,19 @@ QStringList TabWalk(QWidget* start) {
   }
   return visited;
 }
+
+// The announcements a screen reader hears: the text of the announcer each time it appears.
+class Announcements : public QObject {
+ public:
+  explicit Announcements(QWidget* announcer) { announcer->installEventFilter(this); }
+  QStringList said;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) said << static_cast<QWidget*>(watched)->accessibleName();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -128,8 +143,9 @@ class AccessibilityTest : public QObject {
     QFETCH(int, lines);
 
     QAccessibleInterface* field = Accessible(Edit(row));
-    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->role(), QAccessible::SpinBox);
     QCOMPARE(field->text(QAccessible::Name), name);
+    QVERIFY(!field->state().readOnly);
     const QStringList description = field->text(QAccessible::Description).split(u'\n');
     QCOMPARE(description.size(), lines);
     QCOMPARE(description.front(), firstLine);
@@ -139,18 +155,42 @@ class AccessibilityTest : public QObject {
     }
 
     const QString caption = name.left(name.lastIndexOf(QStringLiteral(", ")));
-    QCOMPARE(Name(Arrow(row, "Up")), QStringLiteral("เพิ่ม ") + caption);
-    QCOMPARE(Name(Arrow(row, "Down")), QStringLiteral("ลด ") + caption);
+    QCOMPARE(Name(Arrow(row, "Up")), QStringLiteral("เพิ่มคะแนน ") + caption);
+    QCOMPARE(Name(Arrow(row, "Down")), QStringLiteral("ลดคะแนน ") + caption);
     QCOMPARE(Accessible(Arrow(row, "Up"))->role(), QAccessible::Button);
   }
 
-  void TheArrowsPressedByAScreenReaderStepTheirRow() {
-    Press(Arrow(1, "Up"));
-    Press(Arrow(1, "Up"));
-    QCOMPARE(Edit(1)->Text(), QStringLiteral("1"));
-    Press(Arrow(1, "Down"));
-    QCOMPARE(Edit(1)->Text(), QStringLiteral("0"));
-    QCOMPARE(Accessible(Edit(1))->text(QAccessible::Value), QStringLiteral("0"));
+  // A field's value is its score within its row's range; a field not entered says so and
+  // holds no score, so every step, down to not entered, changes its value.
+  void FieldsAreSpinFieldsSteppedByTheirArrows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("row 1, typing refused") << 1 << 3;
+    QTest::newRow("row 2, 0-2") << 2 << 2;
+    QTest::newRow("row 9, 0-2") << 9 << 2;
+  }
+
+  void FieldsAreSpinFieldsSteppedByTheirArrows() {
+    QFETCH(int, row);
+    QFETCH(int, maximum);
+    QAccessibleInterface* field = Accessible(Edit(row));
+    QAccessibleValueInterface* value = field->valueInterface();
+    QVERIFY(value != nullptr);
+    QCOMPARE(field->role(), QAccessible::SpinBox);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), maximum);
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("ไม่ได้ป้อน"));
+    QCOMPARE(field->textInterface()->text(0, -1), QStringLiteral("ไม่ได้ป้อน"));
+    const int blankValue = value->currentValue().toInt();
+    QVERIFY(blankValue < 0);
+
+    for (int step = 0; step <= maximum + 1; ++step) Press(Arrow(row, "Up"));
+    QCOMPARE(Edit(row)->Text(), QString::number(maximum));
+    QCOMPARE(value->currentValue().toInt(), maximum);
+    QCOMPARE(field->text(QAccessible::Value), QString::number(maximum));
+    for (int step = 0; step <= maximum; ++step) Press(Arrow(row, "Down"));
+    QCOMPARE(value->currentValue().toInt(), blankValue);
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("ไม่ได้ป้อน"));
   }
 
   void ToolbarButtonsAreNamedByTheirHints_data() {
@@ -163,7 +203,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("about") << "SpeedButton2"
                            << "เกี่ยวกับ";
     QTest::newRow("help") << "SpeedButton3"
-                          << "วิธีใช";
+                          << "วิธีใช้";
     QTest::newRow("notes") << "SpeedButton8"
                            << "หมายเหตุ";
     QTest::newRow("advice") << "SpeedButton5"
@@ -200,12 +240,39 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* iface = Accessible(Find(box));
     QCOMPARE(iface->role(), QAccessible::ComboBox);
     QCOMPARE(iface->text(QAccessible::Description).split(u'\n').front(), firstLine);
-    // Linux names a combo box by its text and says its caption through the label relation.
+    // Named by its caption, whatever it shows; the shown text is its value.
+    const QString caption = Find<QLabel>(label)->text();
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ค่ามาตรฐาน"));
     const auto labels = iface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), Find(label));
-    QCOMPARE(Find(box)->accessibleName(), Find<QLabel>(label)->text());
-    QCOMPARE(Name(Find<QComboBox>(box)->lineEdit()), Find<QLabel>(label)->text());
+    auto* combo = Find<QComboBox>(box);
+    QCOMPARE(Name(combo->lineEdit()), caption);
+    QCOMPARE(iface->child(1)->object(), combo->lineEdit());
+
+    // Chosen from the list with the keyboard: the value follows, the name stays, and once the
+    // list has closed none of its items is still marked focused.
+    combo->setFocus();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY(iface->state().expanded);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ความเสี่ยงต่ำ"));
+    QVERIFY(iface->state().collapsed);
+    QAccessibleInterface* list = iface->child(0);
+    QVERIFY(list->childCount() > 0);
+    const auto anyItemFocused = [list] {
+      for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->state().focused) return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY(!anyItemFocused());
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ความเสี่ยงต่ำ"));
   }
 
   void TheChartReadsTheResultAndThePlaceholderStandsInBeforeIt() {
@@ -235,6 +302,118 @@ class AccessibilityTest : public QObject {
                  .startsWith(QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่, ")),
              true);
     QVERIFY(chart->text(QAccessible::Description) != wedges.join(u'\n'));
+  }
+
+  // A result that appears or changes is announced once, briefly; a recompute that changes
+  // nothing, as at every Tab out of a field, says nothing; a result that goes says why.
+  void TheResultIsAnnouncedOnceWhenItAppearsChangesOrGoes() {
+    Announcements announcements(Find(QStringLiteral("Announcer")));
+    Press(Arrow(10, "Up"));
+    Press(Arrow(10, "Down"));
+    QCOMPARE(announcements.said, QStringList());
+
+    ScoreByScreenReader();
+    QVERIFY(!announcements.said.isEmpty());
+    QCOMPARE(announcements.said.back(), QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"));
+    for (qsizetype i = 1; i < announcements.said.size(); ++i)
+      QVERIFY2(announcements.said[i] != announcements.said[i - 1],
+               qPrintable(announcements.said[i]));
+
+    announcements.said.clear();
+    TabWalk(Edit(1));
+    QCOMPARE(announcements.said, QStringList());
+
+    Press(Arrow(10, "Up"));
+    QCOMPARE(announcements.said, QStringList{QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 14%")});
+  }
+
+  void AGoneResultSaysWhatIsMissing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a factor cleared") << QString() << "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 1 ค่า";
+    QTest::newRow("a country typed over") << "ComboBox2"
+                                          << "ไม่มีผลการประเมิน: เลือก \"ประเทศ/จังหวัด\" จากรายการ";
+    QTest::newRow("a group typed over") << "ComboBox1"
+                                        << "ไม่มีผลการประเมิน: เลือก \"กลุ่ม\" จากรายการ";
+  }
+
+  void AGoneResultSaysWhatIsMissing() {
+    QFETCH(QString, box);
+    QFETCH(QString, said);
+    ScoreByScreenReader();
+    // Three factors not entered and row 5 at 0: the result still shows.
+    for (int row = 2; row <= 4; ++row) {
+      for (int press = 0; press < 3; ++press) Press(Arrow(row, "Down"));
+    }
+    for (int press = 0; press < 2; ++press) Press(Arrow(5, "Down"));
+    QVERIFY(Find(QStringLiteral("PieFlytt1"))->isVisible());
+    Announcements announcements(Find(QStringLiteral("Announcer")));
+    auto* placeholder = Find(QStringLiteral("Panel7"));
+    if (box.isEmpty()) {
+      Press(Arrow(5, "Down"));
+    } else {
+      QLineEdit* edit = Find<QComboBox>(box)->lineEdit();
+      edit->setFocus();
+      QTest::keyClicks(edit, QStringLiteral("x"));
+    }
+    QCOMPARE(announcements.said, QStringList{said});
+    QVERIFY(placeholder->isVisible());
+    // The placeholder asks for values only while values are missing.
+    const QString setting = said.section(QStringLiteral(": "), 1);
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label31"))->isVisible(), box.isEmpty());
+    QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->isVisible(), !box.isEmpty());
+    if (!box.isEmpty()) {
+      QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->text(), setting);
+      QCOMPARE(Name(placeholder), setting);
+    }
+  }
+
+  // A message box is named by its message: the error box's caption is only the program's name.
+  void MessageBoxesAreNamedByTheirMessages_data() {
+    QTest::addColumn<bool>("error");
+    QTest::newRow("a refused input") << false;
+    QTest::newRow("a printer's error") << true;
+  }
+
+  void MessageBoxesAreNamedByTheirMessages() {
+    QFETCH(bool, error);
+    const QString message = QStringLiteral("เครื่องพิมพ์ \"PDF\" ไม่รับงานพิมพ์นี้");
+    QString name;
+    QTimer::singleShot(0, [&name] {
+      QWidget* box = QApplication::activeModalWidget();
+      name = Name(box);
+      box->close();
+    });
+    if (error) {
+      platform::MessageBox::Error(form.get(), message);
+    } else {
+      platform::MessageBox::Stop(form.get(), message);
+    }
+    QCOMPARE(name, message);
+  }
+
+  // F1 in a factor field shows, below it, what each of its scores means.
+  void FOneShowsWhatTheScoresMean_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("row 1, typing refused") << 1 << "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด";
+    QTest::newRow("row 4, scores as meals") << 4 << "Score 3:   มากกว่า 7 มื้อ";
+    QTest::newRow("row 9, 0-2") << 9 << "2 = ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง";
+  }
+
+  void FOneShowsWhatTheScoresMean() {
+    QFETCH(int, row);
+    QFETCH(QString, meaning);
+    QToolTip::hideText();
+    platform::MessageBox::ClearRecorded();
+    Edit(row)->setFocus();
+    const QString before = Edit(row)->Text();
+    QTest::keyClick(Edit(row), Qt::Key_F1);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(meaning), qPrintable(QToolTip::text()));
+    QVERIFY(!QToolTip::text().contains(u'@'));
+    QCOMPARE(Edit(row)->Text(), before);
+    QVERIFY(platform::MessageBox::Recorded().isEmpty());
   }
 
   void TabWalksFieldsResultToolbarAndSettings_data() {

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -71,7 +72,6 @@ class Form1Test : public QObject {
   void StartsWithNothingEnteredAndTheStandardSettings() {
     for (int row = 1; row <= 9; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral(" "));
     QCOMPARE(Edit(10)->Text(), QStringLiteral("1"));
-    QVERIFY(Edit(1)->isReadOnly());
     for (const char* name : {"ComboBox1", "ComboBox2"}) {
       auto* box = Find<QComboBox>(QString::fromLatin1(name));
       QCOMPARE(box->currentText(), QStringLiteral(" ค่ามาตรฐาน"));
@@ -124,6 +124,37 @@ class Form1Test : public QObject {
     QCOMPARE(model::GetCountryArea(), 3);
     QVERIFY(ResultShown());
     QVERIFY(model::GetChance() < standard);
+  }
+
+  // Row 1 is scored with Up and Down only: every key that would type into it or delete from it
+  // is refused with a message, and the focus stays in it.
+  void RowOneTakesStepsOnly_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("a digit") << int(Qt::Key_2) << int(Qt::NoModifier);
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("paste") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+  }
+
+  void RowOneTakesStepsOnly() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    Edit(1)->setFocus();
+    QTest::keyClick(Edit(1), Qt::Key_Up);
+    QCOMPARE(Edit(1)->Text(), QStringLiteral("0"));
+    Edit(1)->selectAll();
+    QTest::keyClick(Edit(1), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Edit(1)->Text(), QStringLiteral("0"));
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    const auto& shown = platform::MessageBox::Recorded().front();
+    QCOMPARE(shown.text, QStringLiteral("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น"));
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(form->focusWidget(), Edit(1));
+    QVERIFY(!Edit(1)->isReadOnly());
   }
 
   void RefusedTexts_data() {
@@ -252,11 +283,17 @@ class Form1Test : public QObject {
 
   void StartsInTheFirstFactorAndTabWalksTheFactorsDown() {
     QCOMPARE(QApplication::focusWidget(), Edit(1));
-    // The first keystroke a new user makes goes to no setting box.
+    // The first keystroke a new user makes goes to no setting box: row 1 refuses it and says
+    // how it is scored.
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_2);
     QCOMPARE(Find<QComboBox>(QStringLiteral("ComboBox2"))->currentText(),
              QStringLiteral(" ค่ามาตรฐาน"));
     QCOMPARE(model::GetCountryArea(), 1);
+    QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+    QCOMPARE(Edit(1)->Text(), QStringLiteral(" "));
+    platform::MessageBox::ClearRecorded();
+    QApplication::setActiveWindow(form.get());
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(1));
     // The keyboard alone scores rows 1 to 6, which with row 10's preset shows the result.
     for (int row = 1; row <= kRows; ++row) {
       QCOMPARE(QApplication::focusWidget(), Edit(row));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -405,6 +406,9 @@ void SmallWindowsTest::helpBoxLines_data() {
   QTest::addRow("line %d", 33) << 33
                                << QStringLiteral(" วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการการแก้ไขด้วยวิธีการ");
   QTest::addRow("line %d", 34) << 34 << QStringLiteral(" อุดฟันเช่นเดียวกันก็ตาม");
+  QTest::addRow("line %d", 35) << 35 << QStringLiteral("");
+  QTest::addRow("line %d", 36) << 36 << QStringLiteral(" กดปุ่ม F1 ขณะอยู่ในช่องข้อมูล ความหมายของตัวเลข");
+  QTest::addRow("line %d", 37) << 37 << QStringLiteral(" แต่ละค่าของช่องนั้นจะปรากฏขึ้นใต้ช่องข้อมูล");
 }
 
 void SmallWindowsTest::helpBoxLines() {
@@ -414,7 +418,7 @@ void SmallWindowsTest::helpBoxLines() {
   THelpBox1 box;
   const auto* memo = FindChild<QPlainTextEdit>(box, "Memo1");
   const QStringList lines = memo->toPlainText().split(u'\n');
-  QCOMPARE(lines.size(), 34);
+  QCOMPARE(lines.size(), 37);
   QCOMPARE(lines.at(number - 1), text);
 }
 
@@ -458,6 +462,9 @@ void SmallWindowsTest::splashWindow() {
   QCOMPARE(panel->frameShadow(), QFrame::Raised);
   auto* image = FindChild<QLabel>(splash, "Image1");
   QCOMPARE(image->geometry(), panel->contentsRect());
+  // A screen reader reads the picture's text.
+  QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Name),
+           QStringLiteral("Orvalin รูปแบบ อินเทอร์เน็ต เวอร์ชั่น 2.02 70402th"));
   // The label shows the title picture, opaque, centred: one column is cut off at either side
   // and the top row.
   const QImage shown = image->grab().toImage();

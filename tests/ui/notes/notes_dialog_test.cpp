@@ -1,4 +1,5 @@
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -136,7 +137,7 @@ class NotesDialogTest : public QObject {
   void LaysOutControls_data();
   void LaysOutControls();
   void DialogFrameAndButtons();
-  void TabOrderSkipsButtons();
+  void TabOrderEndsWithTheButtons();
   void FocusStartsInEdit1OnEveryOpening();
   void EditsCountCharacters_data();
   void EditsCountCharacters();
@@ -156,6 +157,8 @@ class NotesDialogTest : public QObject {
   void LongFamilyNameIsCutInNoteOnly();
   void OkWithAllEditsEmptyShowsEmptyTexts();
   void CancelKeepsNoteAndLabels();
+  void SummaryLabelsSayTheirFields_data();
+  void SummaryLabelsSayTheirFields();
   void PageIndicator_data();
   void PageIndicator();
   void PageIndicatorChangesOnlyOnKeyRelease();
@@ -264,16 +267,17 @@ void NotesDialogTest::DialogFrameAndButtons() {
   QVERIFY(host.Memo()->lineWrapMode() == QPlainTextEdit::WidgetWidth);
 }
 
-void NotesDialogTest::TabOrderSkipsButtons() {
+void NotesDialogTest::TabOrderEndsWithTheButtons() {
   NotesHost host;
   QStringList visited;
   host.RunCommand([&] {
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget()->objectName();
     }
   });
-  QCOMPARE(visited, QStringList({"Edit5", "Edit2", "Edit3", "Edit4", "SMemo1", "Edit1", "Edit5"}));
+  QCOMPARE(visited, QStringList({"Edit5", "Edit2", "Edit3", "Edit4", "SMemo1", "OKBtn", "Cancel",
+                                 "Edit1", "Edit5"}));
   // Tab in the comment box moved on instead of typing a tab.
   QVERIFY(!host.Memo()->toPlainText().contains('\t'));
 }
@@ -684,6 +688,34 @@ void NotesDialogTest::OkWithAllEditsEmptyShowsEmptyTexts() {
   }));
   QCOMPARE(host.LabelTexts(), kEmptyTexts);
   QCOMPARE(host.note, model::PatientNote());
+}
+
+void NotesDialogTest::SummaryLabelsSayTheirFields_data() {
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("given name") << 0 << "สมชาย"
+                              << "ชื่อ สมชาย";
+  QTest::newRow("family name") << 1 << "ใจดี"
+                               << "นามสกุล ใจดี";
+  QTest::newRow("date") << 3 << "1 ม.ค. 2567"
+                        << "วันที่ 1 ม.ค. 2567";
+  QTest::newRow("empty examiner") << 4 << ""
+                                  << "ชื่อผู้ตรวจ";
+}
+
+// The summary shows a value without its field's name; a screen reader says both.
+void NotesDialogTest::SummaryLabelsSayTheirFields() {
+  QFETCH(int, field);
+  QFETCH(QString, typed);
+  QFETCH(QString, name);
+  NotesHost host;
+  QVERIFY(host.RunCommand([&] {
+    host.Edit(field)->setText(typed);
+    host.ClickOk();
+  }));
+  QCOMPARE(QAccessible::queryAccessibleInterface(host.labels[field])->text(QAccessible::Name),
+           name);
 }
 
 void NotesDialogTest::CancelKeepsNoteAndLabels() {

@@ -1,0 +1,156 @@
+"""Uses the program with the Orca screen reader as a blind examiner does, and checks what Orca
+says: each factor field's caption, range and value; each change of a score; the result when it
+appears and changes, once; each toolbar button and setting box by its name; a dialog opened and
+closed; and nothing said again when nothing changed.
+
+Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
+Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
+"""
+
+import subprocess
+import sys
+
+from orca_session import Failure, OrcaSession
+
+# Each row's caption, highest score and what its description says score 0 means.
+ROWS = [
+    ("ฟันผุที่มี", 3, "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด"),
+    ("โรคที่เกี่ยวข้อง", 2, "0 = ไม่มีโรค"),
+    ("ลักษณะอาหาร", 3, "0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)"),
+    ("ความถี่ในการบริโภคอาหาร", 3, "Score 0: 0 - 3 มื้อ"),
+    ("ปริมาณคราบจุลินทรีย์", 3, "0 = สุขภาพช่องปากดีมาก, Plaque Index = 0"),
+    ("Mutans streptococci", 3, "0 = Strip mutans ระดับ 0"),
+    ("ประวัติการได้รับฟลูโอไรด์", 3, "0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\""),
+    ("การหลั่งของน้ำลาย", 3, "0 = ค่าการหลั่งของน้ำลายปกติ"),
+    ("ประสิทธิภาพ การปรับสภาวะกรดด่าง ในน้ำลาย", 2, "0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน"),
+    ("ข้อพิจารณาทางคลินิกของผู้ตรวจ", 3, "0 = ดีกว่าผลการประเมิน"),
+]
+# Rows 1 to 9; row 10 keeps its preset 1. With both settings standard the model gives Chance
+# 36.24: the result appears with row 6's first score, the seventh entered.
+SCORES = [2, 1, 2, 2, 2, 2, 2, 1, 1]
+FIRST_RESULT_ROW = 6
+NOT_ENTERED = "ไม่ได้ป้อน"
+RESULT = "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"
+NOTIFICATION = "notification "
+TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ยวกับ", "วิธีใช้", "หมายเหตุ", "การแปลผลและมาตรการที่แนะนำ",
+           "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
+HELP_BUTTON = "วิธีใช้"
+SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
+
+
+def field_line(row, value):
+    caption, maximum, _ = ROWS[row]
+    return "%s, 0-%d %s spin button" % (caption, maximum, value)
+
+
+class Examiner:
+    def __init__(self, orca):
+        self.orca = orca
+
+    def press(self, key):
+        """Presses `key` and returns where what Orca says about it starts."""
+        self.orca.settle()
+        start = len(self.orca.spoken)
+        subprocess.run(["xdotool", "key", key], check=True)
+        return start
+
+    def hears(self, text, start):
+        return self.orca.wait_for(text, start)
+
+    def said_since(self, start):
+        self.orca.settle()
+        return self.orca.spoken[start:]
+
+
+def announcements(lines):
+    return [line[len(NOTIFICATION):] for line in lines if line.startswith(NOTIFICATION)]
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def check(program_path, work):
+    orca = OrcaSession(work)
+    try:
+        orca.start()
+        orca.run_program(program_path)
+        you = Examiner(orca)
+        title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ frame", seconds=60)
+        first = orca.wait_for(field_line(0, NOT_ENTERED), title)
+        orca.wait_for(ROWS[0][2], first)
+        print("the main window is read as a frame, the first field with caption, range and value")
+
+        heard = []
+        for row, score in enumerate(SCORES):
+            for step in range(score + 1):
+                start = you.press("Up")
+                you.hears(str(step), start)
+                said = you.said_since(start)
+                expect(said[0] == str(step), "Up in row %d said %r" % (row + 1, said))
+                results = announcements(said)
+                expect(len(results) <= 1, "one step announced %r" % results)
+                if row + 1 < FIRST_RESULT_ROW:
+                    expect(not results, "row %d announced a result too early: %r" % (row + 1, said))
+                heard += results
+            start = you.press("Tab")
+            value = "1" if row + 1 == 9 else NOT_ENTERED
+            you.hears(field_line(row + 1, value), start)
+            orca.wait_for(ROWS[row + 1][2], start)
+            expect(not announcements(you.said_since(start)),
+                   "Tab out of row %d repeated the result" % (row + 1))
+        expect(heard and heard[-1] == RESULT, "the result was announced as %r" % heard)
+        expect(all(a != b for a, b in zip(heard, heard[1:])), "an announcement repeated: %r" % heard)
+        print("each step said its score; the result was announced as it changed: " + ", ".join(heard))
+
+        start = you.press("Tab")
+        you.hears("แผนภูมิผลการประเมิน chart", start)
+        you.hears("โอกาสเลี่ยงการเกิดฟันผุใหม่, 36%", start)
+        for name in TOOLBAR:
+            start = you.press("Tab")
+            you.hears(name + " push button", start)
+        for name in SETTINGS:
+            start = you.press("Tab")
+            you.hears(name + " editable combo box", start)
+            you.hears(" ค่ามาตรฐาน", start)
+        start = you.press("Tab")
+        you.hears(field_line(0, "2"), start)
+        walk = len(orca.spoken)
+        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name"
+              % len(TOOLBAR))
+
+        start = you.press("Up")
+        you.hears("3", start)
+        changed = announcements(you.said_since(start))
+        expect(len(changed) == 1 and changed[0] != RESULT,
+               "a changed score announced %r" % changed)
+        print("a changed score announced the new result: " + changed[0])
+
+        # Back from row 1 past the setting boxes and the buttons after help.
+        back = 2 + len(TOOLBAR) - TOOLBAR.index(HELP_BUTTON)
+        for _ in range(back - 1):
+            you.press("shift+Tab")
+        start = you.press("shift+Tab")
+        you.hears(HELP_BUTTON + " push button", start)
+        start = you.press("space")
+        you.hears("วิธีใช้ dialog", start)
+        you.hears("ตกลง push button", start)
+        start = you.press("Escape")
+        you.hears("วิธีใช้ push button", start)
+        you.said_since(start)
+        expect(len(announcements(orca.spoken[walk:])) == 1,
+               "the result was announced again without a change: %r"
+               % announcements(orca.spoken[walk:]))
+        print("the help window opened and closed, and nothing was announced again")
+    except Failure as failure:
+        print("Orca test failed: %s" % failure, file=sys.stderr)
+        print("Orca said, last:\n  " + "\n  ".join(orca.spoken[-40:]), file=sys.stderr)
+        return 1
+    finally:
+        orca.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(check(sys.argv[1], sys.argv[2]))
