@@ -128,7 +128,9 @@ green_pixels() {
 }
 dialog() { xdotool search --sync --onlyvisible --name "$1" | sed -n 1p; }
 
-for row in 1 2 3 4 5 6; do
+# Row 1 takes its score from the arrow keys only, and the clinical judgement is preset: rows 2
+# to 6 make six entries, row 7 the seventh.
+for row in 2 3 4 5 6; do
   click "$window" "$factor_x" "$(field_y "$row")"
   xdotool type --delay 100 "1"
 done
