@@ -96,7 +96,9 @@ QDateTime SavedField(const QJsonObject& root) {
   if (!saved.isValid()) {
     throw Refusal{"ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\""};
   }
-  return saved;
+  // The file keeps whole seconds: a fraction another program wrote is dropped, so what is read
+  // is what writing it back keeps.
+  return saved.addMSecs(-saved.time().msec());
 }
 
 std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {

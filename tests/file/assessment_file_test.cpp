@@ -137,6 +137,36 @@ class AssessmentFileTest : public QObject {
     QCOMPARE(stored["band"].toString(), file::BandText(model[model::Chance]));
   }
 
+  void ReadsSavedToTheSecond_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected");
+    const QTimeZone thailand(7 * 3600);
+    const QDateTime second(QDate(2024, 1, 12), QTime(9, 30, 5), thailand);
+    QTest::newRow("half a second") << "2024-01-12T09:30:05.5+07:00" << second;
+    QTest::newRow("microseconds") << "2024-01-12T09:30:05.123456+07:00" << second;
+    QTest::newRow("decimal comma") << "2024-01-12T09:30:05,25+07:00" << second;
+    QTest::newRow("just below the next second") << "2024-01-12T09:30:05.9994+07:00" << second;
+    QTest::newRow("one millisecond") << "2024-01-12T09:30:05.001+07:00" << second;
+    // Before 1970 the seconds since then are negative: the fraction still goes, not the second.
+    QTest::newRow("before 1970") << "1969-12-31T23:59:59.5Z"
+                                 << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59), QTimeZone(0));
+  }
+
+  // Another program may write a fraction of a second; the file reads, and writes back, to the
+  // second.
+  void ReadsSavedToTheSecond() {
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    const file::ReadOutcome read =
+        file::ParseAssessment(Edited([&text](QJsonObject& r) { r["saved"] = text; }));
+    QVERIFY2(read.File, qPrintable(read.Problem));
+    QCOMPARE(read.File->Saved, expected);
+    const file::ReadOutcome again =
+        file::ParseAssessment(file::WriteAssessment(read.File->Entries, read.File->Saved));
+    QVERIFY2(again.File, qPrintable(again.Problem));
+    QCOMPARE(again.File->Saved, read.File->Saved);
+  }
+
   void RefusesBadFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("named");
