@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"
 #include "ui/advice/what_if_text.h"
@@ -18,12 +20,12 @@ constexpr QRect kMemoGeometry(18, 30, 594, 387);
 constexpr QRect kOkGeometry(265, 434, 103, 39);
 constexpr int kFontPixels = 16;
 // The what-if section stands right of the memo and the OK button, from the memo's top down, and
-// makes the dialog wider and a little taller; every other control keeps its place.
+// makes the dialog wider and a little taller; every other control keeps its place. Where a
+// font's wrapped lines need more than this height, the section and the dialog grow down.
 constexpr QRect kWhatIfGeometry(630, 22, 320, 488);
 constexpr int kWhatIfParagraphGap = 6;
 constexpr int kWhatIfMargin = 10;
-constexpr QSize kClientSizeWithWhatIfs(kWhatIfGeometry.right() + 1 + 18,
-                                       kWhatIfGeometry.bottom() + 1 + kWhatIfMargin);
+constexpr int kWhatIfRightMargin = 18;
 
 }  // namespace
 
@@ -68,7 +70,15 @@ void TAdvice::SetWhatIfLines(const QStringList& lines) {
   // A screen reader hears the section as its heading and then every line in order.
   WhatIfBox->setAccessibleDescription(lines.join(u'\n'));
   WhatIfBox->setVisible(!lines.isEmpty());
-  setFixedSize(lines.isEmpty() ? kClientSize : kClientSizeWithWhatIfs);
+  if (lines.isEmpty()) {
+    setFixedSize(kClientSize);
+    return;
+  }
+  // The box's height for its width is the wrapped lines' own, so none of them is cut.
+  QRect box = kWhatIfGeometry;
+  box.setHeight(std::max(box.height(), WhatIfBox->heightForWidth(box.width())));
+  WhatIfBox->setGeometry(box);
+  setFixedSize(box.right() + 1 + kWhatIfRightMargin, box.bottom() + 1 + kWhatIfMargin);
 }
 
 }  // namespace advice

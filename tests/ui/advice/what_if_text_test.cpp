@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "model/what_if.h"
 #include "ui/advice/tadvice.h"
 #include "ui/advice/what_if_text.h"
@@ -22,6 +24,8 @@ QStringList LinesFor(const Rows& rows) {
 
 const QString kEstimate = u"ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา"_s;
 const Rows kFallbacks{'2', '1', '2', '2', '2', '2', '2', '1', '1', '1'};
+// The three longest names, with two-digit figures.
+const Rows kLongestLines{'2', '1', '1', '2', '0', '2', '1', '1', '2', '1'};
 
 }  // namespace
 
@@ -33,6 +37,8 @@ class WhatIfTextTest : public QObject {
   void linesForThePatient();
   void dialogShowsTheSectionBesideTheAdvice_data() { linesForThePatient_data(); }
   void dialogShowsTheSectionBesideTheAdvice();
+  void tallerTextGrowsTheSection_data();
+  void tallerTextGrowsTheSection();
   void noLinesNoSection();
   void screenReaderReadsTheSection();
 };
@@ -52,9 +58,8 @@ void WhatIfTextTest::linesForThePatient_data() {
              u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%"_s,
              kEstimate,
          };
-  // The three longest names, with two-digit figures.
   QTest::newRow("longest lines")
-      << Rows{'2', '1', '1', '2', '0', '2', '1', '1', '2', '1'}
+      << kLongestLines
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 66%"_s,
              u"1. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 76% (เพิ่ม 10 จุดเปอร์เซ็นต์)"_s,
@@ -107,21 +112,16 @@ void WhatIfTextTest::linesForThePatient() {
   QCOMPARE(LinesFor(rows), lines);
 }
 
-void WhatIfTextTest::dialogShowsTheSectionBesideTheAdvice() {
-  QFETCH(QStringList, lines);
-  advice::TAdvice dialog;
-  dialog.SetWhatIfLines(lines);
-  dialog.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-  auto* box = dialog.findChild<QGroupBox*>(u"WhatIfBox"_s);
-  if (lines.isEmpty()) {
-    QVERIFY(!box->isVisible());
-    QCOMPARE(dialog.size(), QSize(629, 490));
-    return;
-  }
+namespace {
 
-  // The dialog grows for the section; the memo and OK keep their places.
-  QCOMPARE(dialog.size(), QSize(968, 520));
+// The section stands beside the memo and OK, which keep their places, and holds every line
+// whole: it keeps its own height where the wrapped lines fit and grows down, with the dialog,
+// just as far as they need where they do not.
+void CheckSection(const advice::TAdvice& dialog, const QStringList& lines) {
+  auto* box = dialog.findChild<QGroupBox*>(u"WhatIfBox"_s);
+  const int boxHeight = std::max(488, box->heightForWidth(320));
+  QCOMPARE(box->geometry(), QRect(630, 22, 320, boxHeight));
+  QCOMPARE(dialog.size(), QSize(968, 22 + boxHeight + 10));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   const auto* memo = dialog.findChild<QPlainTextEdit*>(u"MemoAdvice"_s);
   const auto* ok = dialog.findChild<QPushButton*>(u"OKBtn"_s);
@@ -134,12 +134,15 @@ void WhatIfTextTest::dialogShowsTheSectionBesideTheAdvice() {
   QVERIFY(!box->geometry().intersects(ok->geometry()));
   QVERIFY(dialog.rect().contains(box->geometry()));
 
-  // Every line stands whole, wrapped within the section, one below the other.
+  // Every line stands whole, wrapped within the section in the memo's font, one below the other.
   const QList<QLabel*> labels = box->findChildren<QLabel*>();
   QStringList shown;
   int lastBottom = -1;
   for (const QLabel* label : labels) {
     shown << label->text();
+    QCOMPARE(label->font(), memo->font());
+    // No piece the line cannot break runs out of the section at the side.
+    QVERIFY2(label->minimumSizeHint().width() <= label->width(), qPrintable(label->text()));
     QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
     QVERIFY(box->contentsRect().contains(label->geometry()));
     QVERIFY(label->geometry().top() > lastBottom);
@@ -147,6 +150,51 @@ void WhatIfTextTest::dialogShowsTheSectionBesideTheAdvice() {
   }
   QCOMPARE(shown, lines);
   QCOMPARE(dialog.WhatIfLines(), lines);
+}
+
+}  // namespace
+
+void WhatIfTextTest::dialogShowsTheSectionBesideTheAdvice() {
+  QFETCH(QStringList, lines);
+  advice::TAdvice dialog;
+  dialog.SetWhatIfLines(lines);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  if (lines.isEmpty()) {
+    QVERIFY(!dialog.findChild<QGroupBox*>(u"WhatIfBox"_s)->isVisible());
+    QCOMPARE(dialog.size(), QSize(629, 490));
+    return;
+  }
+  CheckSection(dialog, lines);
+}
+
+// Fonts whose wrapped lines stand taller than the section's own height, as other systems' font
+// metrics can make them.
+void WhatIfTextTest::tallerTextGrowsTheSection_data() {
+  QTest::addColumn<int>("pixels");
+  QTest::newRow("18 pixels") << 18;
+  QTest::newRow("20 pixels") << 20;
+  QTest::newRow("26 pixels") << 26;
+}
+
+void WhatIfTextTest::tallerTextGrowsTheSection() {
+  QFETCH(int, pixels);
+  advice::TAdvice dialog;
+  QFont font = dialog.Memo().font();
+  font.setPixelSize(pixels);
+  dialog.Memo().setFont(font);
+  const QStringList lines = LinesFor(kLongestLines);
+  dialog.SetWhatIfLines(lines);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  QVERIFY(dialog.findChild<QGroupBox*>(u"WhatIfBox"_s)->heightForWidth(320) > 488);
+  CheckSection(dialog, lines);
+  if (QTest::currentTestFailed()) return;
+
+  // Back to fewer lines, the section takes its own height again.
+  dialog.SetWhatIfLines({kEstimate});
+  QApplication::processEvents();
+  CheckSection(dialog, {kEstimate});
 }
 
 // Without a result the dialog is as it always was, also after showing a section once.
