@@ -10,6 +10,7 @@
 
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
+#include "tests/laid_out_lines.h"
 
 namespace {
 
@@ -33,22 +34,6 @@ struct BoxInDialog {
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
   }
 };
-
-// The lines the shown box has really laid out, read from its own document layout.
-QStringList LaidOutLines(const QPlainTextEdit& box) {
-  QTextDocument& document = *box.document();
-  QStringList lines;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (!block.next().isValid() && block.text().isEmpty()) break;
-    document.documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QTextLayout& layout = *block.layout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      lines.append(block.text().mid(line.textStart(), line.textLength()));
-    }
-  }
-  return lines;
-}
 
 int LaidOutLineAt(const QPlainTextEdit& box, int position) {
   QTextDocument& document = *box.document();

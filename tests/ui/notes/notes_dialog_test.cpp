@@ -20,6 +20,7 @@
 
 #include "platform/fonts.h"
 #include "tests/find_child.h"
+#include "tests/laid_out_lines.h"
 #include "tests/ui/notes/sample_note.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/elided_label.h"
@@ -70,22 +71,6 @@ struct NotesHost {
   void ClickOk() { QTest::mouseClick(Child<QPushButton>("OKBtn"), Qt::LeftButton); }
   void ClickCancel() { QTest::mouseClick(Child<QPushButton>("Cancel"), Qt::LeftButton); }
 };
-
-// The lines the shown box has really laid out, read from its own document layout.
-QStringList LaidOutLines(const QPlainTextEdit& box) {
-  QTextDocument& document = *box.document();
-  QStringList lines;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (!block.next().isValid() && block.text().isEmpty()) break;
-    document.documentLayout()->blockBoundingRect(block);  // lays the block out
-    const QTextLayout& layout = *block.layout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      lines.append(block.text().mid(line.textStart(), line.textLength()));
-    }
-  }
-  return lines;
-}
 
 // Types text one character (code point) per key, as a keyboard or an input method delivers
 // it. QTest::keyClicks cannot: it sends Latin-1 only and splits surrogate pairs.
