@@ -174,7 +174,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long text"
 mapfile -t depends < <(field Depends | tr ',' '\n' | sed 's/([^)]*)//; s/[[:space:]]//g')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-thai-tlwg; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-thai-tlwg libthai0; do
   printf '%s\n' "${depends[@]}" | grep -Fxq "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 # Jobs go to the spooler through libcups where the build found it, else through Qt's print engine.
