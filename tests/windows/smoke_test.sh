@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own,
-# then as a person would: starts the installed program on a real X server under a window
-# manager, enters seven factors, sees the chart, types the patient's name into the notes and
-# saves the result as PDF, prints the result page; then uninstalls silently. Wine sees none of
-# this machine's fonts, so the program draws with the ones it carries. Wine prints through CUPS:
-# here through a scheduler of the test's own, whose one queue, A4 and the default, writes the
-# job to a file.
-# Usage: smoke_test.sh PATH_TO_INSTALLER
+# checks that the installed folder alone breaks Thai lines between words, then as a person would:
+# starts the installed program on a real X server under a window manager, enters seven factors,
+# sees the chart, types the patient's name into the notes and saves the result as PDF, prints the
+# result page, opens a saved assessment as a double click in Explorer would; then uninstalls
+# silently. Wine sees none of this machine's fonts, so the program draws with the ones it
+# carries. Wine prints through CUPS: here through a scheduler of the test's own, whose one queue,
+# A4 and the default, writes the job to a file.
+# Usage: smoke_test.sh PATH_TO_INSTALLER THAI_LINE_BREAKS_TESTS_EXE QT6TEST_DLL
 set -euo pipefail
 # Filters in pipes read their whole input (grep without -q, sed instead of head): a writer that
 # dies of SIGPIPE would fail the pipe.
 
 installer=$(realpath "$1")
+line_breaks_test=$(realpath "$2")
+qt_test_dll=$(realpath "$3")
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then
   for tool in xvfb-run openbox xdotool import convert pdftotext pdffonts pdfinfo ps2pdf lpadmin; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool" >&2; exit 1; }
   done
-  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$installer"
+  SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$0" "$installer" "$line_breaks_test" "$qt_test_dll"
 fi
 
 work=$(mktemp -d)
@@ -105,6 +109,16 @@ open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
   fail "the .orvalin file type is not registered"
 "$wine" reg query "$open_key" /ve 2>/dev/null | grep -F 'Orvalin.exe" "%1"' >/dev/null ||
   fail ".orvalin files do not open in the program with the file as its argument"
+
+# Qt breaks Thai lines with the thai.dll it finds beside the program, which reads its word list
+# beside itself: the line-break test, run from the installed folder with nothing else on its
+# path, passes. It and the QtTest DLL leave again, so that the uninstaller finds its own files.
+cp "$line_breaks_test" "$qt_test_dll" "$folder/"
+# QtTest writes to the debugger where there is no console; Wine shows that on stderr.
+WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$(basename "$line_breaks_test")" \
+  >"$work/line-breaks.log" 2>&1 ||
+  fail "Thai lines do not break between words with the installed folder's libthai: $(tr -d '\r' <"$work/line-breaks.log")"
+rm "$folder/$(basename "$line_breaks_test")" "$folder/$(basename "$qt_test_dll")"
 
 "$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
 pid=$!
@@ -198,9 +212,38 @@ print_result_page() {
 [ -z "$printing" ] || print_result_page
 
 # Exit from the toolbar's first button.
-click "$window" $((7 + 16)) $((5 + 16))
-within 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end on Exit"
-pid=""
+exit_program() {
+  click "$window" $((7 + 16)) $((5 + 16))
+  within 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end on Exit"
+  pid=""
+}
+exit_program
+
+# An assessment of the same entries, saved where a clinic might keep it, opened as Explorer
+# opens a double-clicked file: through the registered file type, with the path (Thai, with a
+# blank) as the program's argument. The title names the file and the chart is the same.
+mkdir "$work/saved/คนไข้ ปี 2567"
+assessment="$work/saved/คนไข้ ปี 2567/สมชาย ใจดี.orvalin"
+cat >"$assessment" <<'END'
+{
+    "factors": [" ", "1", "1", "1", "1", "1", "2", " ", " ", "1"],
+    "format": "orvalin-assessment",
+    "note": {"comments": [], "examDate": "", "examiner": "", "givenName": "สมชาย",
+             "idCode": "", "surname": "ใจดี"},
+    "saved": "2024-01-12T09:30:05+07:00",
+    "settings": {"countryArea": "standard", "riskGroup": "standard"},
+    "version": 1
+}
+END
+"$wine" start /unix "$assessment" >"$work/program.log" 2>&1
+window=$(within 30 xdotool search --onlyvisible --name "^สมชาย ใจดี\.orvalin - " | sed -n 1p)
+[ -n "$window" ] || fail "the opened file's name is not in a window's title"
+pid=$(pgrep -f 'Orvalin\.exe' | sed -n 1p)
+sleep 6
+opened=$(green_pixels)
+[ "$opened" -eq "$after" ] ||
+  fail "the opened file shows $opened green pixels, the same entries typed $after"
+exit_program
 
 # The uninstaller copies itself away and removes the folder from there.
 "$wine" "C:\\Program Files\\Orvalin\\uninstall.exe" /S >/dev/null 2>&1 ||
@@ -208,5 +251,6 @@ pid=""
 within 60 test ! -e "$folder" || fail "the program's folder is still there: $(ls -R "$folder")"
 [ ! -e "$menu" ] || fail "the Start-menu entry is still there"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still listed"
-echo "Windows smoke test passed: installed, $after green pixels with a result, PDF saved, result" \
-  "page printed on A4, uninstalled"
+echo "Windows smoke test passed: installed, Thai lines break between words, $after green pixels" \
+  "with a result, PDF saved, result page printed on A4, a saved assessment opened from its file" \
+  "type with the same chart, uninstalled"
