@@ -2,31 +2,26 @@
 # programs built (tests, build-time drawing tools) run under Wine.
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake)
 
-# The Windows Qt: given, or built once per version of build-qt and then taken from its cache.
-if(NOT ORVALIN_WINDOWS_QT)
-  set(ORVALIN_WINDOWS_QT $ENV{ORVALIN_WINDOWS_QT})
-endif()
-if(NOT ORVALIN_WINDOWS_QT)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/build-qt
-                  OUTPUT_VARIABLE built OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE ".*\n" "" ORVALIN_WINDOWS_QT "${built}")
-endif()
-set(ORVALIN_WINDOWS_QT ${ORVALIN_WINDOWS_QT} CACHE PATH "The Windows Qt's install folder")
-# Also for the try-compiles, which read this file again.
-set(ENV{ORVALIN_WINDOWS_QT} ${ORVALIN_WINDOWS_QT})
-list(APPEND CMAKE_FIND_ROOT_PATH ${ORVALIN_WINDOWS_QT})
+# A folder the Windows build takes from outside the tree: given, as a cache or environment
+# variable, or made by its script once per version of that script and then taken from its cache.
+# The environment hands it on to the try-compiles, which read this file again.
+macro(orvalin_windows_folder variable script description)
+  if(NOT ${variable})
+    set(${variable} $ENV{${variable}})
+  endif()
+  if(NOT ${variable})
+    execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/${script}
+                    OUTPUT_VARIABLE built OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE ".*\n" "" ${variable} "${built}")
+  endif()
+  set(${variable} ${${variable}} CACHE PATH "${description}")
+  set(ENV{${variable}} ${${variable}})
+endmacro()
 
-# libthai for Windows, which Qt loads to break Thai lines between words: likewise given or built.
-if(NOT ORVALIN_WINDOWS_THAI)
-  set(ORVALIN_WINDOWS_THAI $ENV{ORVALIN_WINDOWS_THAI})
-endif()
-if(NOT ORVALIN_WINDOWS_THAI)
-  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/build-thai
-                  OUTPUT_VARIABLE built OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REGEX REPLACE ".*\n" "" ORVALIN_WINDOWS_THAI "${built}")
-endif()
-set(ORVALIN_WINDOWS_THAI ${ORVALIN_WINDOWS_THAI} CACHE PATH "The Windows libthai's install folder")
-set(ENV{ORVALIN_WINDOWS_THAI} ${ORVALIN_WINDOWS_THAI})
+orvalin_windows_folder(ORVALIN_WINDOWS_QT build-qt "The Windows Qt's install folder")
+list(APPEND CMAKE_FIND_ROOT_PATH ${ORVALIN_WINDOWS_QT})
+# Qt loads libthai to break Thai lines between words.
+orvalin_windows_folder(ORVALIN_WINDOWS_THAI build-thai "The Windows libthai's install folder")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${ORVALIN_WINDOWS_QT}
                                   ${ORVALIN_WINDOWS_THAI})
