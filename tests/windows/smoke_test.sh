@@ -113,19 +113,25 @@ open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
 # Qt breaks Thai lines with the thai.dll it finds beside the program, which reads its word list
 # beside itself: the line-break test, run from the installed folder with nothing else on its
 # path, passes. It and the QtTest DLL leave again, so that the uninstaller finds its own files.
+line_breaks_exe=$(basename "$line_breaks_test")
 cp "$line_breaks_test" "$qt_test_dll" "$folder/"
 # QtTest writes to the debugger where there is no console; Wine shows that on stderr.
-WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$(basename "$line_breaks_test")" \
+WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$line_breaks_exe" \
   >"$work/line-breaks.log" 2>&1 ||
-  fail "Thai lines do not break between words with the installed folder's libthai: $(tr -d '\r' <"$work/line-breaks.log")"
-rm "$folder/$(basename "$line_breaks_test")" "$folder/$(basename "$qt_test_dll")"
+  fail "Thai lines do not break between words with the installed folder's libthai:" \
+    "$(tr -d '\r' <"$work/line-breaks.log")"
+rm "$folder/$line_breaks_exe" "$folder/$(basename "$qt_test_dll")"
 
 "$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name "ประเมินความเสี่ยงต่อโรคฟันผุ" | sed -n 1p)
+# The main window whose title matches, once the splash window, on top for its first five
+# seconds, has gone.
+main_window() {
+  within 30 xdotool search --onlyvisible --name "$1" | sed -n 1p
+  sleep 6
+}
+window=$(main_window "ประเมินความเสี่ยงต่อโรคฟันผุ")
 [ -n "$window" ] || fail "the main window did not appear"
-# The splash window stays on top for its first five seconds.
-sleep 6
 
 # Positions inside the main window's client area, as laid out at its least width (as in the
 # Linux smoke test).
@@ -236,10 +242,9 @@ cat >"$assessment" <<'END'
 }
 END
 "$wine" start /unix "$assessment" >"$work/program.log" 2>&1
-window=$(within 30 xdotool search --onlyvisible --name "^สมชาย ใจดี\.orvalin - " | sed -n 1p)
+window=$(main_window "^สมชาย ใจดี\.orvalin - ")
 [ -n "$window" ] || fail "the opened file's name is not in a window's title"
 pid=$(pgrep -f 'Orvalin\.exe' | sed -n 1p)
-sleep 6
 opened=$(green_pixels)
 [ "$opened" -eq "$after" ] ||
   fail "the opened file shows $opened green pixels, the same entries typed $after"
