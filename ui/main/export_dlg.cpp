@@ -59,11 +59,12 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
                      "จึงต้องจำหรือจดเก็บไว้เอง")
           .arg(file::kMinStudyKeyChars));
 
-  identifying_ = new QCheckBox(
-      "ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ "
-      "ข้อคิดเห็น และวันเวลาที่บันทึก โดยเรียงแถวตามไฟล์ที่เลือก ไม่มีรหัสแทนตัว",
-      this);
+  identifying_ = new QCheckBox("ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ", this);
   identifying_->setObjectName("CheckBox1");
+  QLabel* identifyingExplanation =
+      Text(*this, "Label4",
+           "ตารางที่ระบุตัวบุคคลมีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ "
+           "ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว");
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -82,8 +83,11 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   layout->addLayout(key);
   layout->addWidget(keyExplanation);
   layout->addWidget(identifying_);
+  layout->addWidget(identifyingExplanation);
   layout->addLayout(buttons);
-  setFixedWidth(560);
+  // The wrapped texts take as many lines as this width needs.
+  constexpr int kWidth = 560;
+  setFixedSize(kWidth, heightForWidth(kWidth));
 
   connect(studyKey_, &QLineEdit::textChanged, this, &TExportDlg::EnableChoices);
   // An identifying table would pair each pseudonym with the name it stands for, the link back
