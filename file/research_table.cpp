@@ -39,8 +39,12 @@ struct Column {
   std::function<QString(const Visit&)> Value;
 };
 
-// The columns in their order. Their names are what studies read the table by: data, the same
-// in every language the program speaks.
+// The columns' names are what studies read the table by: data, the same in every language the
+// program speaks. The first column names the file, or numbers the rows once they are in order.
+const QString kFileColumn = QStringLiteral("file");
+const QString kRowColumn = QStringLiteral("row");
+
+// The columns after the first, in their order.
 const std::vector<Column>& Columns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> all{
@@ -206,8 +210,7 @@ ResearchTable MakeResearchTable(const QStringList& paths, bool identifying,
   for (const Column& column : Columns()) {
     if (Carries(column.Table, identifying, keyed)) columns.push_back(&column);
   }
-  // The first column names the file, or numbers the rows once they are in order.
-  QStringList header{identifying ? QStringLiteral("file") : QStringLiteral("row")};
+  QStringList header{identifying ? kFileColumn : kRowColumn};
   for (const Column* column : columns) header << column->Name;
   std::vector<QStringList> cells;
   for (const Visit& visit : visits) {
