@@ -559,10 +559,9 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit_data() {
   QTest::newRow("the document") << 2 << Point::HalfwayThroughBody << QString();
   QTest::newRow("the document's end")
       << 2 << Point::AfterBody
-      << "\"" + kResultTitle +
-             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
-             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
-             NotAnswering() + "\n\nหาก \"" + kResultTitle +
+      << "\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             platform::MayHavePrintedMessage(platform::NoAnswerWithin(2)) + "\n\nหาก \"" +
+             kResultTitle +
              "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
              "มิฉะนั้นจะพิมพ์ซ้ำ";
   QTest::newRow("look-up of the advice")
