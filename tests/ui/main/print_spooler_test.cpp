@@ -141,8 +141,8 @@ class PrivateScheduler {
         return "cannot link " + sub;
     }
     const QString backend = bin.filePath("backend/" + kBackend);
-    // Readable and runnable by all, so the scheduler runs it as lp, as it runs cups-pdf's
-    // filters; lp writes the jobs into the folder.
+    // Readable and runnable by all, so the scheduler runs it as lp, as it runs the filters;
+    // lp writes the jobs into the folder.
     if (!Write(backend, kBackendScript) ||
         !QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
@@ -335,9 +335,9 @@ void PressPrint(print::ColourMode mode, const std::function<void()>& whenOpen = 
 
 }  // namespace
 
-// Prints with the program's own print button through a real CUPS scheduler to a cups-pdf
-// queue, on the queue's own paper, and reads the PDF files back; queues that cannot take the
-// job give the error box. Without root or CUPS it skips, on CI it fails instead.
+// Prints with the program's own print button through a real CUPS scheduler to a queue with
+// the cups-pdf driver, on the queue's own paper, and reads the PDF files back; queues that cannot
+// take the job give the error box. Without root or CUPS it skips, on CI it fails instead.
 class PrintSpoolerTest : public QObject {
   Q_OBJECT
 
