@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,6 +162,10 @@ void PdfTextTest::textCopiesOut() {
   for (const Reader reader : {Reader::ReadingOrder, Reader::ContentOrder, Reader::BrowserViewer}) {
     for (const int page : pages) {
       const QString copied = PageText(path, page, reader);
+      // pdf.js comes from scripts/bootstrap test.
+      QVERIFY2(
+          !copied.isEmpty(),
+          qPrintable(QString("%1 read nothing from page %2").arg(ReaderName(reader)).arg(page)));
       const QString context =
           QString("%1, page %2:\n%3").arg(ReaderName(reader)).arg(page).arg(copied);
       for (const QChar c : copied) {
