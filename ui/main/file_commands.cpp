@@ -171,11 +171,7 @@ bool TForm1::SaveTo(const QString& path) {
   const file::Assessment entries = Entries();
   const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
   const std::optional<QString> failure = platform::SaveWhole(
-      path, QStringLiteral("บันทึกการประเมินไม่สำเร็จ"),
-      [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {
-        if (out.write(bytes) == bytes.size()) return std::nullopt;
-        return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-      });
+      path, bytes, QStringLiteral("บันทึกการประเมินไม่สำเร็จ"), platform::Readers::OwnerOnly);
   if (failure) {
     platform::MessageBox::Error(this, *failure);
     return false;
@@ -249,12 +245,8 @@ void TForm1::SpeedButton13Click() {
   {
     const print::BusyCursor busy;
     table = file::MakeResearchTable(paths, dialog.Identifying(), studyKey);
-    failure = platform::SaveWhole(
-        target, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
-        [&table](QIODevice& out) -> std::optional<platform::WriteFailure> {
-          if (out.write(table.Csv) == table.Csv.size()) return std::nullopt;
-          return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-        });
+    failure = platform::SaveWhole(target, table.Csv, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
+                                  platform::Readers::AsUmaskLets);
   }
   if (failure) {
     platform::MessageBox::Error(this, *failure);
