@@ -169,9 +169,24 @@ bool TForm1::SaveAs() {
 bool TForm1::SaveTo(const QString& path) {
   if (ReportsRefusedField(true)) return false;
   const file::Assessment entries = Entries();
-  const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
-  const std::optional<QString> failure = platform::SaveWhole(
-      path, bytes, QStringLiteral("บันทึกการประเมินไม่สำเร็จ"), platform::Readers::OwnerOnly);
+  const QString failed = QStringLiteral("บันทึกการประเมินไม่สำเร็จ");
+  const QDateTime saved = QDateTime::currentDateTime();
+  const QByteArray bytes = file::WriteAssessment(entries, saved);
+  // What the program saves, it opens: a file larger than the reader takes is not written.
+  if (bytes.size() > file::kMaxFileBytes) {
+    const qsizetype lines = entries.Note.CommentLines.size();
+    platform::MessageBox::Error(
+        this, platform::FailedSaveText(
+                  failed, path,
+                  {QStringLiteral("ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"),
+                   {},
+                   QStringLiteral("กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง")
+                       .arg(lines - file::CommentLinesThatFit(entries, saved))
+                       .arg(lines)}));
+    return false;
+  }
+  const std::optional<QString> failure =
+      platform::SaveWhole(path, bytes, failed, platform::Readers::OwnerOnly);
   if (failure) {
     platform::MessageBox::Error(this, *failure);
     return false;
