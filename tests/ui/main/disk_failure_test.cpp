@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 
 #include "main_window_fixture.h"
 #include "print_dlg_driver.h"
@@ -95,8 +97,15 @@ class DiskFailureTest : public QObject, MainWindowFixture {
   void initTestCase() {
     // The small disks are mounted where only this process sees them.
     if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-      QSKIP("needs the right to mount file systems in a mount namespace of its own (root)");
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      const QString problem = QStringLiteral(
+                                  "cannot mount file systems in a mount namespace of "
+                                  "its own (needs root): %1")
+                                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
+      // Continuous integration runs as root, so there it must not pass by skipping.
+      if (qEnvironmentVariable("CI") == "true") QFAIL(qPrintable(problem));
+      QSKIP(qPrintable(problem));
+    }
     AnswerEverythingAtHome();
     // No scheduler answers: saving as PDF needs none.
     qputenv("CUPS_SERVER", home.filePath("no-scheduler").toUtf8());
