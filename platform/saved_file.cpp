@@ -136,8 +136,10 @@ std::optional<Failed> WriteAndReplace(const QString& temporary, const QString& p
   for (qsizetype done = 0; !failed && done < bytes.size();) {
     DWORD written = 0;
     const DWORD part = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 30));
-    if (!WriteFile(file, bytes.constData() + done, part, &written, nullptr) || written == 0)
+    if (!WriteFile(file, bytes.constData() + done, part, &written, nullptr))
       failed = Failed{Step::Write, int(GetLastError())};
+    else if (written == 0)
+      failed = Failed{Step::Write, ERROR_HANDLE_DISK_FULL};
     done += written;
   }
   if (!failed && !FlushFileBuffers(file)) failed = Failed{Step::Write, int(GetLastError())};
@@ -267,7 +269,7 @@ WriteFailure FailureOf(const Failed& failed) {
     case Cause::DiskFull:
       return {QStringLiteral("พื้นที่ในดิสก์เต็ม"), detail, kRoomNeeded};
     case Cause::QuotaFull:
-      return {QStringLiteral("ใช้พื้นที่ในดิสก์ครบตามที่ผู้ใช้นี้ได้รับแล้ว"), detail, kRoomNeeded};
+      return {QStringLiteral("ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว"), detail, kRoomNeeded};
     case Cause::ReadOnlyDisk:
       return {QStringLiteral("ดิสก์นี้เป็นแบบอ่านอย่างเดียว จึงบันทึกไฟล์ลงไปไม่ได้"), detail,
               QStringLiteral("กรุณาบันทึกลงดิสก์อื่น")};
