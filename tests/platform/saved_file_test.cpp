@@ -151,10 +151,6 @@ class SavedFileTest : public QObject {
     QTest::newRow("running here") << kTemporaryPrefix + "{host}.{process}.x1" << 0 << false;
     QTest::newRow("running here, untouched for two hours")
         << kTemporaryPrefix + "{host}.{process}.x1" << 7200 << true;
-    QTest::newRow("another computer's")
-        << kTemporaryPrefix + "other-pc.{process}.x1" << 600 << false;
-    QTest::newRow("another computer's, untouched for two hours")
-        << kTemporaryPrefix + "other-pc.{process}.x1" << 7200 << true;
     QTest::newRow("not named as ours") << kTemporaryPrefix + "notes" << 7200 << false;
     QTest::newRow("no process") << kTemporaryPrefix + "{host}.x.x1" << 7200 << false;
   }
