@@ -37,6 +37,12 @@ ino_t Inode(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
+int Mode(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                   : -1;
+}
+
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                 QDir::NoDotAndDotDot);
@@ -192,6 +198,10 @@ class DiskFailureTest : public QObject, MainWindowFixture {
         QVERIFY2(shown.icon != QMessageBox::Critical, qPrintable(shown.text));
       if (kind == "assessment") QVERIFY(ReadBack(path) == form->Entries());
       if (kind == "assessment") QVERIFY(!form->isWindowModified());
+      // A patient's assessment is the user's alone; the others are as the umask lets.
+      const mode_t umask = ::umask(0);
+      ::umask(umask);
+      QCOMPARE(Mode(path), kind == "assessment" ? 0600 : 0666 & ~int(umask));
       return;
     }
     QCOMPARE(Contents(path), earlier);
