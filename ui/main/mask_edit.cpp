@@ -26,7 +26,9 @@ TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), acce
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
   }
-  connect(this, &QLineEdit::textChanged, this, [this] { NotifyFactorFieldChanged(*this); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!showing_) NotifyFactorFieldChanged(*this);
+  });
 }
 
 QString TMaskEdit::Text() const {
@@ -35,6 +37,12 @@ QString TMaskEdit::Text() const {
 
 void TMaskEdit::SetText(const QString& text) {
   setText(text == kBlank ? QString() : text);
+}
+
+void TMaskEdit::ShowText(const QString& text) {
+  showing_ = true;
+  SetText(text);
+  showing_ = false;
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,9 @@ class TMaskEdit : public QLineEdit {
 
   QString Text() const;
   void SetText(const QString& text);
+  // Sets a text that a whole new assessment brings, which a screen reader hears of as that
+  // assessment's result rather than as this field's new value.
+  void ShowText(const QString& text);
 
   // The highest score the field takes; scores start at 0.
   void SetMaximum(int maximum) { maximum_ = maximum; }
@@ -41,4 +44,5 @@ class TMaskEdit : public QLineEdit {
 
   Accepts accepts_;
   int maximum_ = 0;
+  bool showing_ = false;
 };

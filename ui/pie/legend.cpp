@@ -267,7 +267,9 @@ void ShowPlaceholderReason(QFrame& placeholder, const QString& settingMessage) {
   auto* setting = placeholder.findChild<QLabel*>(QStringLiteral("Label40"));
   setting->setText(settingMessage);
   setting->setVisible(!settingMessage.isEmpty());
-  placeholder.setAccessibleName(settingMessage.isEmpty() ? FactorsMessage() : settingMessage);
+  // A name set again is announced again, so only a new reason is set.
+  const QString name = settingMessage.isEmpty() ? FactorsMessage() : settingMessage;
+  if (placeholder.accessibleName() != name) placeholder.setAccessibleName(name);
 }
 
 }  // namespace pie
