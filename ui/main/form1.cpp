@@ -23,6 +23,7 @@
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
+#include "ui/main/factor_field_accessible.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program_picture.h"
@@ -274,6 +275,7 @@ struct TForm1::ChartRule {
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
   platform::InstallAccessibleRoles();
+  InstallFactorFieldAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   setWindowIcon(ProgramIcon());
@@ -375,6 +377,7 @@ void TForm1::CreateFactorRow(int i) {
   edit->setFont(ControlFont(24));
   edit->setAlignment(Qt::AlignCenter);
   edit->SetMaximum(Maximum(i));
+  connect(edit, &TMaskEdit::ScoreChanged, edit, [edit] { NotifyFactorFieldChanged(*edit); });
   edit->SetText(document_.FactorTexts()[i]);
   maskEdits_[i] = edit;
 

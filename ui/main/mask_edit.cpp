@@ -6,7 +6,6 @@
 #include <QRegularExpressionValidator>
 
 #include "model/factors.h"
-#include "ui/main/factor_field_accessible.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 }  // namespace
 
 TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), accepts_(accepts) {
-  InstallFactorFieldAccessibility();
   // One character, counted in code points: a letter outside the basic plane takes two units.
   setMaxLength(2);
   const QString pattern = accepts == Accepts::LetterOrDigit ? QStringLiteral("[\\p{L}\\p{N}]?")
@@ -27,7 +25,7 @@ TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), acce
     setAcceptDrops(false);
   }
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!showing_) NotifyFactorFieldChanged(*this);
+    if (!showing_) emit ScoreChanged();
   });
 }
 

@@ -15,8 +15,8 @@ class TMaskEdit : public QLineEdit {
 
   QString Text() const;
   void SetText(const QString& text);
-  // Sets a text that a whole new assessment brings, which a screen reader hears of as that
-  // assessment's result rather than as this field's new value.
+  // Sets a text that a whole new assessment brings, without ScoreChanged: a screen reader
+  // hears of that assessment, not of each field it changed.
   void ShowText(const QString& text);
 
   // The highest score the field takes; scores start at 0.
@@ -34,6 +34,8 @@ class TMaskEdit : public QLineEdit {
   void TypingRefused();
   // F1, which asks what the field's scores mean.
   void HelpKey();
+  // The text changed, other than through ShowText.
+  void ScoreChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
