@@ -200,14 +200,15 @@ void TForm1::ShowComparison() {
     return;
   }
   EarlierVisit->ShowVisit(earlier->Date, earlier->Percentages);
+  // The changes first: the panel takes the width they need.
+  EarlierVisit->SetCurrent(document_.ShowsResult() ? std::optional(document_.Percentages())
+                                                   : std::nullopt);
   if (!wasShown) {
     EarlierVisit->adjustSize();
     EarlierVisit->show();
     resize(width() + EarlierVisit->width(), height());
   }
   DockPanels();
-  EarlierVisit->SetCurrent(document_.ShowsResult() ? std::optional(document_.Percentages())
-                                                   : std::nullopt);
 }
 
 void TForm1::CloseComparison() {

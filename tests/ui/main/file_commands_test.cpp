@@ -403,6 +403,8 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
     QCOMPARE(Find<QWidget>("PieFlytt1")->geometry(), chart);
     QCOMPARE(form->width(), width + panel->width());
+    // Sized for the changes it shows, as it shows them.
+    QCOMPARE(panel->width(), panel->sizeHint().width());
     QCOMPARE(panel->x(), Find<QWidget>("Panel4")->geometry().right() + 1);
     QCOMPARE(panel->geometry().right() + 1, Find<QWidget>("Panel2")->x());
     QCOMPARE(Find<QLabel>("EarlierVisitDate")->text(), "วันที่ 3 ก.ค. 2566");
