@@ -150,7 +150,7 @@ struct Setting {
 };
 constexpr Setting kCountryAreaSetting{
     .box = "ComboBox2",
-    .label = "Label21",
+    .label = "CountryAreaCaption",
     .left = 144,
     .labelLeft = 6,
     .width = 132,
@@ -161,7 +161,7 @@ constexpr Setting kCountryAreaSetting{
     .change = &TForm1::ComboBox2Change};
 constexpr Setting kRiskGroupSetting{
     .box = "ComboBox1",
-    .label = "Label22",
+    .label = "RiskGroupCaption",
     .left = 318,
     .labelLeft = 280,
     .width = 150,

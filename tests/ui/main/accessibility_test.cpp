@@ -229,10 +229,10 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("country") << "ComboBox2"
-                             << "Label21"
+                             << "CountryAreaCaption"
                              << "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ";
     QTest::newRow("group") << "ComboBox1"
-                           << "Label22"
+                           << "RiskGroupCaption"
                            << "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\" ที่มี ความเสี่ยง ต่อโรคฟันผุ";
   }
 
@@ -400,9 +400,9 @@ class AccessibilityTest : public QObject {
     // The placeholder asks for values only while values are missing.
     const QString setting = said.section(QStringLiteral(": "), 1);
     QCOMPARE(Find<QLabel>(QStringLiteral("Label31"))->isVisible(), box.isEmpty());
-    QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->isVisible(), !box.isEmpty());
+    QCOMPARE(Find<QLabel>(QStringLiteral("SettingReason"))->isVisible(), !box.isEmpty());
     if (!box.isEmpty()) {
-      QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->text(), setting);
+      QCOMPARE(Find<QLabel>(QStringLiteral("SettingReason"))->text(), setting);
       QCOMPARE(Name(placeholder), setting);
     }
   }
