@@ -298,15 +298,32 @@ class AssessmentDocumentTest : public QObject {
     QVERIFY(read.File->Entries == document.Entries());
   }
 
+  void AFailedSaveKeepsTheDocumentsFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("commentLines");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << u"no such folder/x.orvalin"_s << 0 << QString();
+    QTest::newRow("more than a file holds")
+        << u"long.orvalin"_s << 2000 << u"ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"_s;
+  }
+
   void AFailedSaveKeepsTheDocumentsFile() {
+    QFETCH(QString, name);
+    QFETCH(int, commentLines);
+    QFETCH(QString, reason);
     Document document;
     Type(document, kComplete);
+    model::PatientNote note;
+    note.CommentLines = QStringList(commentLines, QString(model::kCommentLineLength, u'ก'));
+    document.SetNote(note);
     QSignalSpy changes(&document, &Document::Changed);
-    const auto failure = document.SaveTo(Path("no such folder/x.orvalin"));
+    const auto failure = document.SaveTo(Path(name));
     QVERIFY(failure);
     QVERIFY2(failure->startsWith(u"บันทึกการประเมินไม่สำเร็จ"_s), qPrintable(*failure));
+    QVERIFY2(failure->contains(reason), qPrintable(*failure));
     QVERIFY(changes.isEmpty());
     QVERIFY(document.FilePath().isEmpty());
+    QVERIFY(!QFile::exists(Path(name)));
   }
 
   void AnEarlierVisitIsReadThenCompared_data() {
