@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "file/assessment_file.h"
+#include "file/recovery_copy.h"
 #include "file/research_table.h"
 #include "model/assessment.h"
 #include "standalone_windows.h"
@@ -81,3 +82,20 @@ static void ExportTenThousandFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(ExportTenThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Keeping the recovery copy of a visit with its note, as after a change: written whole beside
+// itself and put in place, in a folder on the same disk as the user's state folder
+// (ORVALIN_BENCH_FOLDER moves it).
+static void WriteRecoveryCopy(benchmark::State& state) {
+  const QString base = qEnvironmentVariable("ORVALIN_BENCH_FOLDER", QDir::tempPath());
+  QTemporaryDir folder(QDir(base).filePath(QStringLiteral("orvalin-bench-XXXXXX")));
+  file::RecoveryCopy copy(folder.filePath(QStringLiteral("state")));
+  int i = 0;
+  for (auto _ : state) {
+    if (copy.Write(Visit(i++ % 2))) {
+      state.SkipWithError("the copy was not written");
+      return;
+    }
+  }
+}
+BENCHMARK(WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);

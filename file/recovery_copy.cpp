@@ -1,0 +1,108 @@
+#include "file/recovery_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/program_name.h"
+#include "platform/saved_file.h"
+
+namespace file {
+namespace {
+
+const QString kCopySuffix = u'.' + QString::fromLatin1(kSuffix);
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kPrefix = QStringLiteral("recovery-");
+
+constexpr QFileDevice::Permissions kUserOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kUserOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString LockPathOf(const QString& copyPath) {
+  return copyPath.chopped(kCopySuffix.size()) + kLockSuffix;
+}
+
+// A lock is stale only when the program that took it is gone, however long ago it took it.
+std::unique_ptr<QLockFile> TryLock(const QString& path, QLockFile::LockError* error = nullptr) {
+  auto lock = std::make_unique<QLockFile>(path);
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) return lock;
+  if (error != nullptr) *error = lock->error();
+  return nullptr;
+}
+
+}  // namespace
+
+RecoveryCopy::RecoveryCopy(const QString& folder) : folder_(folder) {
+  if (!QDir().mkpath(folder)) return;
+  QFile::setPermissions(folder, kUserOnlyFolder);
+  TakeLeftCopy();
+  if (!lock_) TakeFreePlace();
+}
+
+RecoveryCopy::~RecoveryCopy() = default;
+
+QString RecoveryCopy::Folder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  if (!QDir::isAbsolutePath(state)) state = QDir::home().filePath(QStringLiteral(".local/state"));
+  return QDir(state).filePath(platform::ProgramName());
+#else
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#endif
+}
+
+// A copy that cannot be read, perhaps one of a newer version, is left alone for its reader.
+void RecoveryCopy::TakeLeftCopy() {
+  const QDir folder(folder_);
+  for (const QString& name : folder.entryList({kPrefix + u'*' + kCopySuffix}, QDir::Files)) {
+    const QString path = folder.filePath(name);
+    std::unique_ptr<QLockFile> lock = TryLock(LockPathOf(path));
+    if (!lock) continue;
+    ReadOutcome read = ReadAssessmentFile(path);
+    if (!read.File || (left_ && left_->Saved >= read.File->Saved)) continue;
+    left_ = std::move(read.File);
+    lock_ = std::move(lock);
+    path_ = path;
+  }
+}
+
+void RecoveryCopy::TakeFreePlace() {
+  const QDir folder(folder_);
+  for (int place = 1;; ++place) {
+    const QString path = folder.filePath(kPrefix + QString::number(place) + kCopySuffix);
+    if (QFileInfo::exists(path)) continue;
+    QLockFile::LockError error = QLockFile::NoError;
+    std::unique_ptr<QLockFile> lock = TryLock(LockPathOf(path), &error);
+    if (lock) {
+      lock_ = std::move(lock);
+      path_ = path;
+      return;
+    }
+    // Held by another running program; any other failure would repeat at every place.
+    if (error != QLockFile::LockFailedError) return;
+  }
+}
+
+std::optional<QString> RecoveryCopy::Write(const Assessment& entries) {
+  if (path_.isEmpty()) {
+    return QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้\n%1")
+        .arg(QDir::toNativeSeparators(folder_));
+  }
+  const QByteArray bytes = WriteAssessment(entries, QDateTime::currentDateTime());
+  const std::optional<QString> failure = platform::SaveWhole(
+      path_, QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ"),
+      [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {
+        if (out.write(bytes) == bytes.size()) return std::nullopt;
+        return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
+      });
+  if (!failure) QFile::setPermissions(path_, kUserOnlyFile);
+  return failure;
+}
+
+void RecoveryCopy::Remove() {
+  if (!path_.isEmpty()) QFile::remove(path_);
+}
+
+}  // namespace file
