@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "file/assessment_file.h"
+#include "file/file_stamp.h"
 #include "file/research_table.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
@@ -110,21 +111,42 @@ bool TForm1::OpenFile(const QString& path) {
         this, QStringLiteral("เปิดไฟล์การประเมินไม่ได้: %1\n%2").arg(read.Problem, Native(path)));
     return false;
   }
+  // Another patient's visit must not be compared with this one's, on screen or on paper.
+  CloseComparison();
   LoadEntries(read.File->Entries);
   filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = Entries();
+  fileStamp_ = file::FileStamp::Of(path);
+  cleanEntries_ = Entries();
   RememberFolder(path);
   ShowFileInTitle();
   return true;
 }
 
-// Asks before changes to an assessment that came from a file or was saved would be lost; an
-// assessment never saved goes without a question. False when the user keeps it.
+void TForm1::OpenAfterAsking(const QString& path) {
+  if (MayReplaceAssessment()) OpenFile(path);
+}
+
+bool TForm1::HoldsUnsavedEntries() const {
+  return Entries() != cleanEntries_;
+}
+
+void TForm1::BringBack(const file::Assessment& entries) {
+  CloseComparison();
+  LoadEntries(entries);
+  filePath_.clear();
+  fileStamp_.reset();
+  ShowFileInTitle();
+}
+
+// Asks before entries not saved would be lost; an untouched or saved assessment goes without
+// a question. False when the user keeps it.
 bool TForm1::MayReplaceAssessment() {
-  if (!savedEntries_ || *savedEntries_ == Entries()) return true;
-  switch (platform::MessageBox::AskToSave(
-      this,
-      QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่").arg(QFileInfo(filePath_).fileName()))) {
+  if (!HoldsUnsavedEntries()) return true;
+  const QString question =
+      filePath_.isEmpty()
+          ? QStringLiteral("บันทึกการประเมินนี้ก่อนหรือไม่")
+          : QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่").arg(QFileInfo(filePath_).fileName());
+  switch (platform::MessageBox::AskToSave(this, question)) {
     case platform::MessageBox::SaveAnswer::Save:
       return Save();
     case platform::MessageBox::SaveAnswer::Discard:
@@ -165,8 +187,23 @@ bool TForm1::SaveAs() {
   return !path.isEmpty() && SaveTo(path);
 }
 
+// Asks before a save replaces what someone else wrote into the assessment's own file since it
+// was opened or saved here: another window, program or computer on a shared folder.
+bool TForm1::MayOverwrite(const QString& path) {
+  if (!fileStamp_ || QFileInfo(path).absoluteFilePath() != filePath_) return true;
+  const std::optional<QDateTime> changed = fileStamp_->ChangedSince(path);
+  if (!changed) return true;
+  return platform::MessageBox::Ask(
+      this, QStringLiteral("ไฟล์ถูกเปลี่ยนแปลง"),
+      QStringLiteral("%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น "
+                     "หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้\n"
+                     "บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป "
+                     "ถ้าไม่ ใช้ \"บันทึกเป็น…\" เพื่อบันทึกเป็นไฟล์อื่นได้")
+          .arg(QFileInfo(path).fileName(), file::WhenText(*changed)));
+}
+
 bool TForm1::SaveTo(const QString& path) {
-  if (ReportsRefusedField(true)) return false;
+  if (ReportsRefusedField(true) || !MayOverwrite(path)) return false;
   const file::Assessment entries = Entries();
   const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
   const std::optional<QString> failure = platform::SaveWhole(
@@ -180,7 +217,8 @@ bool TForm1::SaveTo(const QString& path) {
     return false;
   }
   filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = entries;
+  fileStamp_ = file::FileStamp(bytes);
+  cleanEntries_ = entries;
   RememberFolder(path);
   ShowFileInTitle();
   return true;

@@ -478,6 +478,7 @@ void TForm1::FormCreate() {
   ShowFirstItemUnselected(ComboBox1);
   ShowFirstItemUnselected(ComboBox2);
   Recompute(model::ClinicalJudgement);
+  cleanEntries_ = Entries();
   CreationLayout();
   platform::InstallHints(*qApp);
 }
@@ -550,6 +551,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
+  emit Closed();
   // Closing the main window ends the program, even while the splash window still shows.
   QCoreApplication::quit();
 }
@@ -611,17 +613,19 @@ void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString
   announcer_.Say(QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
 }
 
+// Called after every change of the entries or their file, so it also tells who keeps a copy.
 void TForm1::ShowFileInTitle() {
   if (filePath_.isEmpty()) {
     setWindowTitle(kTitle);
     setWindowModified(false);
-    return;
+  } else {
+    // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled.
+    QString name = QFileInfo(filePath_).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] -") + kTitle);
+    setWindowModified(HoldsUnsavedEntries());
   }
-  // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled.
-  QString name = QFileInfo(filePath_).fileName();
-  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(name + QStringLiteral("[*] -") + kTitle);
-  setWindowModified(savedEntries_ && *savedEntries_ != Entries());
+  emit EntriesChanged();
 }
 
 void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
@@ -687,7 +691,7 @@ void TForm1::SpeedButton4Click() {
   if (!MayReplaceAssessment()) return;
   CloseComparison();
   filePath_.clear();
-  savedEntries_.reset();
+  fileStamp_.reset();
   ShowEmptyNoteLabels(noteLabels_);
   note_ = model::PatientNote();
   for (int i = 0; i < kRows; ++i) {
@@ -696,6 +700,7 @@ void TForm1::SpeedButton4Click() {
   ShowFirstItemUnselected(ComboBox1);
   model::SetRiskGroup(1);
   windows_.PatientIdent().ResetPageIndicator();
+  cleanEntries_ = Entries();
   ShowFileInTitle();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "file/assessment_file.h"
+#include "file/file_stamp.h"
 #include "model/factors.h"
 #include "model/patient_note.h"
 #include "platform/accessibility.h"
@@ -59,10 +60,24 @@ class TForm1 : public QWidget {
   // The assessment as a file keeps it: the factor fields, the model's settings and the note.
   file::Assessment Entries() const;
   // Replaces the assessment and the note with those of the file at `path`, through the factor
-  // fields and setting boxes as if typed; a file that is not good in every part changes nothing
-  // and shows what is wrong. True once opened.
+  // fields and setting boxes as if typed, and ends a comparison; a file that is not good in
+  // every part changes nothing and shows what is wrong. True once opened.
   bool OpenFile(const QString& path);
+  // Opens the file as Open does once it has asked about unsaved entries.
+  void OpenAfterAsking(const QString& path);
+  // Whether the assessment holds anything the user entered that is not saved: a change since
+  // it was opened or saved, or since the window was new or cleared.
+  bool HoldsUnsavedEntries() const;
+  // Takes `entries` in as an assessment never saved, as a recovery copy brings them back.
+  void BringBack(const file::Assessment& entries);
 
+ signals:
+  // After every change of the entries, their file or their saved state.
+  void EntriesChanged();
+  // The window closed for good; whatever it held was saved or given up.
+  void Closed();
+
+ public:
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
@@ -115,6 +130,7 @@ class TForm1 : public QWidget {
   bool Save();
   bool SaveAs();
   bool SaveTo(const QString& path);
+  bool MayOverwrite(const QString& path);
   bool MayReplaceAssessment();
   void ShowFileInTitle();
   void ShowComparison(const print::EarlierVisit& earlier);
@@ -123,9 +139,11 @@ class TForm1 : public QWidget {
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
   model::PatientNote note_;
-  // The file the assessment came from or was last saved to, and its entries then.
+  // The file the assessment came from or was last saved to, and what it held then.
   QString filePath_;
-  std::optional<file::Assessment> savedEntries_;
+  std::optional<file::FileStamp> fileStamp_;
+  // The entries as they were opened or saved, or as the window was new or cleared.
+  file::Assessment cleanEntries_;
   std::optional<print::EarlierVisit> earlier_;
 
   QFrame* Panel3 = nullptr;
