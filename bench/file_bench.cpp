@@ -68,20 +68,23 @@ static void OpenToRepaintedChart(benchmark::State& state) {
 }
 BENCHMARK(OpenToRepaintedChart)->Unit(benchmark::kMillisecond);
 
-// The research table of 10,000 files in one folder, read from disk (warm in the page cache).
+// The research table of 10,000 files in one folder, read from disk (warm in the page cache);
+// with a study key (argument 1) each of the 10,000 patients also gets a pseudonym.
 static void ExportTenThousandFiles(benchmark::State& state) {
+  const QByteArray studyKey =
+      state.range(0) != 0 ? QByteArray("a study key of 2027") : QByteArray();
   QTemporaryDir folder;
   constexpr int kFiles = 10000;
   for (int i = 0; i < kFiles; ++i)
     Write(folder.filePath(QStringLiteral("%1.orvalin").arg(i)), Visit(i));
   for (auto _ : state) {
     const file::ResearchTable table =
-        file::MakeResearchTable(file::AssessmentFilesIn(folder.path()), false);
+        file::MakeResearchTable(file::AssessmentFilesIn(folder.path()), false, studyKey);
     if (table.Rows != kFiles) state.SkipWithError("not every file was read");
     benchmark::DoNotOptimize(table.Csv.data());
   }
 }
-BENCHMARK(ExportTenThousandFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ExportTenThousandFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Keeping the recovery copy of a visit with its note, as after a change: written whole beside
 // itself and put in place, in a folder on the same disk as the user's state folder

@@ -20,10 +20,11 @@ static void EnterFactorOnCompleteAssessment(benchmark::State& state) {
 }
 BENCHMARK(EnterFactorOnCompleteAssessment);
 
-// Every what-if for one result: each changeable factor one step better and at best, all of them
-// at best, and the ranking. Fluoride program and saliva secretion at 3 make every factor count.
+// Every what-if for one result, which must stay within 2 ms: each changeable factor at every
+// lower score, the best of every combination, the ranking and the fixed factors. Every changeable
+// factor at its top score makes the most combinations, 4^6 x 3.
 static void WhatIfsForOneResult(benchmark::State& state) {
-  const model::Assessment assessment{{'1', '1', '2', '3', '3', '2', '3', '3', '2', '1'}, 1, 1};
+  const model::Assessment assessment{{'1', '1', '3', '3', '3', '3', '3', '3', '2', '1'}, 1, 1};
   for (auto _ : state) benchmark::DoNotOptimize(model::ComputeWhatIfs(assessment));
 }
 BENCHMARK(WhatIfsForOneResult);

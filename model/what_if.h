@@ -8,8 +8,9 @@
 #include "model/assessment.h"
 #include "model/factors.h"
 
-// What the patient could gain: the Chance an assessment would give with the score of a factor
-// the patient can change lowered, everything else as it is.
+// What the patient could gain: the Chance an assessment would give with the scores of the
+// factors the patient can change lowered, everything else as it is. The model is not monotonic,
+// so every lower score is tried, not only 0.
 namespace model {
 
 // The factors a patient's own habits and care can change, in row order.
@@ -18,12 +19,17 @@ inline constexpr std::array<Factor, 7> kChangeableFactors{
     FluorideProgram, SalivaSecretion, SalivaBufferCapacity,
 };
 
+// The factors no habit changes, in row order.
+inline constexpr std::array<Factor, 3> kFixedFactors{CariesExperience, RelatedDiseases,
+                                                     ClinicalJudgement};
+static_assert(kChangeableFactors.size() + kFixedFactors.size() == kFactorCount);
+
 // One changeable factor that is entered above 0.
 struct FactorWhatIf {
   Factor factor;
   int score;
-  double oneStepBetter;  // the Chance with the score one lower
-  double atBest;         // the Chance with the score 0
+  // The Chance with the score lowered to each score below it within the factor's range, from 0.
+  std::vector<double> chanceAt;
 
   friend bool operator==(const FactorWhatIf&, const FactorWhatIf&) = default;
 };
@@ -45,11 +51,17 @@ inline constexpr std::size_t kTopChangeCount = 3;
 struct WhatIfs {
   double chance;                      // the assessment's own
   std::vector<FactorWhatIf> factors;  // row order
-  double allBest;                     // the Chance with every factor of `factors` at 0
+  std::vector<Factor> notEntered;     // changeable factors not entered, row order
+  // The highest Chance of every combination of the scores of `factors`, each at one of its
+  // lower scores or its own; never below `chance`, nor below any single factor's.
+  double allBest;
   // At most kTopChangeCount changes, each of another factor, that raise the shown Chance: the
-  // largest rise first, ties in row order. A factor offers the lower of its two scores only
-  // when that shows a higher Chance than one step.
+  // largest rise first, ties in row order. A factor offers the lower score that shows its
+  // highest Chance, the nearest of those that show it alike, being the easiest.
   std::vector<Change> topChanges;
+  // Entered factors of kFixedFactors with a lower score that would show a higher Chance, row
+  // order: what holds the Chance down where no change of the patient's lifts it.
+  std::vector<Factor> fixedHoldingDown;
 };
 
 // Nothing while `assessment` shows no result.

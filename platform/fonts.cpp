@@ -62,14 +62,29 @@ bool IsInstalled(const QString& family) {
   return installed.contains(family);
 }
 
+// Only the program's name and version are drawn in "Times New Roman"; every other face draws
+// Thai.
+bool DrawsThai(const QString& family) {
+  return family != kTimesNewRoman;
+}
+
+// A family the program may draw with in place of `family`: one that scales smoothly (a bitmap
+// face, such as the Latin-only "MS Sans Serif" of every Windows, turns into small blocks at
+// other sizes) and has Thai glyphs where `family` draws Thai.
+bool IsUsableFor(const QString& family, const QString& candidate) {
+  if (!IsInstalled(candidate) || !QFontDatabase::isSmoothlyScalable(candidate)) return false;
+  return !DrawsThai(family) ||
+         QFontDatabase::writingSystems(candidate).contains(QFontDatabase::Thai);
+}
+
 const StandIn& Resolve(const QString& family) {
   static QHash<QString, StandIn> resolved;
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
   StandIn chosen{family};
-  if (!IsInstalled(family)) {
+  if (!IsUsableFor(family, family)) {
     for (const StandIn& standIn : StandIns(family)) {
-      if (IsInstalled(standIn.family)) {
+      if (IsUsableFor(family, standIn.family)) {
         chosen = standIn;
         break;
       }
@@ -127,10 +142,10 @@ const PaperStandIn& ResolvePaper(const QString& family) {
   if (const auto it = resolved.constFind(family); it != resolved.cend()) return *it;
 
   PaperStandIn chosen{Resolve(family).family};
-  if (!IsInstalled(family)) {
+  if (!IsUsableFor(family, family)) {
     double largest = 0;
     for (const QString& candidate : PaperCandidates(family)) {
-      if (!IsInstalled(candidate)) continue;
+      if (!IsUsableFor(family, candidate)) continue;
       const double factor = std::min(1.0, kPaperStackEm / InkHeight(candidate, kTallestStacks));
       const double consonants = factor * InkHeight(candidate, kConsonants);
       if (consonants > largest) {

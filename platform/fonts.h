@@ -7,9 +7,9 @@
 namespace platform {
 
 // The program's faces by what they are for. Each is drawn in a Windows family ("AngsanaUPC",
-// "MS Sans Serif", "Times New Roman"); where that family is not installed, the first installed
-// stand-in with Thai glyphs takes its place, so Thai text never falls back to a font without
-// them.
+// "MS Sans Serif", "Times New Roman"); where that family is not installed as a smoothly
+// scalable face with Thai glyphs, the first installed stand-in that is takes its place, so Thai
+// text never falls back to a font without them nor to a bitmap face.
 enum class Face {
   FormText,      // windows, their controls, the legend and the edition in the program's picture
   ChartLabels,   // the percentages beside the chart, on screen and on paper
@@ -20,7 +20,7 @@ enum class Face {
 
 // The Windows family of `face`: the name that printed pages ask the print canvas for.
 QString Family(Face face);
-// `family` if installed, otherwise its stand-in.
+// `family` if installed as a face the program can use, otherwise its stand-in.
 QString InstalledFamily(const QString& family);
 // Every stand-in family, each once: what the program carries with it where none is installed.
 // Font files in a "fonts" folder beside the program count as installed.

@@ -14,6 +14,7 @@
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 #include "platform/print_painted_document.h"
+#include "platform/print_service_question.h"
 #include "platform/program_name.h"
 
 namespace platform {
@@ -21,20 +22,11 @@ namespace {
 
 // Where the printer states no resolution.
 constexpr int kFallbackDpi = 600;
-// How often a wait for the scheduler wakes to look at the clock.
-constexpr double kWakeSeconds = 0.1;
-// The document goes over in pieces of this many bytes.
-constexpr qsizetype kPiece = 32768;
 
 using Clock = std::chrono::steady_clock;
-using IppPointer = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
 [[noreturn]] void Fail(const QString& message) {
   throw PrintError(message.toStdString());
-}
-
-QString LastError() {
-  return QString::fromUtf8(cupsLastErrorString());
 }
 
 IppPointer Request(ipp_op_t operation) {
@@ -64,90 +56,48 @@ QString UserDefault() {
   return {};
 }
 
+// The service's own reason for refusing a request.
+QString Refusal(ipp_t* answer) {
+  ipp_attribute_t* message = ippFindAttribute(answer, "status-message", IPP_TAG_TEXT);
+  if (message) return QString::fromUtf8(ippGetString(message, 0, nullptr));
+  return QString::fromUtf8(ippErrorString(ippGetStatusCode(answer)));
+}
+
+QString HttpStatusText(int status) {
+  return QString("HTTP %1 %2").arg(status).arg(httpStatus(http_status_t(status)));
+}
+
 }  // namespace
 
-// One connection to the scheduler for the printer's life. Each question has the limit from its
-// start to its answer; once one has gone unanswered that long the scheduler is asked nothing
-// more, not even to cancel.
+// The print service as this printer asks it. Each question has the limit from its start to
+// its answer; once one has gone unanswered that long the service is asked nothing more, not
+// even to cancel.
 class PrintServiceConnection {
  public:
   explicit PrintServiceConnection(std::chrono::milliseconds limit) : limit(limit) {}
-  ~PrintServiceConnection() {
-    if (http) httpClose(http);
-  }
-  PrintServiceConnection(const PrintServiceConnection&) = delete;
-  PrintServiceConnection& operator=(const PrintServiceConnection&) = delete;
 
-  QString NotAnswering() const {
-    return SchedulerNotAnsweringMessage(NoAnswerWithin(int((limit.count() + 999) / 1000)));
-  }
+  QString NoAnswer() const { return NoAnswerWithin(int((limit.count() + 999) / 1000)); }
 
-  // The connection, with the clock started for one question.
-  http_t* StartQuestion() {
-    if (silent) Fail(NotAnswering());
-    if (!http) {
-      http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                          int(limit.count()), nullptr);
-      if (!http) {
-        silent = true;
-        Fail(SchedulerNotAnsweringMessage(LastError()));
-      }
-      httpSetTimeout(http, kWakeSeconds, &PrintServiceConnection::KeepWaiting, this);
+  // The whole answer to `request`, sent with `document` after it; throws when none came. A
+  // lost answer to a question whose document went over whole leaves the document possibly
+  // printed.
+  PrintServiceAnswer Ask(ipp_t* request, const QByteArray& resource,
+                         const QByteArray& document = {}) {
+    if (silent) Fail(SchedulerNotAnsweringMessage(NoAnswer()));
+    PrintServiceAnswer answer = AskPrintService(request, resource, document, Clock::now() + limit);
+    using Failure = PrintServiceAnswer::Failure;
+    if (answer.failure == Failure::None) return answer;
+    if (answer.failure == Failure::NoAnswer) {
+      silent = true;
+      answer.detail = NoAnswer();
     }
-    deadline = Clock::now() + limit;
-    return http;
-  }
-
-  // A question without a document; null when refused, and cupsLastError() says why.
-  IppPointer Ask(IppPointer request) {
-    http_t* connection = StartQuestion();
-    IppPointer answer(cupsDoRequest(connection, request.release(), "/"), &ippDelete);
-    if (silent) Fail(NotAnswering());
-    return answer;
-  }
-
-  // A question that hands over `document`. Once every byte has left the program a lost answer
-  // leaves the document possibly printed.
-  IppPointer Hand(const IppPointer& request, const char* resource, const QByteArray& document) {
-    http_t* connection = StartQuestion();
-    http_status_t status = cupsSendRequest(connection, request.get(), resource,
-                                           ippLength(request.get()) + size_t(document.size()));
-    for (qsizetype sent = 0; status == HTTP_STATUS_CONTINUE && sent < document.size();
-         sent += kPiece) {
-      status = cupsWriteRequestData(connection, document.constData() + sent,
-                                    size_t(std::min(kPiece, document.size() - sent)));
-    }
-    if (status == HTTP_STATUS_CONTINUE && httpFlushWrite(connection) >= 0) {
-      IppPointer answer(cupsGetResponse(connection, resource), &ippDelete);
-      if (silent) throw PrintError::MayHavePrinted(NotAnswering().toStdString());
-      tooLarge = httpGetStatus(connection) == HTTP_STATUS_REQUEST_TOO_LARGE;
-      return answer;
-    }
-    if (silent) Fail(NotAnswering());
-    // The spooler may have answered and closed the connection before taking the document.
-    if (status == HTTP_STATUS_ERROR) {
-      while ((status = httpUpdate(connection)) == HTTP_STATUS_CONTINUE) {
-      }
-      if (silent) Fail(NotAnswering());
-    }
-    tooLarge = status == HTTP_STATUS_REQUEST_TOO_LARGE ||
-               httpGetStatus(connection) == HTTP_STATUS_REQUEST_TOO_LARGE;
-    return {nullptr, &ippDelete};
-  }
-
-  static int KeepWaiting(http_t*, void* data) {
-    auto& service = *static_cast<PrintServiceConnection*>(data);
-    if (Clock::now() < service.deadline) return 1;
-    service.silent = true;
-    return 0;
+    if (answer.handedOver && !document.isEmpty())
+      throw PrintError::MayHavePrinted(MayHavePrintedMessage(answer.detail).toStdString());
+    Fail(SchedulerNotAnsweringMessage(answer.detail));
   }
 
   const std::chrono::milliseconds limit;
-  http_t* http = nullptr;
-  Clock::time_point deadline;
   bool silent = false;
-  // The last document was refused as too large for the spooler (HTTP 413).
-  bool tooLarge = false;
 };
 
 namespace {
@@ -251,12 +201,12 @@ Destination Destination::Default(PrintServiceConnection& service) {
       "media-default",         "orientation-requested-default", "printer-resolution-default"};
   ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 std::size(kWanted), nullptr, kWanted);
-  const IppPointer answer = service.Ask(std::move(request));
-  if (!answer || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) Fail(NoDefaultPrinterMessage());
-    Fail(SchedulerNotAnsweringMessage(LastError()));
-  }
-  ipp_t* attributes = answer.get();
+  const PrintServiceAnswer answer = service.Ask(request.get(), "/");
+  if (!answer.ipp) Fail(SchedulerNotAnsweringMessage(HttpStatusText(answer.httpStatus)));
+  ipp_t* attributes = answer.ipp.get();
+  const ipp_status_t status = ippGetStatusCode(attributes);
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) Fail(NoDefaultPrinterMessage());
+  if (status > IPP_STATUS_OK_CONFLICTING) Fail(SchedulerNotAnsweringMessage(Refusal(attributes)));
 
   Destination found;
   found.name = chosen.isEmpty() ? Text(attributes, "printer-name") : chosen;
@@ -298,12 +248,12 @@ void Submit(PrintServiceConnection& service, const Destination& to, const QStrin
     ippAddInteger(request.get(), IPP_TAG_JOB, IPP_TAG_ENUM, "orientation-requested",
                   IPP_ORIENT_LANDSCAPE);
   }
-  const IppPointer answer = service.Hand(request, to.resource.constData(), pdf);
-  if (answer && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) return;
-  if (service.tooLarge) {
-    Fail(NoRoomForJobMessage(QString("HTTP 413 ") + httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)));
-  }
-  Fail(JobRefusedMessage(to.name, LastError()));
+  const PrintServiceAnswer answer = service.Ask(request.get(), to.resource, pdf);
+  if (answer.httpStatus == HTTP_STATUS_REQUEST_TOO_LARGE)
+    Fail(NoRoomForJobMessage(HttpStatusText(answer.httpStatus)));
+  if (!answer.ipp) Fail(JobRefusedMessage(to.name, HttpStatusText(answer.httpStatus)));
+  if (ippGetStatusCode(answer.ipp.get()) > IPP_STATUS_OK_CONFLICTING)
+    Fail(JobRefusedMessage(to.name, Refusal(answer.ipp.get())));
 }
 
 }  // namespace

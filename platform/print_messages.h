@@ -16,9 +16,30 @@ inline QString SchedulerNotAnsweringMessage(const QString& reason) {
       reason);
 }
 
-// What follows the not-answering message once a question went unanswered for `seconds`.
+// A document went over whole and then the answer was lost: the spooler may hold the job.
+inline QString MayHavePrintedMessage(const QString& reason) {
+  return WithTechnicalDetail(
+      "บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้รับเอกสารไปครบแล้ว แต่ไม่ได้ตอบกลับว่ารับงานพิมพ์หรือไม่ "
+      "เอกสารจึงอาจพิมพ์ออกมาแล้ว\n"
+      "กรุณาตรวจดูที่เครื่องพิมพ์และในคิวงานพิมพ์ก่อนสั่งพิมพ์อีกครั้ง",
+      reason);
+}
+
+// Technical details of a question to the print service that got no usable answer.
 inline QString NoAnswerWithin(int seconds) {
   return QString("ไม่ได้รับการตอบกลับภายใน %1 วินาที").arg(seconds);
+}
+inline QString PrintServiceNotFoundDetail(const QString& server) {
+  return QString("ไม่พบบริการการพิมพ์ที่ \"%1\"").arg(server);
+}
+inline QString PrintServiceClosedDetail() {
+  return "บริการการพิมพ์ปิดการเชื่อมต่อโดยไม่ตอบกลับ";
+}
+inline QString PrintServiceClosedEarlyDetail() {
+  return "บริการการพิมพ์ปิดการเชื่อมต่อก่อนรับข้อมูลที่ส่งไปครบ";
+}
+inline QString AnswerNotUnderstoodDetail() {
+  return "คำตอบของบริการการพิมพ์ไม่ใช่ข้อมูลที่อ่านได้";
 }
 
 inline QString NoDefaultPrinterMessage() {
@@ -36,11 +57,10 @@ inline QString PrinterRejectingMessage(const QString& printer, const QString& re
 }
 
 inline QString PrinterStoppedMessage(const QString& printer, const QString& reason) {
-  return WithTechnicalDetail(
-      QString("เครื่องพิมพ์ \"%1\" หยุดทำงานอยู่ จึงยังไม่ได้พิมพ์ (งานที่ส่งไปจะค้างอยู่ในคิว)\n"
-              "กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง")
-          .arg(printer),
-      reason);
+  return WithTechnicalDetail(QString("เครื่องพิมพ์ \"%1\" หยุดทำงานอยู่ จึงยังไม่ได้ส่งงานพิมพ์ไป\n"
+                                     "กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง")
+                                 .arg(printer),
+                             reason);
 }
 
 inline QString JobRefusedMessage(const QString& printer, const QString& reason) {

@@ -52,9 +52,7 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
         break;
       case Outcome::MayHavePrinted:
         anyOut = true;
-        said.append(QString("\"%1\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ "
-                            "จึงอาจพิมพ์ออกมาแล้ว กรุณาตรวจดูที่เครื่องพิมพ์")
-                        .arg(document.title));
+        said.append(QString("\"%1\" อาจพิมพ์ออกมาแล้ว").arg(document.title));
         break;
       case Outcome::NotPrinted:
         said.append(QString("ยังไม่ได้พิมพ์ \"%1\"").arg(document.title));

@@ -1,5 +1,6 @@
 // Arbitrary factor texts and settings through the model: no crash, no sanitizer report, never a
-// percentage that is not finite, and what-ifs whose top changes rise, largest first.
+// percentage that is not finite, and what-ifs whose top changes rise, largest first, and whose
+// best combination lies below neither the Chance nor any single change.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "model/assessment.h"
+#include "model/rounding.h"
 #include "model/what_if.h"
 
 namespace {
@@ -16,13 +18,19 @@ void CheckWhatIfs() {
   const std::optional<model::WhatIfs> whatIfs = model::ComputeWhatIfs(model::CurrentAssessment());
   if (!whatIfs) return;
   if (!std::isfinite(whatIfs->chance) || !std::isfinite(whatIfs->allBest)) std::abort();
+  if (whatIfs->allBest < whatIfs->chance) std::abort();
   for (const model::FactorWhatIf& f : whatIfs->factors) {
-    if (!std::isfinite(f.oneStepBetter) || !std::isfinite(f.atBest) || f.score < 1) std::abort();
+    if (f.score < 1 || f.chanceAt.empty() || f.chanceAt.size() > static_cast<std::size_t>(f.score))
+      std::abort();
+    for (const double chance : f.chanceAt) {
+      if (!std::isfinite(chance) || chance > whatIfs->allBest) std::abort();
+    }
   }
   if (whatIfs->topChanges.size() > model::kTopChangeCount) std::abort();
   int previous = 101;
   for (const model::Change& c : whatIfs->topChanges) {
     if (c.shownRise <= 0 || c.shownRise > previous || c.to >= c.from) std::abort();
+    if (c.shownChance > model::RoundHalfEven(whatIfs->allBest)) std::abort();
     previous = c.shownRise;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,128 @@ Assessment AssessmentOf(const Rows& rows, std::uint8_t countryArea, std::uint8_t
   return {rows, countryArea, riskGroup};
 }
 
+// What the what-ifs should say, found without the code under test: every score the rows could
+// take is entered through the main window's own entry point and its Chance read back.
+struct BruteForce {
+  double chance = 0;
+  std::vector<FactorWhatIf> factors;
+  std::vector<Factor> notEntered;
+  double allBest = 0;
+  std::vector<Change> topChanges;
+  std::vector<Factor> fixedHoldingDown;
+};
+
+class Entry {
+ public:
+  Entry(const Rows& rows, std::uint8_t countryArea, std::uint8_t riskGroup) {
+    InitAssessment();
+    SetCountryArea(countryArea);
+    SetRiskGroup(riskGroup);
+    ChanceOf(rows);
+  }
+
+  // Enters only the rows that differ from what the model holds.
+  double ChanceOf(const Rows& rows) {
+    const Assessment held = CurrentAssessment();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (held.FactorTexts[i] != rows[i]) EnterFactor(RowOf(Factor(i)), {&rows[i], 1});
+    }
+    return GetChance();
+  }
+};
+
+bool Changeable(Factor factor) {
+  return std::find(kChangeableFactors.begin(), kChangeableFactors.end(), factor) !=
+         kChangeableFactors.end();
+}
+
+// As the chart shows it: the default rounding mode takes ties to even.
+int Shown(double chance) {
+  return static_cast<int>(std::nearbyint(chance));
+}
+
+BruteForce WorkOut(const Rows& rows, std::uint8_t countryArea, std::uint8_t riskGroup) {
+  Entry entry(rows, countryArea, riskGroup);
+  BruteForce truth;
+  truth.chance = entry.ChanceOf(rows);
+  const int shownNow = Shown(truth.chance);
+  std::vector<Factor> lowerable;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto factor = Factor(i);
+    if (rows[i] == ' ') {
+      if (Changeable(factor)) truth.notEntered.push_back(factor);
+      continue;
+    }
+    const int score = rows[i] - '0';
+    Rows changed = rows;
+    FactorWhatIf what{factor, score, {}};
+    for (int lower = 0; lower < score; ++lower) {
+      changed[i] = char('0' + lower);
+      what.chanceAt.push_back(entry.ChanceOf(changed));
+    }
+    if (score == 0) continue;
+    if (!Changeable(factor)) {
+      if (std::any_of(what.chanceAt.begin(), what.chanceAt.end(),
+                      [&](double chance) { return Shown(chance) > shownNow; }))
+        truth.fixedHoldingDown.push_back(factor);
+      continue;
+    }
+    lowerable.push_back(factor);
+    // The target that shows the most; the nearest of equals.
+    int to = score - 1;
+    for (int lower = score - 2; lower >= 0; --lower) {
+      if (Shown(what.chanceAt[lower]) > Shown(what.chanceAt[to])) to = lower;
+    }
+    const int shown = Shown(what.chanceAt[to]);
+    if (shown > shownNow) truth.topChanges.push_back({factor, score, to, shown, shown - shownNow});
+    truth.factors.push_back(what);
+  }
+  std::stable_sort(truth.topChanges.begin(), truth.topChanges.end(),
+                   [](const Change& a, const Change& b) { return a.shownRise > b.shownRise; });
+  if (truth.topChanges.size() > kTopChangeCount) truth.topChanges.resize(kTopChangeCount);
+
+  // Every combination of the lowerable factors' scores, each from 0 to its own, counted up like
+  // an odometer.
+  Rows combination = rows;
+  for (const Factor factor : lowerable) combination[factor] = '0';
+  truth.allBest = entry.ChanceOf(combination);
+  for (;;) {
+    std::size_t k = 0;
+    for (; k < lowerable.size(); ++k) {
+      char& digit = combination[lowerable[k]];
+      if (digit < rows[lowerable[k]]) {
+        ++digit;
+        break;
+      }
+      digit = '0';
+    }
+    if (k == lowerable.size()) break;
+    truth.allBest = std::max(truth.allBest, entry.ChanceOf(combination));
+  }
+  return truth;
+}
+
+void ExpectAgrees(const Rows& rows, std::uint8_t countryArea, std::uint8_t riskGroup) {
+  const BruteForce truth = WorkOut(rows, countryArea, riskGroup);
+  const std::optional<WhatIfs> actual = ComputeWhatIfs(AssessmentOf(rows, countryArea, riskGroup));
+  ASSERT_TRUE(actual);
+  EXPECT_EQ(actual->chance, truth.chance);
+  EXPECT_EQ(actual->factors, truth.factors);
+  EXPECT_EQ(actual->notEntered, truth.notEntered);
+  EXPECT_EQ(actual->allBest, truth.allBest);
+  EXPECT_EQ(actual->topChanges, truth.topChanges);
+  EXPECT_EQ(actual->fixedHoldingDown, truth.fixedHoldingDown);
+}
+
+// A factor's Chance one step lower and at 0; a score of 3 has 1 between them, which the brute
+// force checks.
+struct LoweredChances {
+  Factor factor;
+  int score;
+  double oneStepBetter;
+  double atZero;
+};
+
 // The expected values were worked out from the model's step tables, independently of this
 // code, checked against the published worked examples (a Chance said to be an example's is that
 // example's) and carried to four decimals. For instance, fluoride program 0 on the fallback
@@ -25,13 +149,14 @@ Assessment AssessmentOf(const Rows& rows, std::uint8_t countryArea, std::uint8_t
 // so ComboWeight 1 and ChanceDivisor 30; FluorideCredit (29 + 0 + 10 + 1.73) x 0.51 = 20.7723;
 // RiskSumScaled 10 (diet and bacteria sum to 8); weights 4, 4, 2 and 3 / 1.54 total 11.9481;
 // ChanceWeightRaw (10 / 30) x (50 - (11.9481 - 20.7723)) = 19.6081; Chance 19.6081 x 100 /
-// (19.6081 + 11.9481) = 62.1371.
+// (19.6081 + 11.9481) = 62.1371. The best of all combinations is the brute force's: where the
+// other factors are low it keeps fluoride program at 1, which gives more than 0 there.
 struct WhatIfCase {
   const char* name;
   Rows rows;
   std::uint8_t countryArea, riskGroup;
   double chance;
-  std::vector<FactorWhatIf> factors;
+  std::vector<LoweredChances> factors;
   double allBest;
   std::vector<Change> topChanges;
 };
@@ -53,11 +178,14 @@ TEST_P(WhatIfCases, GiveEachFactorsChancesAndTheTopChanges) {
     SCOPED_TRACE(i);
     EXPECT_EQ(actual->factors[i].factor, expected.factors[i].factor);
     EXPECT_EQ(actual->factors[i].score, expected.factors[i].score);
-    EXPECT_NEAR(actual->factors[i].oneStepBetter, expected.factors[i].oneStepBetter, 5e-5);
-    EXPECT_NEAR(actual->factors[i].atBest, expected.factors[i].atBest, 5e-5);
+    const std::vector<double>& chanceAt = actual->factors[i].chanceAt;
+    ASSERT_EQ(chanceAt.size(), static_cast<std::size_t>(expected.factors[i].score));
+    EXPECT_NEAR(chanceAt.back(), expected.factors[i].oneStepBetter, 5e-5);
+    EXPECT_NEAR(chanceAt.front(), expected.factors[i].atZero, 5e-5);
   }
   EXPECT_NEAR(actual->allBest, expected.allBest, 5e-5);
   EXPECT_EQ(actual->topChanges, expected.topChanges);
+  ExpectAgrees(expected.rows, expected.countryArea, expected.riskGroup);
 }
 
 // clang-format off
@@ -71,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {PlaqueAmount, 2, 47.8727, 55.3044}, {MutansStreptococci, 2, 51.2095, 57.0029},
                     {FluorideProgram, 2, 53.9030, 62.1371}, {SalivaSecretion, 1, 39.5065, 39.5065},
                     {SalivaBufferCapacity, 1, 39.5065, 39.5065}},
-                   99.0008,
+                   99.0372,
                    {{FluorideProgram, 2, 0, 62, 26}, {MutansStreptococci, 2, 0, 57, 21},
                     {DietFrequency, 2, 0, 56, 20}}},
         // The same scores weigh differently under other settings.
@@ -81,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {PlaqueAmount, 2, 31.4688, 38.2212}, {MutansStreptococci, 2, 34.4171, 39.8630},
                     {FluorideProgram, 2, 36.8953, 45.0717}, {SalivaSecretion, 1, 24.6156, 24.6156},
                     {SalivaBufferCapacity, 1, 24.6156, 24.6156}},
-                   98.0213,
+                   98.0927,
                    {{FluorideProgram, 2, 0, 45, 23}, {MutansStreptococci, 2, 0, 40, 18},
                     {DietFrequency, 2, 0, 39, 17}}},
         // Three factors show 97 alike: row order decides, so mutans streptococci is fourth and
@@ -91,17 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {{DietContents, 1, 96.9642, 96.9642}, {DietFrequency, 1, 96.9642, 96.9642},
                     {PlaqueAmount, 1, 98.9672, 98.9672}, {MutansStreptococci, 1, 96.9642, 96.9642},
                     {FluorideProgram, 1, 96.3559, 96.3559}},
-                   99.3667,
+                   99.3891,
                    {{PlaqueAmount, 1, 0, 99, 3}, {DietContents, 1, 0, 97, 1},
                     {DietFrequency, 1, 0, 97, 1}}},
-        // Two factors at 3; the best reachable is the judgement-0 worked example's all-best.
+        // Two factors at 3. All at 0 is the judgement-0 worked example's all-best, 99.6552.
         WhatIfCase{"FluorideAndSalivaAt3", {'1', '1', '2', '1', '1', '2', '3', '3', '1', '0'}, 1, 1,
                    20.0691,
                    {{DietContents, 2, 23.8606, 26.1871}, {DietFrequency, 1, 22.0212, 22.0212},
                     {PlaqueAmount, 1, 22.7158, 22.7158}, {MutansStreptococci, 2, 24.6606, 27.0162},
                     {FluorideProgram, 3, 42.5527, 64.7315}, {SalivaSecretion, 3, 45.4399, 52.1605},
                     {SalivaBufferCapacity, 1, 22.6827, 22.6827}},
-                   99.6552,
+                   99.6676,
                    {{FluorideProgram, 3, 0, 65, 45}, {SalivaSecretion, 3, 0, 52, 32},
                     {MutansStreptococci, 2, 0, 27, 7}}},
         // Blank rows are left out and keep their fallbacks; a rise that shows as 0 is no change.
@@ -119,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {PlaqueAmount, 3, 0.6261, 0.9034}, {MutansStreptococci, 3, 0.6351, 0.9936},
                     {FluorideProgram, 3, 1.0046, 3.3959}, {SalivaSecretion, 3, 1.8207, 2.1836},
                     {SalivaBufferCapacity, 2, 0.6156, 0.7131}},
-                   95.3687,
+                   95.5371,
                    {{FluorideProgram, 3, 0, 3, 2}, {SalivaSecretion, 3, 2, 2, 1}}},
         // Judgement 3 fixes the chance weight: no single change shows.
         WhatIfCase{"TopScoresJudgement3", {'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'}, 1, 1,
@@ -136,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {PlaqueAmount, 3, 6.7511, 9.4133}, {MutansStreptococci, 3, 6.8422, 10.2657},
                     {FluorideProgram, 3, 10.6383, 27.4540}, {SalivaSecretion, 3, 16.8862, 19.7862},
                     {SalivaBufferCapacity, 2, 6.6397, 7.5791}},
-                   99.7837,
+                   99.7913,
                    {{FluorideProgram, 3, 0, 27, 21}, {SalivaSecretion, 3, 0, 20, 14},
                     {DietContents, 3, 0, 12, 6}}},
         // At best is the all-zero worked example, 99.8555, but shows 100 as one step does.
@@ -152,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {PlaqueAmount, 2, 24.0753, 29.4394}, {MutansStreptococci, 1, 21.9885, 21.9885},
                     {FluorideProgram, 1, 26.6442, 26.6442},
                     {SalivaBufferCapacity, 2, 24.0753, 27.8469}},
-                   94.2771,
+                   94.4829,
                    {{DietFrequency, 3, 0, 36, 15}, {DietContents, 2, 0, 29, 8},
                     {PlaqueAmount, 2, 0, 29, 8}}},
         // Nothing left to change: the best reachable is the Chance itself.
@@ -207,7 +335,115 @@ TEST(WhatIfs, LeaveTheCurrentAssessmentAlone) {
   const auto plaque = std::find_if(whatIfs->factors.begin(), whatIfs->factors.end(),
                                    [](const FactorWhatIf& f) { return f.factor == PlaqueAmount; });
   ASSERT_NE(plaque, whatIfs->factors.end());
-  EXPECT_EQ(plaque->oneStepBetter, GetChance());
+  EXPECT_EQ(plaque->chanceAt[2], GetChance());
+}
+
+// Inputs on which the what-ifs once said what is not so: a middle score that beats going to 0,
+// a best-of-all below the Chance or below a single change, a changeable factor left blank, and
+// changes that help nothing. Each is checked against the brute force, and the figures that
+// were wrong are written out as the brute force gives them.
+struct TrueStatementCase {
+  const char* name;
+  Rows rows;
+  std::uint8_t countryArea, riskGroup;
+  std::vector<Change> topChanges;
+  int shownAllBest;
+  std::vector<Factor> notEntered;
+  std::vector<Factor> fixedHoldingDown;
+};
+
+void PrintTo(const TrueStatementCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TrueStatementCases : public testing::TestWithParam<TrueStatementCase> {};
+
+TEST_P(TrueStatementCases, AgreeWithTheBruteForce) {
+  const TrueStatementCase& c = GetParam();
+  ExpectAgrees(c.rows, c.countryArea, c.riskGroup);
+  const std::optional<WhatIfs> actual =
+      ComputeWhatIfs(AssessmentOf(c.rows, c.countryArea, c.riskGroup));
+  ASSERT_TRUE(actual);
+  EXPECT_EQ(actual->topChanges, c.topChanges);
+  EXPECT_EQ(Shown(actual->allBest), c.shownAllBest);
+  EXPECT_EQ(actual->notEntered, c.notEntered);
+  EXPECT_EQ(actual->fixedHoldingDown, c.fixedHoldingDown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Model, TrueStatementCases,
+    testing::Values(
+        // Mutans streptococci and plaque show more at 1 than at 0 (61 against 57, 56 against 53),
+        // as diet frequency does below the top three; the best of all keeps fluoride at 1.
+        TrueStatementCase{"MiddleScoresBeatZero", {'0', '0', '0', '3', '3', '3', '1', '3', '2', '0'}, 3, 1,
+                          {{SalivaSecretion, 3, 0, 71, 34}, {MutansStreptococci, 3, 1, 61, 24},
+                           {PlaqueAmount, 3, 1, 56, 19}},
+                          100, {}, {}},
+        // Fluoride program 1 to 0 lowers the Chance, 94 to 93: all at 0 lay below today.
+        TrueStatementCase{"AllAtZeroBelowTheChance", {'1', '2', '0', '0', '0', '0', '1', '0', '0', '2'}, 3, 3,
+                          {}, 94, {}, {CariesExperience, RelatedDiseases, ClinicalJudgement}},
+        // All at 0 showed 99, below buffer capacity 2 to 0 alone.
+        TrueStatementCase{"AllAtZeroBelowOneChange", {'0', '2', '0', '0', '0', '0', '1', '0', '2', '2'}, 3, 1,
+                          {{SalivaBufferCapacity, 2, 0, 100, 5}, {FluorideProgram, 1, 0, 96, 1}},
+                          100, {}, {RelatedDiseases, ClinicalJudgement}},
+        // Every entered changeable factor at 0 beside a blank diet row.
+        TrueStatementCase{"BlankDietRow", {'2', '1', ' ', '0', '0', '0', '0', '0', '0', '1'}, 1, 1,
+                          {}, 93, {DietContents}, {CariesExperience, RelatedDiseases, ClinicalJudgement}},
+        TrueStatementCase{"BlankSalivaRow", {' ', ' ', '0', '0', '0', '0', '0', ' ', '1', '3'}, 2, 2,
+                          {{SalivaBufferCapacity, 1, 0, 3, 1}}, 3, {SalivaSecretion}, {ClinicalJudgement}},
+        // Judgement 3 fixes the Chance at 4 whatever buffer capacity does.
+        TrueStatementCase{"JudgementHoldsTheChanceDown", {'0', '0', '0', '0', '0', '0', '0', '0', '1', '3'}, 1, 1,
+                          {}, 4, {}, {ClinicalJudgement}},
+        TrueStatementCase{"NothingToChangeAtAll", {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0'}, 1, 1,
+                          {}, 100, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Diet frequency 3 to 1 gives more than 3 to 0 and more than 3 to 2, as the brute force finds.
+TEST(WhatIfs, TryEveryLowerScore) {
+  const std::optional<WhatIfs> whatIfs =
+      ComputeWhatIfs(AssessmentOf({'0', '0', '0', '3', '3', '3', '1', '3', '2', '0'}, 3, 1));
+  ASSERT_TRUE(whatIfs);
+  const auto frequency =
+      std::find_if(whatIfs->factors.begin(), whatIfs->factors.end(),
+                   [](const FactorWhatIf& f) { return f.factor == DietFrequency; });
+  ASSERT_NE(frequency, whatIfs->factors.end());
+  ASSERT_EQ(frequency->chanceAt.size(), 3u);
+  EXPECT_NEAR(frequency->chanceAt[0], 47.9260, 5e-5);
+  EXPECT_NEAR(frequency->chanceAt[1], 52.8947, 5e-5);
+  EXPECT_NEAR(frequency->chanceAt[2], 47.2688, 5e-5);
+}
+
+// Every what-if agrees with the brute force over a spread of inputs, and the best of all lies
+// below neither the Chance nor any change offered.
+TEST(WhatIfs, AgreeWithTheBruteForceOverManyInputs) {
+  std::mt19937 draw(35);
+  for (int n = 0; n < 5000; ++n) {
+    Rows rows{};
+    int blanks = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int pick = std::uniform_int_distribution<int>(-1, kFactors[i].maximum)(draw);
+      rows[i] = pick < 0 && blanks < kMostMissing ? ' ' : char('0' + std::max(pick, 0));
+      if (rows[i] == ' ') ++blanks;
+    }
+    const auto setting = [&] {
+      return std::uint8_t(std::uniform_int_distribution<int>(1, 3)(draw));
+    };
+    const std::uint8_t countryArea = setting();
+    const std::uint8_t riskGroup = setting();
+    SCOPED_TRACE(testing::Message() << std::string(rows.begin(), rows.end()) << " / "
+                                    << int(countryArea) << int(riskGroup));
+    ExpectAgrees(rows, countryArea, riskGroup);
+    const std::optional<WhatIfs> actual =
+        ComputeWhatIfs(AssessmentOf(rows, countryArea, riskGroup));
+    ASSERT_TRUE(actual);
+    EXPECT_GE(actual->allBest, actual->chance);
+    for (const Change& change : actual->topChanges) {
+      EXPECT_GE(Shown(actual->allBest), change.shownChance);
+    }
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/ui/main/standalone_windows.h"
 #include "tests/ui/notes/sample_note.h"
 #include "ui/main/about_box.h"
+#include "ui/main/export_dlg.h"
 #include "ui/main/form1.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
@@ -123,6 +124,15 @@ bool NotesDialog(const QDir& dir) {
   return Save(dialog.grab().toImage(), dir, "notes_dialog.png");
 }
 
+// The export dialog with a study key being typed.
+bool ExportDialog(const QDir& dir) {
+  TExportDlg dialog(nullptr);
+  dialog.show();
+  if (!QTest::qWaitForWindowExposed(&dialog)) return false;
+  Type(FindChild<QWidget>(dialog, "KeyEdit"), "กุญแจการศึกษา");
+  return Save(dialog.grab().toImage(), dir, "export_dialog.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -137,6 +147,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const bool written = MainWindow(dir) && SmallWindows(dir) && ToolbarIcons(dir) &&
-                       ProgramIcons(dir) && NotesDialog(dir);
+                       ProgramIcons(dir) && NotesDialog(dir) && ExportDialog(dir);
   return written ? 0 : 1;
 }

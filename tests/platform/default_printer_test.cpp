@@ -11,8 +11,11 @@
 #include <functional>
 #include <optional>
 
+#include "fake_print_service.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
+
+Q_DECLARE_METATYPE(FakePrintService::Spoil)
 
 namespace {
 
@@ -55,8 +58,8 @@ class SilentScheduler {
 
 }  // namespace
 
-// The default printer when the print service cannot be reached or stops answering. With a
-// service that answers, the spooler test covers it.
+// The default printer when the print service cannot be reached, stops answering, trickles,
+// breaks off or talks nonsense. With a scheduler that answers, the spooler test covers it.
 class DefaultPrinterTest : public QObject {
   Q_OBJECT
 
@@ -65,6 +68,8 @@ class DefaultPrinterTest : public QObject {
   void unreachableSchedulerIsReported();
   void silentSchedulerIsAskedOnce_data();
   void silentSchedulerIsAskedOnce();
+  void brokenServiceIsToldAsItIs_data();
+  void brokenServiceIsToldAsItIs();
   void cleanup();
 };
 
@@ -136,6 +141,77 @@ void DefaultPrinterTest::silentSchedulerIsAskedOnce() {
   }
   QVERIFY2(clock.elapsed() < kLimit.count(), qPrintable(QString::number(clock.elapsed())));
   QCOMPARE(silent.Requests(), 1);
+}
+
+void DefaultPrinterTest::brokenServiceIsToldAsItIs_data() {
+  QTest::addColumn<int>("question");
+  QTest::addColumn<FakePrintService::Spoil>("spoil");
+  QTest::addColumn<QString>("message");
+  // Whether the service holds the job at the end, which is what the message must say.
+  QTest::addColumn<bool>("held");
+
+  using Spoil = FakePrintService::Spoil;
+  const auto notAnswering = &platform::SchedulerNotAnsweringMessage;
+  const auto mayHavePrinted = &platform::MayHavePrintedMessage;
+  const QString noAnswer = platform::NoAnswerWithin(1);
+  const QString closed = platform::PrintServiceClosedDetail();
+  const QString nonsense = platform::AnswerNotUnderstoodDetail();
+  // Question 0 asks for the default printer as the document begins, 1 hands over the job.
+  QTest::newRow("all answered") << 0 << Spoil::Nothing << QString() << true;
+  QTest::newRow("look-up answered with no HTTP")
+      << 0 << Spoil::NotHttp << notAnswering(nonsense) << false;
+  QTest::newRow("look-up answered with no IPP")
+      << 0 << Spoil::NotIpp << notAnswering(nonsense) << false;
+  QTest::newRow("look-up closed unanswered") << 0 << Spoil::Close << notAnswering(closed) << false;
+  QTest::newRow("look-up trickling") << 0 << Spoil::Trickle << notAnswering(noAnswer) << false;
+  QTest::newRow("look-up silent") << 0 << Spoil::Silence << notAnswering(noAnswer) << false;
+  QTest::newRow("killed while taking the job")
+      << 1 << Spoil::CloseHalfway << notAnswering(platform::PrintServiceClosedEarlyDetail())
+      << false;
+  QTest::newRow("job answered with no HTTP")
+      << 1 << Spoil::NotHttp << mayHavePrinted(nonsense) << true;
+  QTest::newRow("job answered with no IPP")
+      << 1 << Spoil::NotIpp << mayHavePrinted(nonsense) << true;
+  QTest::newRow("job taken, closed unanswered")
+      << 1 << Spoil::Close << mayHavePrinted(closed) << true;
+  QTest::newRow("job taken, answer trickling")
+      << 1 << Spoil::Trickle << mayHavePrinted(noAnswer) << true;
+  QTest::newRow("job taken, silent") << 1 << Spoil::Silence << mayHavePrinted(noAnswer) << true;
+}
+
+void DefaultPrinterTest::brokenServiceIsToldAsItIs() {
+  QFETCH(int, question);
+  QFETCH(FakePrintService::Spoil, spoil);
+  QFETCH(QString, message);
+  QFETCH(bool, held);
+  QTemporaryDir folder;
+  const QString socket = folder.filePath("cups.sock");
+  FakePrintService service(socket.toUtf8(), question, spoil);
+  QVERIFY(service.Listening());
+  qputenv("CUPS_SERVER", socket.toUtf8());
+  cupsSetServer(nullptr);
+
+  platform::DefaultPrinter printer(kLimit);
+  QElapsedTimer clock;
+  clock.start();
+  QString shown;
+  bool mayHavePrinted = false;
+  try {
+    printer.BeginDoc("Orvalin");
+    printer.Canvas().TextOut({100, 100}, "ฟันผุ");
+    printer.EndDoc();
+  } catch (const platform::PrintError& error) {
+    shown = QString::fromUtf8(error.what());
+    mayHavePrinted = error.MayHavePrinted();
+  }
+  // The service trickles and keeps silent for a minute: answering within a few limits shows
+  // that the limit bounds each question however the bytes come. The margin is wide for a
+  // loaded test machine.
+  QVERIFY2(clock.elapsed() < 6 * kLimit.count(), qPrintable(QString::number(clock.elapsed())));
+  QCOMPARE(shown, message);
+  QCOMPARE(service.JobsHeld(), held ? 1 : 0);
+  // A job the service holds is never reported as not printed.
+  QCOMPARE(mayHavePrinted, held && !message.isEmpty());
 }
 
 void DefaultPrinterTest::cleanup() {

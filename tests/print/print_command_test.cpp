@@ -335,10 +335,8 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand_data() {
   // again would repeat it unless the user takes it out.
   QTest::newRow("answer to the result lost")
       << "lost 1" << QStringList{"Orvalin"}
-      << "\"" + kResultTitle +
-             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
-             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"" +
-             kAdviceTitle + "\"\n\nNo answer came.\n\nหาก \"" + kResultTitle +
+      << "\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\nยังไม่ได้พิมพ์ \"" + kAdviceTitle +
+             "\"\n\nNo answer came.\n\nหาก \"" + kResultTitle +
              "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
              "มิฉะนั้นจะพิมพ์ซ้ำ"
       << true << true;

@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own,
-# checks that the installed folder alone breaks Thai lines between words, then as a person would:
+# Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own
+# that also has Windows' own Latin-only bitmap "MS Sans Serif", checks that the installed folder
+# alone breaks Thai lines between words and draws Thai in scalable Thai faces, then as a person
+# would:
 # starts the installed program on a real X server under a window manager, enters seven factors,
 # sees the chart, types the patient's name into the notes and saves the result as PDF, prints the
 # result page, opens a saved assessment as a double click in Explorer would; then uninstalls
 # silently. Wine sees none of this machine's fonts, so the program draws with the ones it
 # carries. Wine prints through CUPS: here through a scheduler of the test's own, whose one queue,
 # A4 and the default, writes the job to a file.
-# Usage: smoke_test.sh PATH_TO_INSTALLER THAI_LINE_BREAKS_TESTS_EXE QT6TEST_DLL
+# Usage: smoke_test.sh PATH_TO_INSTALLER THAI_LINE_BREAKS_TESTS_EXE FONTS_TESTS_EXE QT6TEST_DLL
 set -euo pipefail
 # Filters in pipes read their whole input (grep without -q, sed instead of head): a writer that
 # dies of SIGPIPE would fail the pipe.
 
 installer=$(realpath "$1")
+bitmap_font=/usr/share/wine/fonts/sserife.fon
 line_breaks_test=$(realpath "$2")
-qt_test_dll=$(realpath "$3")
+fonts_test=$(realpath "$3")
+qt_test_dll=$(realpath "$4")
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then
   for tool in xvfb-run openbox xdotool import convert pdftotext pdffonts pdfinfo ps2pdf lpadmin; do
     command -v "$tool" >/dev/null || { echo "smoke test needs $tool" >&2; exit 1; }
   done
+  [ -f "$bitmap_font" ] || { echo "smoke test needs $bitmap_font (fonts-wine)" >&2; exit 1; }
   SMOKE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$0" "$installer" "$line_breaks_test" "$qt_test_dll"
+    "$0" "$installer" "$line_breaks_test" "$fonts_test" "$qt_test_dll"
 fi
 
 work=$(mktemp -d)
@@ -93,6 +98,10 @@ else
 fi
 
 "$wine" wineboot --init >/dev/null 2>&1
+# Every Windows 10 and 11 has this face, registered as Windows registers it.
+cp "$bitmap_font" "$WINEPREFIX/drive_c/windows/Fonts/"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+  /v 'MS Sans Serif 8,10,12,14,18,24' /d "$(basename "$bitmap_font")" /f >/dev/null 2>&1
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 
@@ -110,17 +119,23 @@ open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
 "$wine" reg query "$open_key" /ve 2>/dev/null | grep -F 'Orvalin.exe" "%1"' >/dev/null ||
   fail ".orvalin files do not open in the program with the file as its argument"
 
+# Runs a QtTest program from the installed folder with nothing else on its path, then takes it
+# and the QtTest DLL away again, so that the uninstaller finds its own files.
+run_in_folder() {
+  local test=$1 log=$work/$(basename "$1").log
+  shift
+  cp "$test" "$qt_test_dll" "$folder/"
+  # QtTest writes to the debugger where there is no console; Wine shows that on stderr.
+  WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$(basename "$test")" \
+    >"$log" 2>&1 || fail "$*:" "$(tr -d '\r' <"$log")"
+  ! grep -F 'SKIP' "$log" >/dev/null || fail "$* (skipped):" "$(tr -d '\r' <"$log")"
+  rm "$folder/$(basename "$test")" "$folder/$(basename "$qt_test_dll")"
+}
 # Qt breaks Thai lines with the thai.dll it finds beside the program, which reads its word list
-# beside itself: the line-break test, run from the installed folder with nothing else on its
-# path, passes. It and the QtTest DLL leave again, so that the uninstaller finds its own files.
-line_breaks_exe=$(basename "$line_breaks_test")
-cp "$line_breaks_test" "$qt_test_dll" "$folder/"
-# QtTest writes to the debugger where there is no console; Wine shows that on stderr.
-WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$line_breaks_exe" \
-  >"$work/line-breaks.log" 2>&1 ||
-  fail "Thai lines do not break between words with the installed folder's libthai:" \
-    "$(tr -d '\r' <"$work/line-breaks.log")"
-rm "$folder/$line_breaks_exe" "$folder/$(basename "$qt_test_dll")"
+# beside itself.
+run_in_folder "$line_breaks_test" "Thai lines do not break between words with the installed folder's libthai"
+# The bitmap "MS Sans Serif" is passed over for a scalable face with Thai glyphs.
+run_in_folder "$fonts_test" "the installed program does not draw Thai in a scalable Thai face"
 
 "$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
 pid=$!
@@ -264,6 +279,7 @@ exit_program
 within 60 test ! -e "$folder" || fail "the program's folder is still there: $(ls -R "$folder")"
 [ ! -e "$menu" ] || fail "the Start-menu entry is still there"
 ! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still listed"
-echo "Windows smoke test passed: installed, Thai lines break between words, $after green pixels" \
+echo "Windows smoke test passed: installed, Thai lines break between words in scalable Thai" \
+  "faces beside the bitmap MS Sans Serif, $after green pixels" \
   "with a result, PDF saved, result page printed on A4, a saved assessment opened from its file" \
   "type with the same chart, uninstalled"

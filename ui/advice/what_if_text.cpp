@@ -1,13 +1,20 @@
 #include "ui/advice/what_if_text.h"
 
+#include <vector>
+
 #include "platform/rounding.h"
 
 namespace advice {
 namespace {
 
-// The changeable factors as the patient is told of them, in row order from diet contents.
+// The factors as the patient is told of them; the fixed ones as the printed factor table names
+// them.
 QString PatientName(model::Factor factor) {
   switch (factor) {
+    case model::CariesExperience:
+      return QStringLiteral("ฟันผุที่มี");
+    case model::RelatedDiseases:
+      return QStringLiteral("โรคที่เกี่ยวข้อง");
     case model::DietContents:
       return QStringLiteral("อาหารประเภทแป้งและน้ำตาล");
     case model::DietFrequency:
@@ -23,17 +30,29 @@ QString PatientName(model::Factor factor) {
       return QStringLiteral("การหลั่งน้ำลาย");
     case model::SalivaBufferCapacity:
       return QStringLiteral("การปรับสภาวะกรดด่างของน้ำลาย");
-    default:
-      return {};
+    case model::ClinicalJudgement:
+      return QStringLiteral("ข้อพิจารณาทางคลินิกของผู้ตรวจ");
   }
+  return {};
+}
+
+// "ก", "ก และข", "ก ข และค".
+QString ListOf(const std::vector<model::Factor>& factors) {
+  QString list;
+  for (std::size_t i = 0; i < factors.size(); ++i) {
+    if (i > 0) list += i + 1 == factors.size() ? QStringLiteral(" และ") : QStringLiteral(" ");
+    list += PatientName(factors[i]);
+  }
+  return list;
 }
 
 }  // namespace
 
 QStringList WhatIfLines(const std::optional<model::WhatIfs>& whatIfs) {
   if (!whatIfs) return {};
-  QStringList lines{QStringLiteral("ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%")
-                        .arg(platform::RoundHalfEven(whatIfs->chance))};
+  const int shownNow = platform::RoundHalfEven(whatIfs->chance);
+  const int shownAllBest = platform::RoundHalfEven(whatIfs->allBest);
+  QStringList lines{QStringLiteral("ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%").arg(shownNow)};
   // A lower score is always the better one, whichever way a factor's scale reads, so the
   // sentence says the score improves rather than falls.
   int place = 0;
@@ -48,14 +67,29 @@ QStringList WhatIfLines(const std::optional<model::WhatIfs>& whatIfs) {
                  .arg(change.shownChance)
                  .arg(change.shownRise);
   }
+  // What is said of every changeable factor holds only for those entered.
+  const QString everyChangeable = whatIfs->notEntered.empty()
+                                      ? QStringLiteral("ทุกด้านที่ปรับได้")
+                                      : QStringLiteral("ทุกด้านที่ปรับได้และประเมินแล้ว");
+  const bool nothingHelps = shownAllBest <= shownNow;
   if (whatIfs->factors.empty()) {
-    lines << QStringLiteral("ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว");
+    lines << everyChangeable + QStringLiteral("อยู่ในระดับดีที่สุดแล้ว");
+  } else if (nothingHelps) {
+    lines << QStringLiteral("การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น");
   } else {
     if (whatIfs->topChanges.empty()) {
       lines << QStringLiteral("การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น");
     }
-    lines << QStringLiteral("ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น %1%")
-                 .arg(platform::RoundHalfEven(whatIfs->allBest));
+    lines
+        << QStringLiteral("ถ้า%1อยู่ในระดับดีที่สุด โอกาสจะเป็น %2%").arg(everyChangeable).arg(shownAllBest);
+  }
+  for (const model::Factor factor : whatIfs->notEntered) {
+    lines << QStringLiteral("ด้าน%1ยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด")
+                 .arg(PatientName(factor));
+  }
+  if (nothingHelps && !whatIfs->fixedHoldingDown.empty()) {
+    lines << QStringLiteral("โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ %1")
+                 .arg(ListOf(whatIfs->fixedHoldingDown));
   }
   lines << QStringLiteral("ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา");
   return lines;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 
 class QCheckBox;
+class QLineEdit;
+class QPushButton;
 
 // Asks what the research table takes: the files it is made of (chosen one by one or a whole
-// folder) and whether it names the patients. Made afresh for each export, so the table is
-// de-identified unless the user ticks the box this time.
+// folder), whether it names the patients and, for a de-identified table, the study key that
+// links one patient's visits. Made afresh for each export, so the table is de-identified and
+// without a key unless the user says otherwise this time.
 class TExportDlg : public QDialog {
   Q_OBJECT
 
@@ -17,10 +21,18 @@ class TExportDlg : public QDialog {
   explicit TExportDlg(QWidget* parent);
 
   bool Identifying() const;
+  // The study key as typed, empty for none or for an identifying table; the field is emptied,
+  // so the key lives no longer than the export that takes it.
+  QByteArray TakeStudyKey();
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void EnableChoices();
+
   QCheckBox* identifying_ = nullptr;
+  QLineEdit* studyKey_ = nullptr;
+  QPushButton* files_ = nullptr;
+  QPushButton* folder_ = nullptr;
 };

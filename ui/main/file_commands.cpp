@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QScopeGuard>
 #include <QShortcut>
 
 #include "file/assessment_file.h"
@@ -257,6 +258,9 @@ void TForm1::SpeedButton13Click() {
   TExportDlg dialog(this);
   const int source = dialog.exec();
   if (source == QDialog::Rejected) return;
+  // Overwritten when the export ends, however it ends: the key is kept nowhere.
+  QByteArray studyKey = dialog.TakeStudyKey();
+  const auto forgetKey = qScopeGuard([&studyKey] { studyKey.fill('\0'); });
   QStringList paths;
   if (source == TExportDlg::Files) {
     paths = platform::FileDialog::OpenFileNames(this, QStringLiteral("เลือกไฟล์การประเมิน"),
@@ -282,7 +286,7 @@ void TForm1::SpeedButton13Click() {
   std::optional<QString> failure;
   {
     const print::BusyCursor busy;
-    table = file::MakeResearchTable(paths, dialog.Identifying());
+    table = file::MakeResearchTable(paths, dialog.Identifying(), studyKey);
     failure = platform::SaveWhole(
         target, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
         [&table](QIODevice& out) -> std::optional<platform::WriteFailure> {

@@ -18,8 +18,17 @@ namespace {
 
 using Rows = std::array<char, model::kFactorCount>;
 
+// Both settings standard unless said otherwise.
+model::Assessment Standard(const Rows& rows) {
+  return {rows, 1, 1};
+}
+
+QStringList LinesFor(const model::Assessment& assessment) {
+  return advice::WhatIfLines(model::ComputeWhatIfs(assessment));
+}
+
 QStringList LinesFor(const Rows& rows) {
-  return advice::WhatIfLines(model::ComputeWhatIfs({rows, 1, 1}));
+  return LinesFor(Standard(rows));
 }
 
 const QString kEstimate = u"ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา"_s;
@@ -45,11 +54,11 @@ class WhatIfTextTest : public QObject {
 
 // The Chances are the model's, worked out in its tests; shown as the chart rounds them.
 void WhatIfTextTest::linesForThePatient_data() {
-  QTest::addColumn<Rows>("rows");
+  QTest::addColumn<model::Assessment>("assessment");
   QTest::addColumn<QStringList>("lines");
 
   QTest::newRow("three changes")
-      << kFallbacks
+      << Standard(kFallbacks)
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 36%"_s,
              u"1. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 62% (เพิ่ม 26 จุดเปอร์เซ็นต์)"_s,
@@ -59,7 +68,7 @@ void WhatIfTextTest::linesForThePatient_data() {
              kEstimate,
          };
   QTest::newRow("longest lines")
-      << kLongestLines
+      << Standard(kLongestLines)
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 66%"_s,
              u"1. ถ้าคะแนนด้านความถี่ในการกินอาหารและของว่างดีขึ้นจาก 2 เป็น 0 โอกาสจะเป็น 76% (เพิ่ม 10 จุดเปอร์เซ็นต์)"_s,
@@ -68,48 +77,99 @@ void WhatIfTextTest::linesForThePatient_data() {
              u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 99%"_s,
              kEstimate,
          };
-  // Only two rises show as whole points; the blank rows count with their fallbacks.
+  // Only two rises show as whole points; the blank rows count with their fallbacks, and the
+  // blank saliva secretion is said to need assessing.
   QTest::newRow("two changes")
-      << Rows{' ', ' ', '1', '1', '1', '1', '1', ' ', '0', '1'}
+      << Standard({' ', ' ', '1', '1', '1', '1', '1', ' ', '0', '1'})
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 91%"_s,
              u"1. ถ้าคะแนนด้านคราบจุลินทรีย์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 94% (เพิ่ม 3 จุดเปอร์เซ็นต์)"_s,
              u"2. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 1 เป็น 0 โอกาสจะเป็น 92% (เพิ่ม 1 จุดเปอร์เซ็นต์)"_s,
-             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 96%"_s,
+             u"ถ้าทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเป็น 96%"_s,
+             u"ด้านการหลั่งน้ำลายยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด"_s,
+             kEstimate,
+         };
+  // Mutans streptococci and plaque show the most at 1, not at 0.
+  QTest::newRow("middle scores")
+      << model::Assessment{{'0', '0', '0', '3', '3', '3', '1', '3', '2', '0'}, 3, 1}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 37%"_s,
+             u"1. ถ้าคะแนนด้านการหลั่งน้ำลายดีขึ้นจาก 3 เป็น 0 โอกาสจะเป็น 71% (เพิ่ม 34 จุดเปอร์เซ็นต์)"_s,
+             u"2. ถ้าคะแนนด้านเชื้อ Mutans streptococci ดีขึ้นจาก 3 เป็น 1 โอกาสจะเป็น 61% (เพิ่ม 24 จุดเปอร์เซ็นต์)"_s,
+             u"3. ถ้าคะแนนด้านคราบจุลินทรีย์ดีขึ้นจาก 3 เป็น 1 โอกาสจะเป็น 56% (เพิ่ม 19 จุดเปอร์เซ็นต์)"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 100%"_s,
              kEstimate,
          };
   // One step down shows as much as going to 0, so the smaller change is offered.
   QTest::newRow("one step is enough")
-      << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '2'}
+      << Standard({'3', '2', '3', '3', '3', '3', '3', '3', '2', '2'})
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 1%"_s,
              u"1. ถ้าคะแนนด้านการได้รับฟลูโอไรด์ดีขึ้นจาก 3 เป็น 0 โอกาสจะเป็น 3% (เพิ่ม 2 จุดเปอร์เซ็นต์)"_s,
              u"2. ถ้าคะแนนด้านการหลั่งน้ำลายดีขึ้นจาก 3 เป็น 2 โอกาสจะเป็น 2% (เพิ่ม 1 จุดเปอร์เซ็นต์)"_s,
-             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 95%"_s,
+             u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 96%"_s,
              kEstimate,
          };
   QTest::newRow("no single change shows")
-      << Rows{'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'}
+      << Standard({'3', '2', '3', '3', '3', '3', '3', '3', '2', '3'})
       << QStringList{
              u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 0%"_s,
              u"การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น"_s,
              u"ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น 2%"_s,
              kEstimate,
          };
-  QTest::newRow("already at best") << Rows{'2', '1', '0', '0', '0', '0', '0', '0', '0', '1'}
-                                   << QStringList{
-                                          u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 99%"_s,
-                                          u"ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว"_s,
-                                          kEstimate,
-                                      };
-  QTest::newRow("no result") << Rows{' ', ' ', ' ', ' ', '1', '1', '1', '1', '1', '1'}
+  // Caries experience 0 and judgement 0 would each show 100.
+  QTest::newRow("already at best")
+      << Standard({'2', '1', '0', '0', '0', '0', '0', '0', '0', '1'})
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 99%"_s,
+             u"ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว"_s,
+             u"โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ ฟันผุที่มี และข้อพิจารณาทางคลินิกของผู้ตรวจ"_s,
+             kEstimate,
+         };
+  QTest::newRow("nothing left at all")
+      << Standard({'0', '0', '0', '0', '0', '0', '0', '0', '0', '0'})
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 100%"_s,
+             u"ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว"_s,
+             kEstimate,
+         };
+  // The entered changeable factors are at 0, but not the blank diet contents.
+  QTest::newRow("blank diet row")
+      << Standard({'2', '1', ' ', '0', '0', '0', '0', '0', '0', '1'})
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 93%"_s,
+             u"ทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว"_s,
+             u"ด้านอาหารประเภทแป้งและน้ำตาลยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด"_s,
+             u"โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ ฟันผุที่มี โรคที่เกี่ยวข้อง และข้อพิจารณาทางคลินิกของผู้ตรวจ"_s,
+             kEstimate,
+         };
+  // Judgement 3 holds the Chance at 4 whatever buffer capacity does.
+  QTest::newRow("nothing changeable helps")
+      << Standard({'0', '0', '0', '0', '0', '0', '0', '0', '1', '3'})
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 4%"_s,
+             u"การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น"_s,
+             u"โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ ข้อพิจารณาทางคลินิกของผู้ตรวจ"_s,
+             kEstimate,
+         };
+  // Fluoride program 1 to 0 lowers the Chance, and all at 0 would show 93: nothing is offered.
+  QTest::newRow("all at 0 below today")
+      << model::Assessment{{'1', '2', '0', '0', '0', '0', '1', '0', '0', '2'}, 3, 3}
+      << QStringList{
+             u"ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ 94%"_s,
+             u"การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น"_s,
+             u"โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ ฟันผุที่มี โรคที่เกี่ยวข้อง และข้อพิจารณาทางคลินิกของผู้ตรวจ"_s,
+             kEstimate,
+         };
+  QTest::newRow("no result") << Standard({' ', ' ', ' ', ' ', '1', '1', '1', '1', '1', '1'})
                              << QStringList{};
 }
 
 void WhatIfTextTest::linesForThePatient() {
-  QFETCH(Rows, rows);
+  QFETCH(model::Assessment, assessment);
   QFETCH(QStringList, lines);
-  QCOMPARE(LinesFor(rows), lines);
+  QCOMPARE(LinesFor(assessment), lines);
 }
 
 namespace {

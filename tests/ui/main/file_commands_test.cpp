@@ -2,17 +2,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "file/assessment_file.h"
+#include "file/research_table.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
 #include "pdf_file_info.h"
@@ -73,6 +76,12 @@ file::Assessment OtherAssessment() {
   entries.Note.IdCode = "HN 9";
   entries.Note.CommentLines = {"อื่น"};
   return entries;
+}
+
+// Types like a keyboard, Thai included, which QTest::keyClicks takes only in ASCII.
+void KeyIn(QWidget* widget, const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 int QuestionsAsked() {
@@ -721,27 +730,45 @@ class FileCommandsTest : public QObject {
   void ExportWritesOneTable_data() {
     QTest::addColumn<bool>("wholeFolder");
     QTest::addColumn<bool>("identifying");
-    QTest::newRow("chosen files, de-identified") << false << false;
-    QTest::newRow("folder, with identification") << true << true;
+    QTest::addColumn<QString>("studyKey");
+    QTest::newRow("chosen files, de-identified") << false << false << QString();
+    QTest::newRow("folder, with identification") << true << true << QString();
+    QTest::newRow("folder, de-identified with a study key") << true << false << "กุญแจ study 2027";
   }
 
   void ExportWritesOneTable() {
     QFETCH(bool, wholeFolder);
     QFETCH(bool, identifying);
+    QFETCH(QString, studyKey);
     QTemporaryDir visits;
     const QStringList paths{Write(visits.filePath("a.orvalin"),
                                   file::WriteAssessment(SampleAssessment(), SampleSaved())),
                             Write(visits.filePath("b.orvalin"),
                                   file::WriteAssessment(OtherAssessment(), SampleSaved())),
                             Write(visits.filePath("c.orvalin"), "{")};
-    QTimer::singleShot(0, [identifying, wholeFolder] {
+    QTimer::singleShot(0, [identifying, wholeFolder, studyKey] {
       auto* dialog = qobject_cast<TExportDlg*>(QApplication::activeModalWidget());
       QVERIFY(dialog != nullptr);
+      // A failed check closes the dialog, so the test fails instead of waiting for ever.
+      const auto close = qScopeGuard([dialog] {
+        if (dialog->isVisible()) dialog->reject();
+      });
       auto* box = FindChild<QCheckBox>(*dialog, "CheckBox1");
       QVERIFY(!box->isChecked());
       QVERIFY(box->text().contains("ชื่อ นามสกุล รหัสประจำตัว"));
       if (identifying) box->click();
-      FindChild<QPushButton>(*dialog, wholeFolder ? "FolderBtn" : "FilesBtn")->click();
+      auto* key = FindChild<QLineEdit>(*dialog, "KeyEdit");
+      QCOMPARE(key->echoMode(), QLineEdit::Password);
+      QVERIFY(key->text().isEmpty());
+      auto* choose = FindChild<QPushButton>(*dialog, wholeFolder ? "FolderBtn" : "FilesBtn");
+      if (!studyKey.isEmpty()) {
+        KeyIn(key, studyKey.left(5));
+        QVERIFY2(!choose->isEnabled(), "a key that short is no protection");
+        KeyIn(key, studyKey.mid(5));
+        QCOMPARE(key->text(), studyKey);
+      }
+      QVERIFY(choose->isEnabled());
+      choose->click();
     });
     if (wholeFolder) {
       FileDialog::QueueAnswer(visits.path());
@@ -761,11 +788,55 @@ class FileCommandsTest : public QObject {
     QCOMPARE(bytes.count("\r\n"), 3);
     QCOMPARE(bytes.mid(3).startsWith("file,"), identifying);
     QCOMPARE(QString::fromUtf8(bytes).contains("สมชาย"), identifying);
+    QCOMPARE(bytes.contains(",pseudonym,daysSinceFirstVisit,"), !studyKey.isEmpty());
+    if (!studyKey.isEmpty()) {
+      // Nowhere on disk: not in the table, not in a setting, not in any file the test's home
+      // or folders hold.
+      for (const QString& root : {home.path(), folder.path(), visits.path()}) {
+        QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+          QFile written(files.next());
+          QVERIFY(written.open(QIODevice::ReadOnly));
+          QVERIFY2(!written.readAll().contains(studyKey.toUtf8()), qPrintable(written.fileName()));
+        }
+      }
+    }
     QCOMPARE(MessageBox::Recorded().size(), 1);
     const MessageBox::Shown summary = MessageBox::Recorded()[0];
     QCOMPARE(summary.icon, QMessageBox::Warning);
     QVERIFY2(summary.text.contains("ส่งออกตาราง 2 แถว"), qPrintable(summary.text));
     QVERIFY2(summary.text.contains("c.orvalin: ไฟล์ไม่สมบูรณ์"), qPrintable(summary.text));
+  }
+
+  // The key is handed over once and gone from the field; an identifying table takes none; a
+  // key too short to protect the codes cannot be used.
+  void ExportDialogHandsTheKeyOverOnce() {
+    TExportDlg dialog(form.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* key = FindChild<QLineEdit>(dialog, "KeyEdit");
+    auto* box = FindChild<QCheckBox>(dialog, "CheckBox1");
+    auto* files = FindChild<QPushButton>(dialog, "FilesBtn");
+    const QString studyKey = QString("k").repeated(file::kMinStudyKeyChars);
+
+    QTest::keyClicks(key, studyKey.chopped(1));
+    QVERIFY(!files->isEnabled());
+    QVERIFY(!FindChild<QPushButton>(dialog, "FolderBtn")->isEnabled());
+    QTest::keyClicks(key, "k");
+    QVERIFY(files->isEnabled());
+
+    box->click();
+    QVERIFY(!key->isEnabled());
+    QVERIFY(key->text().isEmpty());
+    QVERIFY(files->isEnabled());
+    QVERIFY(dialog.TakeStudyKey().isEmpty());
+    box->click();
+    QVERIFY(key->isEnabled());
+
+    QTest::keyClicks(key, studyKey);
+    QCOMPARE(dialog.TakeStudyKey(), studyKey.toUtf8());
+    QVERIFY(key->text().isEmpty());
+    QVERIFY(dialog.TakeStudyKey().isEmpty());
   }
 };
 

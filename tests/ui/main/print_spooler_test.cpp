@@ -1,15 +1,12 @@
 #include <cups/cups.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -26,11 +23,13 @@
 #include "platform/message_box.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
+#include "print/advice_document.h"
 #include "print/print_dlg.h"
 #include "rendered_pages.h"
 #include "stalling_relay.h"
 #include "tests/event_count.h"
 #include "tests/find_child.h"
+#include "tests/platform/fake_print_service.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program.h"
@@ -61,72 +60,42 @@ bool Write(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The folder of this run's PDF files. Every cups-pdf queue of the machine writes root's jobs
-// to one folder, where runs at the same time would take each other's files; but cups-pdf reads
-// the settings of a queue whose device is cups-pdf:/<name> from /etc/cups/cups-pdf-<name>.conf,
-// so this run's queue gets a name and a settings file of its own: the machine's settings with
-// this run's folder. The file lasts as long as the run; one that a killed run left behind is
-// removed by the next run.
-class PrivatePdfOutput {
- public:
-  ~PrivatePdfOutput() {
-    if (!settings.isEmpty()) QFile::remove(settings);
-  }
-
-  // Empty when the settings are written, otherwise why they are not.
-  QString Prepare(const QString& inFolder) {
-    const QDir etc("/etc/cups");
-    for (const QString& old : etc.entryList({kPrefix + "*.conf"}, QDir::Files)) {
-      const int pid = old.mid(kPrefix.size()).section('.', 0, 0).toInt();
-      if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) QFile::remove(etc.filePath(old));
-    }
-    folder = inFolder;
-    if (!QDir().mkpath(folder)) return "cannot make " + folder;
-    QFile machine(etc.filePath("cups-pdf.conf"));
-    const QString machineSettings =
-        machine.open(QIODevice::ReadOnly) ? QString::fromUtf8(machine.readAll()) : QString();
-    const QString path = etc.filePath("cups-pdf-" + Name() + ".conf");
-    if (!Write(path, machineSettings + "\nOut " + folder + "\n")) return "cannot write " + path;
-    settings = path;
-    return {};
-  }
-
-  QString Device() const { return "cups-pdf:/" + Name(); }
-  QString Folder() const { return folder; }
-
- private:
-  static inline const QString kName = "orvalin-test-";
-  static inline const QString kPrefix = "cups-pdf-" + kName;
-  static QString Name() { return kName + QString::number(getpid()); }
-
-  QString folder;
-  QString settings;
-};
-
-PrivatePdfOutput pdfOutput;
+// The backend of the test's queue: it keeps each job in the folder its device names, as
+// job_<id>.pdf with the job's title beside it in job_<id>.title. The queue's driver hands it
+// PostScript, which Ghostscript turns back into PDF, as cups-pdf does.
+const QString kBackend = "orvalin-test";
+const QString kBackendScript = R"(#!/bin/sh
+if [ $# -eq 0 ]; then
+  echo 'file orvalin-test "Unknown" "Orvalin test output"'
+  exit 0
+fi
+folder=${DEVICE_URI#orvalin-test:}
+printf '%s' "$3" >"$folder/job_$1.title" || exit 1
+exec gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=pdfwrite -sOutputFile="$folder/job_$1.pdf" "${6:--}"
+)";
 
 // A CUPS scheduler of the test's own: its configuration, spool, logs and socket live in a
 // temporary folder, and only this process and the CUPS tools it runs are pointed at it, so
-// the machine's own scheduler and printers are never touched. Its one queue is a cups-pdf
-// printer, made its default.
+// the machine's own scheduler and printers are never touched. Its programs are the machine's,
+// but for the backends: its one queue, made its default, has the cups-pdf driver and a
+// backend of the test's own that keeps the jobs in the test's folder.
 class PrivateScheduler {
  public:
   // Empty when the queue is ready, otherwise why it is not.
   QString Start() {
-    // The cups-pdf backend runs only as root, and only root may start a scheduler that runs
-    // filters as another user.
-    if (geteuid() != 0) return "only root can run a scheduler with the cups-pdf backend";
+    // Only root may start a scheduler that runs filters as another user.
+    if (geteuid() != 0) return "only root can run a scheduler that runs filters as lp";
     if (!QFile::exists("/usr/sbin/cupsd")) return "cupsd is not installed";
     if (!folder.isValid()) return "no temporary folder";
     // Filters run as lp: they must reach the queue's PPD and the spool through this folder.
     QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadGroup |
                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     const QDir root(folder.path());
-    for (const char* sub : {"etc", "spool", "spool/tmp", "cache", "state", "log", "home"}) {
+    for (const char* sub :
+         {"etc", "spool", "spool/tmp", "cache", "state", "log", "home", "bin/backend", "pdf"}) {
       if (!root.mkpath(sub)) return QString("cannot make %1").arg(sub);
     }
-    if (const QString problem = pdfOutput.Prepare(root.filePath("pdf")); !problem.isEmpty())
-      return problem;
+    if (const QString problem = InstallPrograms(); !problem.isEmpty()) return problem;
     if (!WriteConfiguration({})) return "cannot write the scheduler's configuration";
 
     // The program and every CUPS tool started from here use this scheduler only.
@@ -155,11 +124,35 @@ class PrivateScheduler {
                      .arg(Socket(), extra)) &&
            Write(root.filePath("etc/cups-files.conf"),
                  QString("ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                         "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
+                         "CacheDir %1/cache\nStateDir %1/state\nServerBin %1/bin\n"
                          "DataDir /usr/share/cups\nErrorLog %1/log/error_log\n"
                          "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
                          "User lp\nGroup lp\nSystemGroup root\n")
                      .arg(root.path()));
+  }
+
+  // The machine's filters and other programs, and the test's backend, where the scheduler
+  // looks for them; empty when they are in place, otherwise why not.
+  QString InstallPrograms() {
+    const QDir machine("/usr/lib/cups");
+    const QDir bin(QDir(folder.path()).filePath("bin"));
+    for (const QString& sub : machine.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (sub != "backend" && !QFile::link(machine.filePath(sub), bin.filePath(sub)))
+        return "cannot link " + sub;
+    }
+    const QString backend = bin.filePath("backend/" + kBackend);
+    // Readable and runnable by all, so the scheduler runs it as lp, as it runs the filters;
+    // lp writes the jobs into the folder.
+    if (!Write(backend, kBackendScript) ||
+        !QFile::setPermissions(backend, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther)) {
+      return "cannot write the backend";
+    }
+    const passwd* lp = getpwnam("lp");
+    if (!lp || chown(qPrintable(OutputFolder()), lp->pw_uid, lp->pw_gid) != 0)
+      return "cannot give the output folder to lp";
+    return {};
   }
 
   // Empty once the scheduler answers.
@@ -184,8 +177,8 @@ class PrivateScheduler {
 
   QString AddQueue() {
     const Outcome added =
-        Run("lpadmin", {"-p", kQueue, "-E", "-v", pdfOutput.Device(), "-m", driver, "-o",
-                        "PageSize=A4", "-o", "orientation-requested-default=3"});
+        Run("lpadmin", {"-p", kQueue, "-E", "-v", kBackend + ":" + OutputFolder(), "-m", driver,
+                        "-o", "PageSize=A4", "-o", "orientation-requested-default=3"});
     if (added.exitCode != 0) return "lpadmin could not add the queue: " + added.output;
     if (Run("lpadmin", {"-d", kQueue}).exitCode != 0) return "the queue could not be made default";
     return {};
@@ -199,11 +192,29 @@ class PrivateScheduler {
   }
 
   QString Socket() const { return QDir(folder.path()).filePath("cups.sock"); }
+  // Where the backend keeps the jobs.
+  QString OutputFolder() const { return QDir(folder.path()).filePath("pdf"); }
   QString Folder() const { return folder.path(); }
 
   // Stops and resumes the scheduler's process, as a hung scheduler would be.
   void Freeze() { kill(pid_t(cupsd.processId()), SIGSTOP); }
   void Thaw() { kill(pid_t(cupsd.processId()), SIGCONT); }
+  // Kills the scheduler's process, as a crash would, and starts it again on the same spool.
+  // It returns once the process has died and its sockets are closed.
+  void Kill() {
+    const pid_t pid = pid_t(cupsd.processId());
+    kill(pid, SIGKILL);
+    const QString status = QString("/proc/%1/stat").arg(pid);
+    for (int i = 0; i < 5000; ++i) {
+      QFile stat(status);
+      if (!stat.open(QIODevice::ReadOnly) || stat.readAll().split(' ').value(2) == "Z") return;
+      usleep(1000);
+    }
+  }
+  bool Revive() {
+    return (cupsd.state() == QProcess::NotRunning || cupsd.waitForFinished(10000)) &&
+           Launch().isEmpty();
+  }
 
   bool Running() { return Run("lpstat", {"-r"}).output.contains("scheduler is running"); }
   // The scheduler has no other queue than the test's.
@@ -232,19 +243,6 @@ class PrivateScheduler {
   QProcess cupsd;
   QString driver;
 };
-
-// Where cups-pdf puts the files of this run's jobs.
-QString OutputFolder() {
-  return pdfOutput.Folder();
-}
-
-// The PDF files in this run's folder, each with the time it was last written.
-QHash<QString, QDateTime> PdfFiles() {
-  QHash<QString, QDateTime> files;
-  for (const QFileInfo& file : QDir(OutputFolder()).entryInfoList({"*.pdf"}, QDir::Files))
-    files.insert(file.fileName(), file.lastModified());
-  return files;
-}
 
 // The paper size pdfinfo reports, in points.
 QSize PdfPaper(const QString& pdf) {
@@ -337,9 +335,9 @@ void PressPrint(print::ColourMode mode, const std::function<void()>& whenOpen = 
 
 }  // namespace
 
-// Prints with the program's own print button through a real CUPS scheduler to a cups-pdf
-// queue, on the queue's own paper, and reads the PDF files back; queues that cannot take the
-// job give the error box. Without root or CUPS it skips, on CI it fails instead.
+// Prints with the program's own print button through a real CUPS scheduler to a queue with
+// the cups-pdf driver, on the queue's own paper, and reads the PDF files back; queues that cannot
+// take the job give the error box. Without root or CUPS it skips, on CI it fails instead.
 class PrintSpoolerTest : public QObject {
   Q_OBJECT
 
@@ -355,6 +353,8 @@ class PrintSpoolerTest : public QObject {
   void jobRefusedWhenHandedOverIsReported();
   void stalledSchedulerHoldsTheWindowForOneLimit_data();
   void stalledSchedulerHoldsTheWindowForOneLimit();
+  void schedulerKilledWhileTakingTheJobHoldsNone();
+  void tricklingServiceHoldsTheWindowForOneLimit();
   void fieldTextThatIsNotANumberEndsBeforeTheOptions();
 
  private:
@@ -415,7 +415,7 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
                            QString("orientation-requested-default=%1").arg(orientation)})
                .exitCode,
            0);
-  const QHash<QString, QDateTime> before = PdfFiles();
+  const qsizetype printedBefore = scheduler.PrintedJobs().size();
 
   PressPrint(mode);
   QVERIFY2(platform::MessageBox::Recorded().isEmpty(),
@@ -425,18 +425,10 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
       model::GetSurroundings()};
 
   // The spooler works on its own time; this waits for it, it does not measure it.
-  QStringList added;
+  QList<int> printed;
   const auto ready = [&] {
-    added.clear();
-    const QHash<QString, QDateTime> now = PdfFiles();
-    const QList<int> jobs = scheduler.PrintedJobs();
-    for (auto file = now.cbegin(); file != now.cend(); ++file) {
-      const bool ours = std::any_of(jobs.cbegin(), jobs.cend(), [&](int job) {
-        return file.key().endsWith(QString("-job_%1.pdf").arg(job));
-      });
-      if (ours && before.value(file.key()) != file.value()) added.append(file.key());
-    }
-    return added.size() == 2 && scheduler.Idle();
+    printed = scheduler.PrintedJobs().mid(printedBefore);
+    return printed.size() == 2 && scheduler.Idle();
   };
   QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(scheduler.Log()), 120000);
 
@@ -445,17 +437,19 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   QVERIFY(QDir().mkpath(folder));
   QString result;
   QString advice;
-  for (const QString& file : added) {
-    // Kept beside the build for a look; cups-pdf's folder is left as it was.
-    // cups-pdf names each file after its job, the advice's Thai title escaped.
-    const bool isAdvice = file.startsWith("Orvalin_-_");
+  const QDir output(scheduler.OutputFolder());
+  for (const int job : printed) {
+    // Kept beside the build for a look.
+    const QString name = QString("job_%1").arg(job);
+    QFile title(output.filePath(name + ".title"));
+    QVERIFY(title.open(QIODevice::ReadOnly));
+    const bool isAdvice = QString::fromUtf8(title.readAll()) == print::kAdviceDocumentName;
     const QString kept = QDir(folder).filePath(isAdvice ? "advice.pdf" : "result.pdf");
     QFile::remove(kept);
-    QVERIFY(QFile::copy(QDir(OutputFolder()).filePath(file), kept));
-    QVERIFY(QFile::remove(QDir(OutputFolder()).filePath(file)));
+    QVERIFY(QFile::copy(output.filePath(name + ".pdf"), kept));
     (isAdvice ? advice : result) = kept;
   }
-  QVERIFY2(!result.isEmpty() && !advice.isEmpty(), qPrintable(added.join(", ")));
+  QVERIFY2(!result.isEmpty() && !advice.isEmpty(), qPrintable(output.entryList().join(", ")));
 
   QCOMPARE(PdfPageCount(result), 2);
   QCOMPARE(PdfPageCount(advice), 1);
@@ -559,10 +553,9 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit_data() {
   QTest::newRow("the document") << 2 << Point::HalfwayThroughBody << QString();
   QTest::newRow("the document's end")
       << 2 << Point::AfterBody
-      << "\"" + kResultTitle +
-             "\" ส่งถึงบริการการพิมพ์ครบแล้วแต่ไม่ได้รับการตอบกลับ จึงอาจพิมพ์ออกมาแล้ว "
-             "กรุณาตรวจดูที่เครื่องพิมพ์\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
-             NotAnswering() + "\n\nหาก \"" + kResultTitle +
+      << "\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
+             platform::MayHavePrintedMessage(platform::NoAnswerWithin(2)) + "\n\nหาก \"" +
+             kResultTitle +
              "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง "
              "มิฉะนั้นจะพิมพ์ซ้ำ";
   QTest::newRow("look-up of the advice")
@@ -615,11 +608,6 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
   QTRY_VERIFY_WITH_TIMEOUT(scheduler.Idle(), 60000);
   const QList<int> printed = scheduler.PrintedJobs().mid(printedBefore);
   const qsizetype added = printed.size();
-  // cups-pdf's folder is left as it was.
-  for (const int job : printed) {
-    for (const QString& file : QDir(OutputFolder()).entryList({QString("*-job_%1.pdf").arg(job)}))
-      QFile::remove(QDir(OutputFolder()).filePath(file));
-  }
   if (shown.startsWith("พิมพ์ ")) {
     QCOMPARE(added, qsizetype(1));
   } else if (shown.contains("อาจพิมพ์ออกมาแล้ว")) {
@@ -628,6 +616,59 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit() {
     QCOMPARE(shown, NotAnswering());
     QCOMPARE(added, qsizetype(0));
   }
+}
+
+void PrintSpoolerTest::schedulerKilledWhileTakingTheJobHoldsNone() {
+  const qsizetype printedBefore = scheduler.PrintedJobs().size();
+  const QString relayPath = QDir(scheduler.Folder()).filePath("relay.sock");
+  // Request 2 is the result's job; the relay reads a few KiB at a time, so bytes of the
+  // document are still unread when the scheduler dies.
+  StallingRelay relay(relayPath, scheduler.Socket(), 2, StallingRelay::Point::HalfwayThroughBody,
+                      [this] { scheduler.Kill(); });
+  QVERIFY(relay.Listening());
+  cupsSetServer(relayPath.toUtf8().constData());
+  const auto restore = qScopeGuard([] { cupsSetServer(nullptr); });
+
+  PressPrint(print::ColourMode::BlackAndWhite);
+  QVERIFY(relay.Stalled());
+  QVERIFY2(scheduler.Revive(), qPrintable(scheduler.Log()));
+
+  // Back on its feet the scheduler holds no job from this print, and the box says that
+  // nothing was printed, with the break as its reason.
+  QVERIFY(scheduler.Idle());
+  QCOMPARE(scheduler.PrintedJobs().size(), printedBefore);
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  QCOMPARE(platform::MessageBox::Recorded()[0].text,
+           platform::SchedulerNotAnsweringMessage(platform::PrintServiceClosedEarlyDetail()));
+}
+
+void PrintSpoolerTest::tricklingServiceHoldsTheWindowForOneLimit() {
+  const QString socket = QDir(scheduler.Folder()).filePath("fake.sock");
+  // Questions: 0 the printer check before the options, 1 the result's look-up, 2 its job,
+  // whose answer then comes a byte every 50 ms for a minute.
+  FakePrintService service(socket.toUtf8(), 2, FakePrintService::Spoil::Trickle);
+  QVERIFY(service.Listening());
+  cupsSetServer(socket.toUtf8().constData());
+  const auto restore = qScopeGuard([] { cupsSetServer(nullptr); });
+
+  qint64 longest = 0;
+  {
+    FreezeMeter meter;
+    PressPrint(print::ColourMode::BlackAndWhite);
+    longest = meter.Longest();
+  }
+  QVERIFY2(longest < kTestLimit.count() + kDrawingAllowanceMs,
+           qPrintable(QString::number(longest)));
+  qInfo("held for %lld ms", longest);
+  // The service holds the job, so the box says that it may have printed, and nothing more was
+  // asked.
+  QCOMPARE(service.JobsHeld(), 1);
+  QCOMPARE(service.Questions(), 3);
+  QCOMPARE(platform::MessageBox::Recorded().size(), 1);
+  const QString shown = platform::MessageBox::Recorded()[0].text;
+  QVERIFY2(shown.startsWith("\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\n"), qPrintable(shown));
+  QVERIFY2(shown.contains(platform::MayHavePrintedMessage(platform::NoAnswerWithin(2))),
+           qPrintable(shown));
 }
 
 void PrintSpoolerTest::fieldTextThatIsNotANumberEndsBeforeTheOptions() {

@@ -75,14 +75,15 @@ class StallingRelay {
     return address;
   }
 
-  static void Send(int to, const char* data, qsizetype size) {
+  // False once the peer went away, which is no reason to end the test process.
+  static bool Send(int to, const char* data, qsizetype size) {
     while (size > 0) {
-      // A peer that went away is no reason to end the test process.
       const ssize_t sent = send(to, data, size_t(size), MSG_NOSIGNAL);
-      if (sent <= 0) return;
+      if (sent <= 0) return false;
       data += sent;
       size -= sent;
     }
+    return true;
   }
 
   void Stall(const Pair& pair, Point point) {
@@ -91,8 +92,9 @@ class StallingRelay {
     stall_();
   }
 
-  // Passes bytes from the program on, stalling at the chosen point.
-  void FromClient(Pair& pair, const char* data, qsizetype size) {
+  // Passes bytes from the program on, stalling at the chosen point; false once the scheduler
+  // is gone, so that the relay goes too and leaves the rest unread, as the scheduler would.
+  bool FromClient(Pair& pair, const char* data, qsizetype size) {
     while (size > 0) {
       if (pair.bodyLeft == 0) {
         // A request's header, byte by byte until its blank line.
@@ -101,7 +103,7 @@ class StallingRelay {
           Stall(pair, Point::Before);
         }
         pair.header.append(*data);
-        Send(pair.server, data, 1);
+        if (!Send(pair.server, data, 1)) return false;
         ++data;
         --size;
         if (!pair.header.endsWith("\r\n\r\n")) continue;
@@ -116,17 +118,19 @@ class StallingRelay {
       const qsizetype sent = pair.bodyLength - pair.bodyLeft;
       qsizetype piece = std::min(size, pair.bodyLeft);
       if (sent < half) piece = std::min(piece, half - sent);
-      Send(pair.server, data, piece);
+      if (!Send(pair.server, data, piece)) return false;
       data += piece;
       size -= piece;
       pair.bodyLeft -= piece;
       if (pair.bodyLength - pair.bodyLeft == half) Stall(pair, Point::HalfwayThroughBody);
       if (pair.bodyLeft == 0) Stall(pair, Point::AfterBody);
     }
+    return true;
   }
 
   void Run() {
-    char buffer[65536];
+    // Small reads, so that when the scheduler goes, bytes of a document are still unread.
+    char buffer[4096];
     for (;;) {
       std::vector<pollfd> watched{{wake_[0], POLLIN, 0}, {listening_, POLLIN, 0}};
       for (const Pair& pair : pairs_) {
@@ -152,8 +156,10 @@ class StallingRelay {
         const bool fromClient = watched[2 + 2 * i].revents != 0;
         const bool fromServer = watched[3 + 2 * i].revents != 0;
         ssize_t got = 1;
-        if (fromClient && (got = read(pair.client, buffer, sizeof buffer)) > 0)
-          FromClient(pair, buffer, got);
+        if (fromClient && (got = read(pair.client, buffer, sizeof buffer)) > 0 &&
+            !FromClient(pair, buffer, got)) {
+          got = 0;
+        }
         if (got > 0 && fromServer && (got = read(pair.server, buffer, sizeof buffer)) > 0)
           Send(pair.client, buffer, got);
         if (got <= 0) {
