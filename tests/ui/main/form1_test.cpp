@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -504,7 +505,8 @@ class Form1Test : public QObject {
     QTimer answer;
     answer.callOnTimeout([&opened] {
       auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (modal == nullptr) return;
+      // A message box answers itself.
+      if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) return;
       opened << modal->objectName();
       modal->reject();
     });
