@@ -90,7 +90,15 @@ std::optional<QString> RecoveryCopy::Write(const Assessment& entries) {
     return QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้\n%1")
         .arg(QDir::toNativeSeparators(folder_));
   }
-  const QByteArray bytes = WriteAssessment(entries, QDateTime::currentDateTime());
+  // A field's text that its row refuses, which the user was told of at once, goes in as not
+  // entered, so that the copy stays one the program reads back.
+  Assessment readable = entries;
+  for (std::size_t i = 0; i < model::kFactorCount; ++i) {
+    QString& text = readable.FactorTexts[i];
+    if (!IsFactorText(static_cast<model::Factor>(i), text))
+      text = QLatin1StringView(model::kNotEnteredText);
+  }
+  const QByteArray bytes = WriteAssessment(readable, QDateTime::currentDateTime());
   const std::optional<QString> failure = platform::SaveWhole(
       path_, QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ"),
       [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {

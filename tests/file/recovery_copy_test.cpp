@@ -100,6 +100,20 @@ class RecoveryCopyTest : public QObject {
     QVERIFY(!QFileInfo::exists(copy.Path()));
   }
 
+  // A field may hold a text its row refused; the rest of the visit must still come back.
+  void RefusedTextGoesInAsNotEntered() {
+    file::RecoveryCopy copy(Folder());
+    file::Assessment entries = SampleAssessment();
+    entries.FactorTexts[3] = "7";
+    entries.FactorTexts[8] = "k";
+    QCOMPARE(copy.Write(entries), std::nullopt);
+    const file::ReadOutcome read = file::ReadAssessmentFile(copy.Path());
+    QVERIFY2(read.File, qPrintable(read.Problem));
+    entries.FactorTexts[3] = " ";
+    entries.FactorTexts[8] = " ";
+    QVERIFY(read.File->Entries == entries);
+  }
+
   void EarlierProgramsCopy_data() {
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<bool>("offered");
