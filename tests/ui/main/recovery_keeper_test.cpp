@@ -193,6 +193,27 @@ class RecoveryKeeperTest : public QObject {
     QVERIFY(CopyFollows());
   }
 
+  // A copy that cannot be kept is told once, not at every change, as typing goes on.
+  void FailureToKeepTheCopyIsToldOnce() {
+    keeper.reset();
+    copy.reset();
+    QVERIFY(QDir(StateFolder()).removeRecursively());
+    QFile blocker(StateFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    copy = std::make_unique<file::RecoveryCopy>(StateFolder());
+    keeper = std::make_unique<RecoveryKeeper>(*form, *copy);
+    Type(2, "1");
+    QVERIFY(QTest::qWaitFor([] { return !MessageBox::Recorded().isEmpty(); }));
+    Type(3, "2");
+    QTest::qWait(2 * RecoveryKeeper::kWriteDelayMs);
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Warning);
+    QVERIFY2(MessageBox::Recorded()[0].text.startsWith("สำรองการประเมินไว้ไม่สำเร็จ"),
+             qPrintable(MessageBox::Recorded()[0].text));
+    QVERIFY(QFile::remove(StateFolder()));
+  }
+
   void NothingLeftNothingOffered() {
     keeper->OfferLeftAssessment();
     QVERIFY(MessageBox::Recorded().isEmpty());
