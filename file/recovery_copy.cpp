@@ -17,7 +17,6 @@ const QString kPrefix = QStringLiteral("recovery-");
 
 constexpr QFileDevice::Permissions kUserOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions kUserOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString LockPathOf(const QString& copyPath) {
   return copyPath.chopped(kCopySuffix.size()) + kLockSuffix;
@@ -98,15 +97,14 @@ std::optional<QString> RecoveryCopy::Write(const Assessment& entries) {
     if (!IsFactorText(static_cast<model::Factor>(i), text))
       text = QLatin1StringView(model::kNotEnteredText);
   }
+  const QString failed = QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ");
   const QByteArray bytes = WriteAssessment(readable, QDateTime::currentDateTime());
-  const std::optional<QString> failure = platform::SaveWhole(
-      path_, QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ"),
-      [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {
-        if (out.write(bytes) == bytes.size()) return std::nullopt;
-        return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-      });
-  if (!failure) QFile::setPermissions(path_, kUserOnlyFile);
-  return failure;
+  // A copy the program would not read back would only hide the last one it can.
+  if (bytes.size() > kMaxFileBytes) {
+    return platform::FailedSaveText(
+        failed, path_, {QStringLiteral("ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"), {}});
+  }
+  return platform::SaveWhole(path_, bytes, failed, platform::Readers::OwnerOnly);
 }
 
 void RecoveryCopy::Remove() {

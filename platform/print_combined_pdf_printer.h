@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QStringList>
 #include <memory>
 
 #include "platform/print_painted_document.h"
@@ -14,8 +15,8 @@ namespace platform {
 
 // Prints every document begun on it into one PDF on `device`, each document starting on a new
 // page, at 1200 dots per inch on the whole sheet of `paper` in portrait. Text stays text, in
-// the embedded fonts, and copies out as the standard characters it was drawn from. The PDF is
-// written to `device` when Finish() returns.
+// the embedded fonts, and copies out and is found as the text that was drawn. The PDF is written
+// to `device` when Finish() returns.
 class CombinedPdfPrinter : public Printer {
  public:
   CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper);
@@ -36,6 +37,9 @@ class CombinedPdfPrinter : public Printer {
   QBuffer pdf_;
   QPdfWriter writer_;
   std::unique_ptr<PaintedDocument> document_;
+  // Every text drawn, in order: what the PDF's text layer gives back.
+  QStringList drawn_;
+  std::unique_ptr<PrintCanvas> canvas_;
 };
 
 }  // namespace platform

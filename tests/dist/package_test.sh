@@ -45,7 +45,8 @@ icon_sizes=(16 32 48 64 128 256)
 
 # Exactly these files and nothing else (no libraries, headers or build tools).
 expected=(usr/bin/orvalin "$desktop" "$metainfo" "$mime" usr/share/man/man1/orvalin.1.gz
-  usr/share/doc/orvalin/copyright usr/share/doc/orvalin/changelog.gz)
+  usr/share/doc/orvalin/copyright usr/share/doc/orvalin/changelog.gz
+  usr/share/lintian/overrides/orvalin)
 for side in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${side}x${side}/apps/orvalin.png")
 done

@@ -114,6 +114,18 @@ class RecoveryCopyTest : public QObject {
     QVERIFY(read.File->Entries == entries);
   }
 
+  // A copy larger than the program reads is not written; the last good one stays.
+  void CopyTooLargeToReadKeepsTheLastOne() {
+    file::RecoveryCopy copy(Folder());
+    QCOMPARE(copy.Write(SampleAssessment()), std::nullopt);
+    file::Assessment huge = SampleAssessment();
+    huge.Note.CommentLines = QStringList(50000, QStringLiteral("ฟันกรามล่างซ้ายมีคราบจุลินทรีย์มาก"));
+    const std::optional<QString> failure = copy.Write(huge);
+    QVERIFY(failure);
+    QVERIFY2(failure->contains("ข้อคิดเห็น"), qPrintable(*failure));
+    QVERIFY(file::ReadAssessmentFile(copy.Path()).File->Entries == SampleAssessment());
+  }
+
   void EarlierProgramsCopy_data() {
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<bool>("offered");

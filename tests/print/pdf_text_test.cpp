@@ -1,10 +1,13 @@
 #include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "pdf_printer.h"
+#include "platform/fonts.h"
+#include "platform/pdf_drawn_text.h"
 #include "platform/pdf_text_map.h"
 #include "platform/print_combined_pdf_printer.h"
 #include "print/advice_document.h"
@@ -14,39 +17,105 @@
 
 namespace {
 
-// The text of `page` in content order, as a reader's search or copy sees it.
-QString PdfRawText(const QString& pdf, int page) {
-  QProcess text;
-  text.start("pdftotext", {"-raw", "-enc", "UTF-8", "-f", QString::number(page), "-l",
-                           QString::number(page), pdf, "-"});
-  if (!text.waitForFinished(30000) || text.exitCode() != 0) return {};
-  return QString::fromUtf8(text.readAllStandardOutput());
+// The ways a reader gives a page's text for finding and copying.
+enum class Reader { ReadingOrder, ContentOrder, BrowserViewer };
+
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Without blanks and line breaks: the reader places the gaps by the glyphs' positions, and a
-// mark set left of its consonant can open one inside a word.
-QString Unspaced(QString text) {
-  return text.remove(QRegularExpression(R"(\s)"));
+// Poppler's pdftotext in its own reading order or in the order the content draws, or the text
+// layer of pdf.js as its viewer finds and selects in it.
+QString PageText(const QString& pdf, int page, Reader reader) {
+  if (reader == Reader::BrowserViewer) {
+    return Output("node", {ORVALIN_PDFJS_FOLDER "/page_text.mjs", pdf, QString::number(page)});
+  }
+  QStringList arguments = {
+      "-enc", "UTF-8", "-f", QString::number(page), "-l", QString::number(page)};
+  if (reader == Reader::ContentOrder) arguments.prepend("-raw");
+  return Output("pdftotext", arguments << pdf << "-");
 }
 
-// Compared as canonically equivalent text: the faces may draw a tone mark before the lower
-// vowel under the same consonant. They draw sara am as nikhahit and sara aa, which is all the
-// text map can name; a tone mark between those belongs before the sara am.
-QString Comparable(QString text) {
-  text.replace(QRegularExpression("\u0E4D([\u0E48-\u0E4B]?)\u0E32"), "\\1\u0E33");
-  return text.normalized(QString::NormalizationForm_KD);
+const char* ReaderName(Reader reader) {
+  switch (reader) {
+    case Reader::ReadingOrder:
+      return "pdftotext";
+    case Reader::ContentOrder:
+      return "pdftotext -raw";
+    case Reader::BrowserViewer:
+      return "pdf.js";
+  }
+  return "";
+}
+
+// The sample with `text` in one place, 30 comment lines so that the comment continues on a
+// second page, and the advice page, saved as the program saves a PDF.
+void SaveSample(const QString& path, const QString& text, const QString& where) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  platform::CombinedPdfPrinter pdf(file, QPageSize::A4);
+  print::PrintData data = SampleData(pdf.PageSize());
+  model::PatientNote& note = data.Note;
+  if (where == "given name") note.GivenName = text;
+  if (where == "surname") note.Surname = text;
+  if (where == "examiner") note.Examiner = text;
+  note.CommentLines = QStringList(30, "ข้อความ");
+  if (where == "comment") note.CommentLines[3] = text;
+  if (where == "continued") note.CommentLines[27] = text;
+  data.AdviceLines = SampleAdviceLines();
+  print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
+  print::PrintAdviceDocument(pdf, data);
+  pdf.Finish();
+}
+
+// Texts drawn through the print canvas on one page of a bare Qt PDF, and those texts.
+struct DrawnPdf {
+  QByteArray pdf;
+  QStringList drawn;
+};
+
+DrawnPdf DrawnWithQt(const QStringList& texts) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    platform::PaintedDocument document(writer);
+    // In the pages' faces and sizes, plain and bold.
+    for (int i = 0; i < int(texts.size()); ++i) {
+      document.Canvas().SetFont(platform::Family(platform::Face::PrintText), 14 + 4 * (i % 3),
+                                i % 2 == 1);
+      document.Canvas().TextOut(QPoint(600, 600 + 400 * i), texts[i]);
+    }
+    document.End();
+  }
+  return {platform::WithStandardThaiText(buffer.data()), texts};
+}
+
+bool QpdfFindsNoFault(const QString& pdf) {
+  QProcess check;
+  check.start("qpdf", {"--check", pdf});
+  return check.waitForFinished(60000) && check.exitStatus() == QProcess::NormalExit &&
+         check.exitCode() == 0;
 }
 
 }  // namespace
 
-// Saved pages give their Thai back as it was typed: no private-use characters for shifted
-// marks or tail-less letters, nothing lost.
+// Saved pages give their Thai back as it was typed, to every reader: no private-use characters
+// for shifted marks or tail-less letters, sara am as sara am, marks in the order they were
+// typed, no blank inside a word, nothing lost.
 class PdfTextTest : public QObject {
   Q_OBJECT
 
  private slots:
   void textCopiesOut_data();
   void textCopiesOut();
+  void textLayerChangesNoPixel();
+  void textLayerNeedsTheDrawnTexts_data();
+  void textLayerNeedsTheDrawnTexts();
   void textMapKeepsTheFileIntact_data();
   void textMapKeepsTheFileIntact();
 };
@@ -59,9 +128,17 @@ void PdfTextTest::textCopiesOut_data() {
     const char* tag;
     const char* text;
   } rows[] = {
-      {"tallest stacks", "ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ"}, {"tone mark above a tall consonant", "ป่วย ฝั่ง ฟ้อง ปั๊ม"},
-      {"low tone marks", "ผู้ป่วย กิ่ง ที่"},       {"tail-less letters", "กตัญญู วิญญู ฐานะ วุฒิ"},
-      {"thanthakhat", "สมศักดิ์ ณัฐพงษ์"},        {"sara am after a tone mark", "น้ำลาย ค้ำ ทำ"},
+      {"tallest stacks", "ปั้น ฟื้น ญู่ ฐู ฝุ่น ป่ะ"},
+      {"tone mark above a tall consonant", "ป่วย ฝั่ง ฟ้อง ปั๊ม"},
+      {"low tone marks", "ผู้ป่วย กิ่ง ที่ ครั้ง ฟันผุ"},
+      {"tail-less letters", "กตัญญู วิญญู ฐานะ วุฒิ"},
+      {"thanthakhat", "สมศักดิ์ ณัฐพงษ์"},
+      {"sara am", "แนะนำ ประจำตัว สำราญ ทำ"},
+      {"sara am after a tone mark", "น้ำลาย ค้ำ ซ้ำ"},
+      // Typed apart, as Pali is spelt: not a sara am.
+      {"nikhahit and sara aa", "สํา"},
+      {"Thai and Latin in one text", "ฟลูออไรด์(Fluoride)ทาฟัน"},
+      {"long name", "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ"},
   };
   for (const auto& row : rows) {
     for (const char* where : {"given name", "surname", "examiner", "comment", "continued"})
@@ -74,38 +151,93 @@ void PdfTextTest::textCopiesOut() {
   QFETCH(QString, where);
   QTemporaryDir folder;
   const QString path = folder.filePath("copied.pdf");
-  {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    platform::CombinedPdfPrinter pdf(file, QPageSize::A4);
-    print::PrintData data = SampleData(pdf.PageSize());
-    model::PatientNote& note = data.Note;
-    if (where == "given name") note.GivenName = text;
-    if (where == "surname") note.Surname = text;
-    if (where == "examiner") note.Examiner = text;
-    note.CommentLines = QStringList(30, "ข้อความ");
-    if (where == "comment") note.CommentLines[3] = text;
-    if (where == "continued") note.CommentLines[27] = text;
-    data.AdviceLines = SampleAdviceLines();
-    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
-    print::PrintAdviceDocument(pdf, data);
-    pdf.Finish();
-  }
+  SaveSample(path, text, where);
   QCOMPARE(PdfPageCount(path), 3);
+  QVERIFY(QpdfFindsNoFault(path));
   // Names print on the result page and again at the head of the advice page.
   const QList<int> pages = where == "continued"  ? QList<int>{2}
                            : where == "comment"  ? QList<int>{1}
                            : where == "examiner" ? QList<int>{1, 3}
                                                  : QList<int>{1, 2, 3};
-  for (const int page : pages) {
-    const QString copied = PdfRawText(path, page);
-    for (const QChar c : copied) {
-      QVERIFY2(c.unicode() < 0xe000 || c.unicode() > 0xf8ff,
-               qPrintable(QString("U+%1 on page %2").arg(c.unicode(), 4, 16).arg(page)));
+  for (const Reader reader : {Reader::ReadingOrder, Reader::ContentOrder, Reader::BrowserViewer}) {
+    for (const int page : pages) {
+      const QString copied = PageText(path, page, reader);
+      // pdf.js comes from scripts/bootstrap test.
+      QVERIFY2(
+          !copied.isEmpty(),
+          qPrintable(QString("%1 read nothing from page %2").arg(ReaderName(reader)).arg(page)));
+      const QString context =
+          QString("%1, page %2:\n%3").arg(ReaderName(reader)).arg(page).arg(copied);
+      for (const QChar c : copied) {
+        QVERIFY2(c.unicode() < 0xe000 || c.unicode() > 0xf8ff,
+                 qPrintable(QString("U+%1 in %2").arg(c.unicode(), 4, 16).arg(context)));
+      }
+      // Each word whole, as a search for it would find it.
+      for (const QString& word : text.split(' '))
+        QVERIFY2(copied.contains(word), qPrintable(QString("%1 in %2").arg(word, context)));
     }
-    QVERIFY2(Comparable(Unspaced(copied)).contains(Comparable(Unspaced(text))),
-             qPrintable(QString("page %1: %2").arg(page).arg(copied)));
   }
+}
+
+void PdfTextTest::textLayerChangesNoPixel() {
+  const DrawnPdf written = DrawnWithQt({
+      "ปั้นน้ำลาย ซ้ำ แนะนำ สำราญ",
+      "ผู้ป่วย ญู่ ฐู ฝุ่น กตัญญู",
+      "ณัฐพงษ์ สมศักดิ์ ครั้ง ฟันผุ",
+      "ฟลูออไรด์ (Fluoride) 2 ครั้ง",
+      "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ",
+  });
+  const QByteArray marked = platform::WithDrawnText(written.pdf, written.drawn);
+  QVERIFY(marked != written.pdf);
+  QTemporaryDir folder;
+  const QString before = folder.filePath("before.pdf");
+  const QString after = folder.filePath("after.pdf");
+  for (const auto& [path, contents] : {std::pair{before, written.pdf}, std::pair{after, marked}}) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+  QVERIFY(QpdfFindsNoFault(after));
+  const QImage drawn = RasterisePage(before, 1, 300);
+  QVERIFY(!drawn.isNull());
+  QCOMPARE(RasterisePage(after, 1, 300), drawn);
+}
+
+void PdfTextTest::textLayerNeedsTheDrawnTexts_data() {
+  QTest::addColumn<QStringList>("drawn");
+  QTest::addColumn<bool>("marked");
+  const QStringList texts = {"ชื่อ:", "น้ำลาย", " ", "HN 4711", "ฟลูออไรด์ (Fluoride)"};
+  QTest::newRow("the texts drawn") << texts << true;
+  QTest::newRow("a blank that drew nothing as well") << (QStringList(texts) << " ") << true;
+  QTest::newRow("one text fewer") << texts.mid(0, 4) << false;
+  QTest::newRow("a text more") << (QStringList(texts) << "ซ้ำ") << false;
+  QTest::newRow("another text") << (QStringList(texts).replaceInStrings("น้ำลาย", "น้ำตาล")) << false;
+  QTest::newRow("in another order")
+      << QStringList{texts[1], texts[0], texts[2], texts[3], texts[4]} << false;
+}
+
+// Where the texts drawn cannot be told from the pages, the file stays as Qt wrote it rather
+// than give a text the wrong glyphs.
+void PdfTextTest::textLayerNeedsTheDrawnTexts() {
+  QFETCH(QStringList, drawn);
+  QFETCH(bool, marked);
+  const DrawnPdf written = DrawnWithQt({"ชื่อ:", "น้ำลาย", " ", "HN 4711", "ฟลูออไรด์ (Fluoride)"});
+  const QByteArray result = platform::WithDrawnText(written.pdf, drawn);
+  if (!marked) {
+    QCOMPARE(result, written.pdf);
+    return;
+  }
+  QTemporaryDir folder;
+  QFile file(folder.filePath("drawn.pdf"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(result);
+  file.close();
+  QVERIFY(QpdfFindsNoFault(file.fileName()));
+  QStringList lines;
+  for (const QString& line : PageText(file.fileName(), 1, Reader::ContentOrder).split('\n')) {
+    if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
+  }
+  QCOMPARE(lines, (QStringList{"ชื่อ:", "น้ำลาย", "HN 4711", "ฟลูออไรด์ (Fluoride)"}));
 }
 
 void PdfTextTest::textMapKeepsTheFileIntact_data() {
