@@ -269,6 +269,11 @@ QSize DefaultPrinter::PageSize() {
   return Destination::Default(*service_).PageSize();
 }
 
+QPageSize DefaultPrinter::Paper() {
+  if (job_) return job_->destination.layout.pageSize();
+  return Destination::Default(*service_).layout.pageSize();
+}
+
 void DefaultPrinter::BeginDoc(const QString& name) {
   auto opened = std::make_unique<Job>();
   opened->destination = Destination::Default(*service_);

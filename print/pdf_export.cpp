@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/file_dialog.h"
-#include "platform/locale_paper.h"
 #include "platform/message_box.h"
 #include "platform/print_combined_pdf_printer.h"
 #include "platform/saved_file.h"
@@ -24,11 +23,12 @@ QString lastFolder;
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
-std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
+std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice,
+                                const QPageSize& paper) {
   return platform::SaveWhole(
       path, "บันทึกเป็น PDF ไม่สำเร็จ", [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
         const std::optional<QString> drawing = FailureOf([&] {
-          platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
+          platform::CombinedPdfPrinter pdf(file, paper);
           if (choice.result) PrintResultDocument(pdf, data, choice.mode);
           if (choice.advice) PrintAdviceDocument(pdf, data);
           pdf.Finish();
@@ -46,7 +46,7 @@ QString SuggestedPdfName(const model::PatientNote& note) {
   return platform::SuggestedFileName(note, kSuffix);
 }
 
-bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF",
       QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
@@ -55,7 +55,7 @@ bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    failure = WritePdf(path, std::move(data), choice);
+    failure = WritePdf(path, std::move(data), choice, paper);
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) {
