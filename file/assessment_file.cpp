@@ -271,6 +271,19 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved) {
+  const QStringList all = entries.Note.CommentLines;
+  // Every line makes the file longer, so halving finds the most that fit.
+  qsizetype fit = 0;
+  qsizetype tooMany = all.size() + 1;
+  while (tooMany - fit > 1) {
+    const qsizetype middle = (fit + tooMany) / 2;
+    entries.Note.CommentLines = all.first(middle);
+    (WriteAssessment(entries, saved).size() <= kMaxFileBytes ? fit : tooMany) = middle;
+  }
+  return fit;
+}
+
 ReadOutcome ParseAssessment(const QByteArray& bytes) {
   if (bytes.trimmed().isEmpty()) return Refused("ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน");
   if (bytes.size() > kMaxFileBytes) {

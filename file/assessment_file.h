@@ -50,6 +50,10 @@ QString BandText(double chance);
 // result the entries give now.
 QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved);
 
+// How many of the note's comment lines, from the first, a file of these entries can keep within
+// kMaxFileBytes, the most a reader takes: all of them when the whole file fits.
+qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved);
+
 // A file read whole or not at all: either the assessment or a Thai text that says what is
 // wrong, naming the field.
 struct ReadOutcome {

@@ -1,5 +1,6 @@
 #include "print/pdf_export.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -25,19 +26,21 @@ QString lastFolder;
 // otherwise.
 std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice,
                                 const QPageSize& paper) {
-  return platform::SaveWhole(
-      path, "บันทึกเป็น PDF ไม่สำเร็จ", [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
-        const std::optional<QString> drawing = FailureOf([&] {
-          platform::CombinedPdfPrinter pdf(file, paper);
-          if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-          if (choice.advice) PrintAdviceDocument(pdf, data);
-          pdf.Finish();
-        });
-        // The drawing failure's own text speaks of printing; it is said
-        // once, as a failed save.
-        if (drawing) return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"};
-        return std::nullopt;
-      });
+  const QString failed = "บันทึกเป็น PDF ไม่สำเร็จ";
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const std::optional<QString> drawing = FailureOf([&] {
+    platform::CombinedPdfPrinter pdf(buffer, paper);
+    if (choice.result) PrintResultDocument(pdf, data, choice.mode);
+    if (choice.advice) PrintAdviceDocument(pdf, data);
+    pdf.Finish();
+  });
+  // The drawing failure's own text speaks of printing; it is said once, as a failed save.
+  if (drawing) {
+    return platform::FailedSaveText(failed, path, {"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"});
+  }
+  return platform::SaveWhole(path, bytes, failed, platform::Readers::AsUmaskLets);
 }
 
 }  // namespace

@@ -332,6 +332,35 @@ class AssessmentFileTest : public QObject {
     QVERIFY2(read.File, qPrintable(read.Problem));
   }
 
+  void CommentLinesThatFit_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("short Thai lines") << QStringList(50000, QString("ฟันผุ").repeated(12));
+    QTest::newRow("full lines") << QStringList(3000,
+                                               QString("ก").repeated(model::kCommentLineLength));
+    // Escaped in the file, six bytes for each character.
+    QTest::newRow("control characters") << QStringList(1000, QString(255, QChar(1)));
+    QTest::newRow("lines that fit") << QStringList(100, QString("ฟันผุ"));
+    QTest::newRow("none") << QStringList();
+  }
+
+  // Exactly the lines that keep the file within what the reader opens, and it opens.
+  void CommentLinesThatFit() {
+    QFETCH(QStringList, lines);
+    file::Assessment entries = SampleAssessment();
+    entries.Note.CommentLines = lines;
+    const qsizetype fit = file::CommentLinesThatFit(entries, SampleSaved());
+    QVERIFY(fit <= lines.size());
+    entries.Note.CommentLines = lines.first(fit);
+    const QByteArray kept = file::WriteAssessment(entries, SampleSaved());
+    QVERIFY(kept.size() <= file::kMaxFileBytes);
+    const file::ReadOutcome read = file::ParseAssessment(kept);
+    QVERIFY2(read.File, qPrintable(read.Problem));
+    QCOMPARE(read.File->Entries.Note.CommentLines.size(), fit);
+    if (fit == lines.size()) return;
+    entries.Note.CommentLines = lines.first(fit + 1);
+    QVERIFY(file::WriteAssessment(entries, SampleSaved()).size() > file::kMaxFileBytes);
+  }
+
   void BandsFollowTheAdvicePageSets_data() {
     QTest::addColumn<double>("chance");
     QTest::addColumn<QString>("band");

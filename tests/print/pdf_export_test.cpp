@@ -403,7 +403,7 @@ void PdfExportTest::refusalsLeaveNoFile_data() {
                                   << "ไม่พบไฟล์หรือโฟลเดอร์นี้";
   QTest::newRow("write-protected file") << "protected.pdf"
                                         << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
-                                        << "Existing file %1 is not writable";
+                                        << "ไม่มีสิทธิ์เข้าถึง";
   QTest::newRow("write fails midway") << "existing.pdf"
                                       << "เขียนไฟล์ไม่สำเร็จ"
                                       << "File too large";

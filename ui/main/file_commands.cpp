@@ -169,13 +169,24 @@ bool TForm1::SaveAs() {
 bool TForm1::SaveTo(const QString& path) {
   if (ReportsRefusedField(true)) return false;
   const file::Assessment entries = Entries();
-  const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
-  const std::optional<QString> failure = platform::SaveWhole(
-      path, QStringLiteral("บันทึกการประเมินไม่สำเร็จ"),
-      [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {
-        if (out.write(bytes) == bytes.size()) return std::nullopt;
-        return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-      });
+  const QString failed = QStringLiteral("บันทึกการประเมินไม่สำเร็จ");
+  const QDateTime saved = QDateTime::currentDateTime();
+  const QByteArray bytes = file::WriteAssessment(entries, saved);
+  // What the program saves, it opens: a file larger than the reader takes is not written.
+  if (bytes.size() > file::kMaxFileBytes) {
+    const qsizetype lines = entries.Note.CommentLines.size();
+    platform::MessageBox::Error(
+        this, platform::FailedSaveText(
+                  failed, path,
+                  {QStringLiteral("ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"),
+                   {},
+                   QStringLiteral("กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง")
+                       .arg(lines - file::CommentLinesThatFit(entries, saved))
+                       .arg(lines)}));
+    return false;
+  }
+  const std::optional<QString> failure =
+      platform::SaveWhole(path, bytes, failed, platform::Readers::OwnerOnly);
   if (failure) {
     platform::MessageBox::Error(this, *failure);
     return false;
@@ -249,12 +260,8 @@ void TForm1::SpeedButton13Click() {
   {
     const print::BusyCursor busy;
     table = file::MakeResearchTable(paths, dialog.Identifying(), studyKey);
-    failure = platform::SaveWhole(
-        target, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
-        [&table](QIODevice& out) -> std::optional<platform::WriteFailure> {
-          if (out.write(table.Csv) == table.Csv.size()) return std::nullopt;
-          return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-        });
+    failure = platform::SaveWhole(target, table.Csv, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
+                                  platform::Readers::AsUmaskLets);
   }
   if (failure) {
     platform::MessageBox::Error(this, *failure);

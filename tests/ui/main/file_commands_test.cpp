@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 
 #include "file/assessment_file.h"
 #include "file/research_table.h"
+#include "main_window_fixture.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
 #include "pdf_file_info.h"
@@ -22,7 +25,6 @@
 #include "platform/message_box.h"
 #include "platform/rounding.h"
 #include "print_dlg_driver.h"
-#include "standalone_windows.h"
 #include "tests/file/sample_files.h"
 #include "tests/find_child.h"
 #include "ui/main/export_dlg.h"
@@ -40,21 +42,7 @@ Q_DECLARE_METATYPE(SaveAnswer)
 
 namespace {
 
-constexpr DisplayFacts kWideScreen{32, 1280};
 const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
-
-QString Write(const QString& path, const QByteArray& bytes) {
-  QFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  out.write(bytes);
-  return path;
-}
-
-file::Assessment ReadBack(const QString& path) {
-  const file::ReadOutcome read = file::ReadAssessmentFile(path);
-  if (!read.File) qFatal("%s: %s", qPrintable(path), qPrintable(read.Problem));
-  return read.File->Entries;
-}
 
 // Another patient's visit: other scores, both settings not standard.
 file::Assessment OtherAssessment() {
@@ -75,6 +63,11 @@ void KeyIn(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int QuestionsAsked() {
   int asked = 0;
   for (const MessageBox::Shown& shown : MessageBox::Recorded())
@@ -84,67 +77,23 @@ int QuestionsAsked() {
 
 }  // namespace
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public QObject, MainWindowFixture {
   Q_OBJECT
 
-  QTemporaryDir home;
-  QTemporaryDir folder;
-  StandaloneWindows windows;
-  std::unique_ptr<TForm1> form;
-
-  template <typename T = QWidget>
-  T* Find(const QString& name) const {
-    return FindChild<T>(*form, name);
+  // Through the notes command: the comment box holds `lines`, confirmed with OK.
+  void EnterComments(const QStringList& lines) {
+    TPatientIdent& notes = windows.PatientIdent();
+    QTimer::singleShot(0, &notes, [&notes, &lines] {
+      FindChild<QPlainTextEdit>(notes, "SMemo1")->setPlainText(lines.join('\n'));
+      QTest::mouseClick(FindChild<QPushButton>(notes, "OKBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton8");
   }
-  TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
-  // Types like a keyboard: a typed character replaces the field's.
-  void Type(int row, const QString& text) {
-    Edit(row)->setFocus();
-    for (const QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, Edit(row), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-  }
-  void Clear(int row) {
-    Edit(row)->setFocus();
-    Edit(row)->selectAll();
-    QTest::keyClick(Edit(row), Qt::Key_Backspace);
-  }
-  // Rows 2 to 9 typed, row 10 keeps its preset "1".
-  void TypeAssessment() {
-    const char* texts[] = {"1", "2", "2", "1", "3", "1", "1", "2"};
-    for (int row = 2; row <= 9; ++row) Type(row, QString::fromLatin1(texts[row - 2]));
-  }
-  QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-  void Press(const char* button) { Find<QToolButton>(QString::fromLatin1(button))->click(); }
-  // The window manager makes the main window active again when a dialog closes.
-  void Keys(QKeyCombination keys) {
-    QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
-  }
-  QImage Chart() const { return Find<TPieFlytt>("PieFlytt1")->grab().toImage(); }
 
  private slots:
-  void initTestCase() {
-    MessageBox::AnswerAutomatically();
-    FileDialog::AnswerAutomatically();
-    QVERIFY(QDir(home.path()).mkdir("Documents"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-  }
+  void initTestCase() { AnswerEverythingAtHome(); }
 
-  void init() {
-    // Each test starts with an empty folder, so no save meets a file of an earlier test.
-    QVERIFY(QDir(folder.path()).removeRecursively());
-    QVERIFY(QDir().mkpath(folder.path()));
-    model::InitAssessment();
-    form = std::make_unique<TForm1>(windows, kWideScreen);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    MessageBox::ClearRecorded();
-    FileDialog::ClearRecorded();
-  }
+  void init() { OpenNewWindow(); }
 
   void cleanup() { form.reset(); }
 
@@ -204,6 +153,54 @@ class FileCommandsTest : public QObject {
     QCOMPARE(MessageBox::Recorded()[0].text, message);
     QCOMPARE(form->focusWidget(), Edit(row));
     QVERIFY(FileDialog::Recorded().isEmpty());
+  }
+
+  // What the program saves, it opens: a note too long for a file it would open is refused
+  // before anything is written, with the number of lines to remove.
+  void SaveRefusesANoteTooLongToOpenAgain() {
+    TypeAssessment();
+    const QString path = Path("long.orvalin");
+    FileDialog::QueueAnswer(path);
+    Keys(Qt::CTRL | Qt::Key_S);
+    const QByteArray earlier = Contents(path);
+    QVERIFY(!earlier.isEmpty());
+    // 6,000 lines of 60 Thai characters: 1.1 MB in the file.
+    EnterComments(QStringList(6000, QString("ฟันผุ").repeated(12)));
+    const QStringList stored = form->Note().CommentLines;
+    QVERIFY(file::WriteAssessment(form->Entries(), QDateTime::currentDateTime()).size() >
+            file::kMaxFileBytes);
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    const MessageBox::Shown box = MessageBox::Recorded()[0];
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.startsWith(
+                 "บันทึกการประเมินไม่สำเร็จ: ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้\n" + path),
+             qPrintable(box.text));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("ลบข้อคิดเห็นออกอย่างน้อย (\\d+) จาก (\\d+) บรรทัด"))
+            .match(box.text);
+    QVERIFY2(match.hasMatch(), qPrintable(box.text));
+    QCOMPARE(match.captured(2).toInt(), stored.size());
+    const int remove = match.captured(1).toInt();
+    QCOMPARE(Contents(path), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"long.orvalin"});
+    QVERIFY(form->isWindowModified());
+
+    // One line fewer is still too long; as many fewer as the box says is saved and opens.
+    EnterComments(stored.first(stored.size() - remove + 1));
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(Contents(path), earlier);
+    EnterComments(stored.first(stored.size() - remove));
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    QVERIFY(!form->isWindowModified());
+    QCOMPARE(ReadBack(path).Note.CommentLines, stored.first(stored.size() - remove));
   }
 
   // Opening goes the way of typing: fields, settings, note labels and chart as if typed.
