@@ -49,7 +49,7 @@ BOOL CALLBACK TakeIfOfCountry(LPWSTR locale, DWORD /*flags*/, LPARAM search) {
 std::optional<QPageSize> CountryPaper(const QString& country) {
   if (country.isEmpty()) return std::nullopt;
   CountrySearch search{country.toUpper().toStdWString(), std::nullopt};
-  // Only locales of a country name one; every locale of a country has its paper.
+  // A neutral locale is of a language alone; each specific one names its country.
   EnumSystemLocalesEx(TakeIfOfCountry, LOCALE_SPECIFICDATA, reinterpret_cast<LPARAM>(&search),
                       nullptr);
   return search.paper;

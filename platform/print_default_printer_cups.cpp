@@ -270,7 +270,6 @@ QSize DefaultPrinter::PageSize() {
 }
 
 QPageSize DefaultPrinter::Paper() {
-  if (job_) return job_->destination.layout.pageSize();
   return Destination::Default(*service_).layout.pageSize();
 }
 

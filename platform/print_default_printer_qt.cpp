@@ -38,7 +38,6 @@ QSize DefaultPrinter::PageSize() {
 }
 
 QPageSize DefaultPrinter::Paper() {
-  if (job_) return job_->printer->pageLayout().pageSize();
   return DefaultPrinterInfo().defaultPageSize();
 }
 

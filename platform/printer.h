@@ -34,8 +34,7 @@ class Printer {
   // Printable width and height in device pixels: between BeginDoc and EndDoc those of the
   // document's own printer, otherwise of the printer as it is now.
   virtual QSize PageSize() = 0;
-  // The sheet it prints on, whichever way up: between BeginDoc and EndDoc the document's
-  // printer's, otherwise the printer's as it is now.
+  // The sheet the printer as it is now prints on, whichever way up.
   virtual QPageSize Paper() = 0;
   // `name` is the document's name in the print queue.
   virtual void BeginDoc(const QString& name) = 0;
