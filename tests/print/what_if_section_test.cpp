@@ -157,8 +157,10 @@ void WhatIfSectionTest::savedAdvicePage() {
   advice::TAdvice dialog;
   std::array<QString, model::kFactorCount> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = QString(QChar::fromLatin1(rows[i]));
-  QCOMPARE(advice::BuildAdviceText(fields, whatIfs ? whatIfs->chance : 50, sets, dialog.Memo()),
+  QStringList adviceText;
+  QCOMPARE(advice::BuildAdviceText(fields, whatIfs ? whatIfs->chance : 50, sets, adviceText),
            std::nullopt);
+  dialog.SetAdviceText(adviceText);
   dialog.SetWhatIfLines(advice::WhatIfLines(whatIfs));
 
   print::PrintData data;

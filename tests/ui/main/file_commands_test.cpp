@@ -106,7 +106,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "บันทึกการประเมิน");
     QCOMPARE(FileDialog::Recorded()[0].suggestedPath, home.filePath("Documents/Orvalin.orvalin"));
-    QVERIFY(ReadBack(path) == form->Entries());
+    QVERIFY(ReadBack(path) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "visit.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
 
@@ -126,7 +126,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].suggestedPath, path);
-    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Entries());
+    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "copy.orvalin[*] -" + kTitle);
   }
 
@@ -148,7 +148,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     TypeAssessment();
     Type(row, text);
     MessageBox::ClearRecorded();
-    Press("SpeedButton10");
+    Press("SaveButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QCOMPARE(MessageBox::Recorded()[0].text, message);
     QCOMPARE(form->focusWidget(), Edit(row));
@@ -166,8 +166,8 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QVERIFY(!earlier.isEmpty());
     // 6,000 lines of 60 Thai characters: 1.1 MB in the file.
     EnterComments(QStringList(6000, QString("ฟันผุ").repeated(12)));
-    const QStringList stored = form->Note().CommentLines;
-    QVERIFY(file::WriteAssessment(form->Entries(), QDateTime::currentDateTime()).size() >
+    const QStringList stored = form->Document().Note().CommentLines;
+    QVERIFY(file::WriteAssessment(form->Document().Entries(), QDateTime::currentDateTime()).size() >
             file::kMaxFileBytes);
     MessageBox::ClearRecorded();
     Keys(Qt::CTRL | Qt::Key_S);
@@ -213,17 +213,17 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปิดการประเมิน");
     QVERIFY(MessageBox::Recorded().isEmpty());
-    QCOMPARE(form->Entries().FactorTexts, other.FactorTexts);
-    QCOMPARE(form->Entries().CountryArea, other.CountryArea);
-    QCOMPARE(form->Entries().RiskGroup, other.RiskGroup);
-    QCOMPARE(form->Entries().Note, other.Note);
-    QVERIFY(form->Entries() == other);
+    QCOMPARE(form->Document().Entries().FactorTexts, other.FactorTexts);
+    QCOMPARE(form->Document().Entries().CountryArea, other.CountryArea);
+    QCOMPARE(form->Document().Entries().RiskGroup, other.RiskGroup);
+    QCOMPARE(form->Document().Entries().Note, other.Note);
+    QVERIFY(form->Document().Entries() == other);
     for (int row = 1; row <= 10; ++row) QCOMPARE(Edit(row)->Text(), other.FactorTexts[row - 1]);
     QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), " ความเสี่ยงสูง");
     QCOMPARE(Find<QComboBox>("ComboBox1")->currentText(), " ความเสี่ยงต่ำ");
     QCOMPARE(Find<QLabel>("Label33")->text(), "สมศรี");
     QCOMPARE(Find<QLabel>("Label34")->text(), "HN 9");
-    QCOMPARE(form->Note(), other.Note);
+    QCOMPARE(form->Document().Note(), other.Note);
     QCOMPARE(form->windowTitle(), "other.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
     const std::optional<file::Percentages> expected = file::ShownResult(other);
@@ -286,7 +286,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     FileDialog::QueueAnswer(saved);
     Keys(Qt::CTRL | Qt::Key_S);
     Type(5, "0");
-    const file::Assessment before = form->Entries();
+    const file::Assessment before = form->Document().Entries();
     const auto percentages = model::SectorPercentages();
     const QImage chart = Chart();
     const QString title = form->windowTitle();
@@ -305,14 +305,14 @@ class FileCommandsTest : public QObject, MainWindowFixture {
       // The assessment has unsaved changes; the question is answered "do not save".
       MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
       FileDialog::QueueAnswer(bad);
-      Press("SpeedButton9");
+      Press("OpenButton");
       QCOMPARE(QuestionsAsked(), 1);
     }
     const MessageBox::Shown box = MessageBox::Recorded().last();
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY2(box.text.startsWith("เปิดไฟล์การประเมินไม่ได้: "), qPrintable(box.text));
     QVERIFY2(box.text.contains(named), qPrintable(box.text));
-    QVERIFY(form->Entries() == before);
+    QVERIFY(form->Document().Entries() == before);
     QCOMPARE(model::SectorPercentages(), percentages);
     QCOMPARE(Chart(), chart);
     QCOMPARE(form->windowTitle(), title);
@@ -356,7 +356,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     if (fromFile) QVERIFY(form->OpenFile(path));
     if (!fromFile) TypeAssessment();
     if (changed) Type(3, "0");
-    const file::Assessment current = form->Entries();
+    const file::Assessment current = form->Document().Entries();
     MessageBox::ClearRecorded();
     // Answers are queued only for the boxes and dialogs that should show.
     if (asked) MessageBox::QueueSaveAnswer(answer);
@@ -364,7 +364,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     if (command == "new") Press("SpeedButton4");
     if (command == "open") {
       if (goesOn) FileDialog::QueueAnswer(next);
-      Press("SpeedButton9");
+      Press("OpenButton");
     }
     if (command == "exit") Press("SpeedButton1");
 
@@ -373,13 +373,13 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(ReadBack(path).FactorTexts[2] == "0", saved);
     if (!goesOn) {
       QVERIFY(form->isVisible());
-      QVERIFY(form->Entries() == current);
+      QVERIFY(form->Document().Entries() == current);
       QVERIFY(form->isWindowModified());
       return;
     }
     if (command == "new") QCOMPARE(Edit(3)->Text(), " ");
     if (command == "new") QCOMPARE(form->windowTitle(), kTitle);
-    if (command == "open") QVERIFY(form->Entries() == OtherAssessment());
+    if (command == "open") QVERIFY(form->Document().Entries() == OtherAssessment());
     if (command == "exit") QVERIFY(!form->isVisible());
   }
 
@@ -394,7 +394,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     const QString path =
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved()));
     FileDialog::QueueAnswer(path);
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปรียบเทียบกับการตรวจครั้งก่อน");
     QVERIFY(MessageBox::Recorded().isEmpty());
 
@@ -403,6 +403,8 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
     QCOMPARE(Find<QWidget>("PieFlytt1")->geometry(), chart);
     QCOMPARE(form->width(), width + panel->width());
+    // Sized for the changes it shows, as it shows them.
+    QCOMPARE(panel->width(), panel->sizeHint().width());
     QCOMPARE(panel->x(), Find<QWidget>("Panel4")->geometry().right() + 1);
     QCOMPARE(panel->geometry().right() + 1, Find<QWidget>("Panel2")->x());
     QCOMPARE(Find<QLabel>("EarlierVisitDate")->text(), "วันที่ 3 ก.ค. 2566");
@@ -451,7 +453,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     const int width = form->width();
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
     Press("SpeedButton4");
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
@@ -467,7 +469,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     earlier.Note.ExamDate = "3 ก.ค. 2566";
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     MessageBox::ClearRecorded();
     const QString pdf = Path("compared.pdf");
     FileDialog::QueueAnswer(pdf);
@@ -510,7 +512,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
     MessageBox::ClearRecorded();
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
     if (warning.isEmpty()) {
       QVERIFY(MessageBox::Recorded().isEmpty());
@@ -526,7 +528,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     for (int i = 0; i < 4; ++i) earlier.FactorTexts[i] = " ";
     FileDialog::QueueAnswer(
         Write(Path("early.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QVERIFY(MessageBox::Recorded()[0].text.contains("ไม่ถึง 7 ค่า"));
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
@@ -582,7 +584,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     }
     const QString table = Path("table.csv");
     FileDialog::QueueAnswer(table);
-    Press("SpeedButton13");
+    Press("ExportButton");
 
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].caption, "ส่งออกเป็นตาราง");

@@ -378,7 +378,7 @@ void PrintSpoolerTest::init() {
   program->Form1().show();
   QVERIFY(QTest::qWaitForWindowExposed(&program->Form1()));
   TypeAssessment();
-  QCOMPARE(program->Form1().Note().CommentLines.size(), 30);
+  QCOMPARE(program->Form1().Document().Note().CommentLines.size(), 30);
   platform::MessageBox::ClearRecorded();
 }
 
