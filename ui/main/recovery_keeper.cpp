@@ -9,7 +9,8 @@ RecoveryKeeper::RecoveryKeeper(TForm1& form, file::RecoveryCopy& copy) : form_(f
   writeTimer_.setSingleShot(true);
   writeTimer_.setInterval(kWriteDelayMs);
   connect(&writeTimer_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
-  connect(&form_, &TForm1::EntriesChanged, this, &RecoveryKeeper::EntriesChanged);
+  connect(&form_.Document(), &document::AssessmentDocument::Changed, this,
+          &RecoveryKeeper::EntriesChanged);
   connect(&form_, &TForm1::Closed, this, &RecoveryKeeper::Closed);
 }
 
@@ -30,7 +31,7 @@ void RecoveryKeeper::OfferLeftAssessment() {
 
 // Writing waits for the changes that follow; the copy goes at once when nothing is unsaved.
 void RecoveryKeeper::EntriesChanged() {
-  if (form_.HoldsUnsavedEntries()) {
+  if (form_.Document().HoldsUnsavedEntries()) {
     if (!writeTimer_.isActive()) writeTimer_.start();
     return;
   }
@@ -39,8 +40,8 @@ void RecoveryKeeper::EntriesChanged() {
 }
 
 void RecoveryKeeper::WriteCopy() {
-  if (!form_.HoldsUnsavedEntries()) return;
-  const std::optional<QString> failure = copy_.Write(form_.Entries());
+  if (!form_.Document().HoldsUnsavedEntries()) return;
+  const std::optional<QString> failure = copy_.Write(form_.Document().Entries());
   if (failure && !failureTold_) {
     failureTold_ = true;
     platform::MessageBox::Warning(

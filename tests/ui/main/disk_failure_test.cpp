@@ -95,7 +95,7 @@ class DiskFailureTest : public QObject, MainWindowFixture {
       FileDialog::QueueAnswer(QStringList{visit});
       FileDialog::QueueAnswer(path);
       if (QFileInfo::exists(path)) MessageBox::QueueAnswer(true);
-      Press("SpeedButton13");
+      Press("ExportButton");
     }
   }
 
@@ -196,7 +196,7 @@ class DiskFailureTest : public QObject, MainWindowFixture {
       QVERIFY(Inode(path) != earlierInode);
       for (const MessageBox::Shown& shown : MessageBox::Recorded())
         QVERIFY2(shown.icon != QMessageBox::Critical, qPrintable(shown.text));
-      if (kind == "assessment") QVERIFY(ReadBack(path) == form->Entries());
+      if (kind == "assessment") QVERIFY(ReadBack(path) == form->Document().Entries());
       if (kind == "assessment") QVERIFY(!form->isWindowModified());
       // A patient's assessment is the user's alone; the others are as the umask lets.
       const mode_t umask = ::umask(0);

@@ -130,7 +130,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "บันทึกการประเมิน");
     QCOMPARE(FileDialog::Recorded()[0].suggestedPath, home.filePath("Documents/Orvalin.orvalin"));
-    QVERIFY(ReadBack(path) == form->Entries());
+    QVERIFY(ReadBack(path) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "visit.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
 
@@ -150,7 +150,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].suggestedPath, path);
-    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Entries());
+    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "copy.orvalin[*] -" + kTitle);
   }
 
@@ -172,7 +172,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     TypeAssessment();
     Type(row, text);
     MessageBox::ClearRecorded();
-    Press("SpeedButton10");
+    Press("SaveButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QCOMPARE(MessageBox::Recorded()[0].text, message);
     QCOMPARE(form->focusWidget(), Edit(row));
@@ -190,8 +190,8 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QVERIFY(!earlier.isEmpty());
     // 6,000 lines of 60 Thai characters: 1.1 MB in the file.
     EnterComments(QStringList(6000, QString("ฟันผุ").repeated(12)));
-    const QStringList stored = form->Note().CommentLines;
-    QVERIFY(file::WriteAssessment(form->Entries(), QDateTime::currentDateTime()).size() >
+    const QStringList stored = form->Document().Note().CommentLines;
+    QVERIFY(file::WriteAssessment(form->Document().Entries(), QDateTime::currentDateTime()).size() >
             file::kMaxFileBytes);
     MessageBox::ClearRecorded();
     Keys(Qt::CTRL | Qt::Key_S);
@@ -240,17 +240,17 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปิดการประเมิน");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QCOMPARE(QuestionsAsked(), 1);
-    QCOMPARE(form->Entries().FactorTexts, other.FactorTexts);
-    QCOMPARE(form->Entries().CountryArea, other.CountryArea);
-    QCOMPARE(form->Entries().RiskGroup, other.RiskGroup);
-    QCOMPARE(form->Entries().Note, other.Note);
-    QVERIFY(form->Entries() == other);
+    QCOMPARE(form->Document().Entries().FactorTexts, other.FactorTexts);
+    QCOMPARE(form->Document().Entries().CountryArea, other.CountryArea);
+    QCOMPARE(form->Document().Entries().RiskGroup, other.RiskGroup);
+    QCOMPARE(form->Document().Entries().Note, other.Note);
+    QVERIFY(form->Document().Entries() == other);
     for (int row = 1; row <= 10; ++row) QCOMPARE(Edit(row)->Text(), other.FactorTexts[row - 1]);
     QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), " ความเสี่ยงสูง");
     QCOMPARE(Find<QComboBox>("ComboBox1")->currentText(), " ความเสี่ยงต่ำ");
     QCOMPARE(Find<QLabel>("Label33")->text(), "สมศรี");
     QCOMPARE(Find<QLabel>("Label34")->text(), "HN 9");
-    QCOMPARE(form->Note(), other.Note);
+    QCOMPARE(form->Document().Note(), other.Note);
     QCOMPARE(form->windowTitle(), "other.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
     const std::optional<file::Percentages> expected = file::ShownResult(other);
@@ -313,7 +313,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     FileDialog::QueueAnswer(saved);
     Keys(Qt::CTRL | Qt::Key_S);
     Type(5, "0");
-    const file::Assessment before = form->Entries();
+    const file::Assessment before = form->Document().Entries();
     const auto percentages = model::SectorPercentages();
     const QImage chart = Chart();
     const QString title = form->windowTitle();
@@ -332,14 +332,14 @@ class FileCommandsTest : public QObject, MainWindowFixture {
       // The assessment has unsaved changes; the question is answered "do not save".
       MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
       FileDialog::QueueAnswer(bad);
-      Press("SpeedButton9");
+      Press("OpenButton");
       QCOMPARE(QuestionsAsked(), 1);
     }
     const MessageBox::Shown box = MessageBox::Recorded().last();
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY2(box.text.startsWith("เปิดไฟล์การประเมินไม่ได้: "), qPrintable(box.text));
     QVERIFY2(box.text.contains(named), qPrintable(box.text));
-    QVERIFY(form->Entries() == before);
+    QVERIFY(form->Document().Entries() == before);
     QCOMPARE(model::SectorPercentages(), percentages);
     QCOMPARE(Chart(), chart);
     QCOMPARE(form->windowTitle(), title);
@@ -395,7 +395,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
       Keys(Qt::CTRL | Qt::Key_S);
       QVERIFY(QFile::remove(typed));
     }
-    const file::Assessment current = form->Entries();
+    const file::Assessment current = form->Document().Entries();
     MessageBox::ClearRecorded();
     FileDialog::ClearRecorded();
     // Answers are queued only for the boxes and dialogs that should show.
@@ -404,7 +404,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     if (command == "open" && goesOn) FileDialog::QueueAnswer(next);
 
     if (command == "new") Press("SpeedButton4");
-    if (command == "open") Press("SpeedButton9");
+    if (command == "open") Press("OpenButton");
     if (command == "exit") Press("SpeedButton1");
 
     QCOMPARE(QuestionsAsked(), int(asked));
@@ -419,14 +419,14 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     if (QFile::exists(typed)) QVERIFY(ReadBack(typed) == current);
     if (!goesOn) {
       QVERIFY(form->isVisible());
-      QVERIFY(form->Entries() == current);
-      QVERIFY(form->HoldsUnsavedEntries());
+      QVERIFY(form->Document().Entries() == current);
+      QVERIFY(form->Document().HoldsUnsavedEntries());
       return;
     }
-    if (command != "exit") QVERIFY(!form->HoldsUnsavedEntries());
+    if (command != "exit") QVERIFY(!form->Document().HoldsUnsavedEntries());
     if (command == "new") QCOMPARE(Edit(3)->Text(), " ");
     if (command == "new") QCOMPARE(form->windowTitle(), kTitle);
-    if (command == "open") QVERIFY(form->Entries() == OtherAssessment());
+    if (command == "open") QVERIFY(form->Document().Entries() == OtherAssessment());
     if (command == "exit") QVERIFY(!form->isVisible());
   }
 
@@ -471,7 +471,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QFETCH(std::function<void(FileCommandsTest&)>, entering);
     QFETCH(bool, asked);
     entering(*this);
-    QCOMPARE(form->HoldsUnsavedEntries(), asked);
+    QCOMPARE(form->Document().HoldsUnsavedEntries(), asked);
     // Answers are queued only for the boxes that should show.
     if (asked) MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
     Press("SpeedButton1");
@@ -530,7 +530,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
       QVERIFY(touched.setFileTime(changed, QFileDevice::FileModificationTime));
     }
     Type(4, "0");
-    const file::Assessment mine = form->Entries();
+    const file::Assessment mine = form->Document().Entries();
     MessageBox::ClearRecorded();
     if (asked) MessageBox::QueueAnswer(overwrite);
     Keys(Qt::CTRL | Qt::Key_S);
@@ -565,7 +565,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     const QString path =
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved()));
     FileDialog::QueueAnswer(path);
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปรียบเทียบกับการตรวจครั้งก่อน");
     QVERIFY(MessageBox::Recorded().isEmpty());
 
@@ -574,6 +574,8 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
     QCOMPARE(Find<QWidget>("PieFlytt1")->geometry(), chart);
     QCOMPARE(form->width(), width + panel->width());
+    // Sized for the changes it shows, as it shows them.
+    QCOMPARE(panel->width(), panel->sizeHint().width());
     QCOMPARE(panel->x(), Find<QWidget>("Panel4")->geometry().right() + 1);
     QCOMPARE(panel->geometry().right() + 1, Find<QWidget>("Panel2")->x());
     QCOMPARE(Find<QLabel>("EarlierVisitDate")->text(), "วันที่ 3 ก.ค. 2566");
@@ -633,7 +635,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     const int width = form->width();
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
     const QString other =
         Write(Path("other.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
@@ -641,12 +643,12 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     if (command == "new") Press("SpeedButton4");
     if (command == "open") {
       FileDialog::QueueAnswer(other);
-      Press("SpeedButton9");
+      Press("OpenButton");
     }
     if (command == "file") form->OpenAfterAsking(other);
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
     QCOMPARE(form->width(), width);
-    if (command != "new") QVERIFY(form->Entries() == SampleAssessment());
+    if (command != "new") QVERIFY(form->Document().Entries() == SampleAssessment());
   }
 
   // The result page the print command saves as PDF carries the comparison.
@@ -658,7 +660,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     earlier.Note.ExamDate = "3 ก.ค. 2566";
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     MessageBox::ClearRecorded();
     const QString pdf = Path("compared.pdf");
     FileDialog::QueueAnswer(pdf);
@@ -701,7 +703,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
     MessageBox::ClearRecorded();
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
     if (warning.isEmpty()) {
       QVERIFY(MessageBox::Recorded().isEmpty());
@@ -717,7 +719,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     for (int i = 0; i < 4; ++i) earlier.FactorTexts[i] = " ";
     FileDialog::QueueAnswer(
         Write(Path("early.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QVERIFY(MessageBox::Recorded()[0].text.contains("ไม่ถึง 7 ค่า"));
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
@@ -773,7 +775,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     }
     const QString table = Path("table.csv");
     FileDialog::QueueAnswer(table);
-    Press("SpeedButton13");
+    Press("ExportButton");
 
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].caption, "ส่งออกเป็นตาราง");

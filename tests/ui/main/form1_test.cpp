@@ -437,7 +437,7 @@ class Form1Test : public QObject {
     form->resize(300, 200);
     QCOMPARE(form->size(), QSize(862, 572));
     auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
-    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton13"))->geometry();
+    const QRect lastButton = Find<QWidget>(QStringLiteral("ExportButton"))->geometry();
     QCOMPARE(panel5->x(), lastButton.right() + 1);
     auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
     QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());

@@ -173,7 +173,7 @@ class ProgramTest : public QObject {
                       Qt::Key_End, Qt::ControlModifier);
     });
     Click("SpeedButton8");
-    QCOMPARE(Form1->Note().CommentLines.size(), 90);
+    QCOMPARE(Form1->Document().Note().CommentLines.size(), 90);
     QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("สมศรี"));
     QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 3/3"));
@@ -189,7 +189,7 @@ class ProgramTest : public QObject {
     QCOMPARE(model::GetCountryArea(), 3);
     QVERIFY(!FindChild<QWidget>(*Form1, QStringLiteral("PieFlytt1"))->isVisible());
     QVERIFY(!FindChild<QToolButton>(*Form1, QStringLiteral("SpeedButton5"))->isEnabled());
-    QCOMPARE(Form1->Note(), model::PatientNote());
+    QCOMPARE(Form1->Document().Note(), model::PatientNote());
     QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
     QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 1/1"));

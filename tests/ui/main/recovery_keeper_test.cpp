@@ -76,7 +76,7 @@ class RecoveryKeeperTest : public QObject {
   }
   // Waits until the copy holds what the window holds.
   bool CopyFollows() {
-    return QTest::qWaitFor([this] { return CopyAt(copy->Path()) == form->Entries(); });
+    return QTest::qWaitFor([this] { return CopyAt(copy->Path()) == form->Document().Entries(); });
   }
 
  private slots:
@@ -121,7 +121,7 @@ class RecoveryKeeperTest : public QObject {
 
     if (ending == "save") {
       FileDialog::QueueAnswer(home.filePath("Documents/visit.orvalin"));
-      Press("SpeedButton10");
+      Press("SaveButton");
     }
     if (ending == "new" || ending == "exit") MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
     if (ending == "cancel") MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
@@ -133,13 +133,13 @@ class RecoveryKeeperTest : public QObject {
         Edit(row)->selectAll();
         QTest::keyClick(Edit(row), Qt::Key_Backspace);
       }
-      QVERIFY(!form->HoldsUnsavedEntries());
+      QVERIFY(!form->Document().HoldsUnsavedEntries());
     }
     QCOMPARE(QFile::exists(copy->Path()), kept);
     // Nothing written later brings it back.
     QTest::qWait(2 * RecoveryKeeper::kWriteDelayMs);
     QCOMPARE(QFile::exists(copy->Path()), kept);
-    if (kept) QVERIFY(CopyAt(copy->Path()) == form->Entries());
+    if (kept) QVERIFY(CopyAt(copy->Path()) == form->Document().Entries());
   }
 
   // Changes that come quickly after each other are all in the copy once they stop.
@@ -164,7 +164,7 @@ class RecoveryKeeperTest : public QObject {
     TypeAssessment();
     Type(10, "2");
     QVERIFY(CopyFollows());
-    const file::Assessment typed = form->Entries();
+    const file::Assessment typed = form->Document().Entries();
     const QImage chart = FindChild<TPieFlytt>(*form, "PieFlytt1")->grab().toImage();
     const QString left = copy->Path();
     // Ended without removing its copy, as a crash leaves it.
@@ -173,7 +173,7 @@ class RecoveryKeeperTest : public QObject {
 
     Start();
     QVERIFY(copy->Left());
-    QVERIFY(!form->HoldsUnsavedEntries());
+    QVERIFY(!form->Document().HoldsUnsavedEntries());
     MessageBox::QueueAnswer(recover);
     keeper->OfferLeftAssessment();
     QCOMPARE(MessageBox::Recorded().size(), 1);
@@ -182,13 +182,13 @@ class RecoveryKeeperTest : public QObject {
     QVERIFY2(offer.text.contains(file::WhenText(copy->Left()->Saved)), qPrintable(offer.text));
     if (!recover) {
       QVERIFY(!QFile::exists(left));
-      QVERIFY(!form->HoldsUnsavedEntries());
+      QVERIFY(!form->Document().HoldsUnsavedEntries());
       return;
     }
-    QVERIFY(form->Entries() == typed);
+    QVERIFY(form->Document().Entries() == typed);
     QCOMPARE(FindChild<TPieFlytt>(*form, "PieFlytt1")->grab().toImage(), chart);
     QCOMPARE(form->windowTitle(), kTitle);
-    QVERIFY(form->HoldsUnsavedEntries());
+    QVERIFY(form->Document().HoldsUnsavedEntries());
     QCOMPARE(copy->Path(), left);
     QVERIFY(CopyFollows());
   }
