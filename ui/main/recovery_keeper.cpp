@@ -10,7 +10,7 @@ RecoveryKeeper::RecoveryKeeper(TForm1& form, file::RecoveryCopy& copy) : form_(f
   writeTimer_.setInterval(kWriteDelayMs);
   connect(&writeTimer_, &QTimer::timeout, this, &RecoveryKeeper::WriteCopy);
   connect(&form_.Document(), &document::AssessmentDocument::Changed, this,
-          &RecoveryKeeper::EntriesChanged);
+          &RecoveryKeeper::DocumentChanged);
   connect(&form_, &TForm1::Closed, this, &RecoveryKeeper::Closed);
 }
 
@@ -30,7 +30,7 @@ void RecoveryKeeper::OfferLeftAssessment() {
 }
 
 // Writing waits for the changes that follow; the copy goes at once when nothing is unsaved.
-void RecoveryKeeper::EntriesChanged() {
+void RecoveryKeeper::DocumentChanged() {
   if (form_.Document().HoldsUnsavedEntries()) {
     if (!writeTimer_.isActive()) writeTimer_.start();
     return;

@@ -9,13 +9,14 @@ namespace file {
 class RecoveryCopy;
 }  // namespace file
 
-// Keeps the recovery copy of the main window's assessment: written shortly after a change
-// while the window holds unsaved entries, removed as soon as it holds none or closes.
+// Keeps the recovery copy of the main window's assessment document: written shortly after a
+// change while it holds unsaved entries, removed as soon as it holds none or the window closes.
 class RecoveryKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // Changes that come closer together than this share one write, which syncs the disk.
+  // The copy is written this long after the first change since it was last written, so that a
+  // burst of changes costs one write, which syncs the disk.
   static constexpr int kWriteDelayMs = 250;
 
   // `form` and `copy` must outlive the keeper.
@@ -26,7 +27,7 @@ class RecoveryKeeper : public QObject {
   void OfferLeftAssessment();
 
  private:
-  void EntriesChanged();
+  void DocumentChanged();
   void WriteCopy();
   void Closed();
 
