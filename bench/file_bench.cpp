@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "file/assessment_file.h"
+#include "file/recovery_copy.h"
 #include "file/research_table.h"
 #include "model/assessment.h"
 #include "platform/saved_file.h"
@@ -85,6 +86,23 @@ static void ExportTenThousandFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(ExportTenThousandFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Keeping the recovery copy of a visit with its note, as after a change: written whole beside
+// itself and put in place, in a folder on the same disk as the user's state folder
+// (ORVALIN_BENCH_FOLDER moves it).
+static void WriteRecoveryCopy(benchmark::State& state) {
+  const QString base = qEnvironmentVariable("ORVALIN_BENCH_FOLDER", QDir::tempPath());
+  QTemporaryDir folder(QDir(base).filePath(QStringLiteral("orvalin-bench-XXXXXX")));
+  file::RecoveryCopy copy(folder.filePath(QStringLiteral("state")));
+  int i = 0;
+  for (auto _ : state) {
+    if (copy.Write(Visit(i++ % 2))) {
+      state.SkipWithError("the copy was not written");
+      return;
+    }
+  }
+}
+BENCHMARK(WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
 
 // Saving one assessment into a folder that holds 10,000 others, as a clinic's folder does: the
 // look for temporaries a killed save left, the write, the sync to the disk and the rename.

@@ -76,6 +76,7 @@ AssessmentDocument::AssessmentDocument(QObject* parent) : QObject(parent) {
   countryArea_ = 1;
   riskGroup_ = 1;
   EnterFactor(model::ClinicalJudgement, kPresetClinicalJudgement);
+  cleanEntries_ = Entries();
 }
 
 // The field keeps what was typed; only an accepted text reaches the model.
@@ -131,7 +132,8 @@ void AssessmentDocument::New() {
   model::SetRiskGroup(1);
   riskGroup_ = 1;
   filePath_.clear();
-  savedEntries_.reset();
+  fileStamp_.reset();
+  cleanEntries_ = Entries();
   earlier_.reset();
   emit Changed(Change::New);
 }
@@ -159,9 +161,20 @@ std::optional<QString> AssessmentDocument::Open(const QString& path) {
   }
   Replace(read.File->Entries);
   filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = Entries();
+  fileStamp_ = file::FileStamp::Of(path);
+  cleanEntries_ = Entries();
+  // Another patient's visit must not be compared with this one's, on screen or on paper.
+  earlier_.reset();
   emit Changed(Change::Open);
   return std::nullopt;
+}
+
+void AssessmentDocument::BringBack(const file::Assessment& entries) {
+  Replace(entries);
+  filePath_.clear();
+  fileStamp_.reset();
+  earlier_.reset();
+  emit Changed(Change::Open);
 }
 
 std::optional<QString> AssessmentDocument::SaveTo(const QString& path) {
@@ -184,7 +197,8 @@ std::optional<QString> AssessmentDocument::SaveTo(const QString& path) {
           platform::SaveWhole(path, bytes, failed, platform::Readers::OwnerOnly))
     return failure;
   filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = entries;
+  fileStamp_ = file::FileStamp(bytes);
+  cleanEntries_ = entries;
   emit Changed(Change::Saved);
   return std::nullopt;
 }
@@ -248,7 +262,16 @@ std::optional<RefusedField> AssessmentDocument::FirstRefusedField() const {
 }
 
 bool AssessmentDocument::IsModified() const {
-  return savedEntries_ && *savedEntries_ != Entries();
+  return !filePath_.isEmpty() && HoldsUnsavedEntries();
+}
+
+bool AssessmentDocument::HoldsUnsavedEntries() const {
+  return Entries() != cleanEntries_;
+}
+
+std::optional<QDateTime> AssessmentDocument::ChangedElsewhere(const QString& path) const {
+  if (!fileStamp_ || QFileInfo(path).absoluteFilePath() != filePath_) return std::nullopt;
+  return fileStamp_->ChangedSince(path);
 }
 
 bool AssessmentDocument::ShowsResult() const {

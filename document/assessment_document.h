@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "file/assessment_file.h"
+#include "file/file_stamp.h"
 #include "model/factors.h"
 #include "model/patient_note.h"
 #include "model/sectors.h"
@@ -65,9 +66,11 @@ class AssessmentDocument : public QObject {
   // A new assessment: an empty note, blank factors but the preset clinical judgement, risk group
   // standard, country or area kept; no file and no comparison.
   void New();
-  // Replaces the assessment and the note with those of the file; a file that is not good in
-  // every part changes nothing and the result is what is wrong.
+  // Replaces the assessment and the note with those of the file and ends a comparison; a file
+  // that is not good in every part changes nothing and the result is what is wrong.
   std::optional<QString> Open(const QString& path);
+  // Takes `entries` in as unsaved entries without a file, as a recovery copy brings them back.
+  void BringBack(const file::Assessment& entries);
   // Writes the entries to `path`, which becomes the document's file; the result is the failure.
   std::optional<QString> SaveTo(const QString& path);
 
@@ -94,6 +97,12 @@ class AssessmentDocument : public QObject {
   // Whether the entries differ from those the file held when opened or last saved; an
   // assessment without a file is never modified.
   bool IsModified() const;
+  // Whether the assessment holds anything the user entered that is not saved: a change since
+  // it was opened or saved, or since it was new.
+  bool HoldsUnsavedEntries() const;
+  // When another window, program or computer replaced the document's file since it was
+  // opened or saved here; nothing when `path` is another file or the file is as it was.
+  std::optional<QDateTime> ChangedElsewhere(const QString& path) const;
 
   std::uint8_t MissingCount() const { return missingCount_; }
   // Whether there is a result to show: at least seven factors and both settings chosen.
@@ -123,8 +132,10 @@ class AssessmentDocument : public QObject {
   model::PatientNote note_;
   std::uint8_t missingCount_ = static_cast<std::uint8_t>(kRows);
   QString filePath_;
-  // The entries when the file was opened or last saved.
-  std::optional<file::Assessment> savedEntries_;
+  // What the file held when it was opened or last saved here.
+  std::optional<file::FileStamp> fileStamp_;
+  // The entries when the file was opened or last saved, or when the assessment was new.
+  file::Assessment cleanEntries_;
   std::optional<print::EarlierVisit> earlier_;
   QStringList adviceText_;
   QStringList whatIfLines_;

@@ -37,6 +37,9 @@ struct SavedAssessment {
   QString Program;
 };
 
+// Whether a file may hold `text` for `factor`: " " or one digit within the factor's range.
+bool IsFactorText(model::Factor factor, const QString& text);
+
 using Percentages = std::array<double, model::kSectorCount>;
 
 // The percentages the main window shows for these entries: nothing while fewer than seven

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "file/assessment_file.h"
 #include "model/assessment.h"
@@ -17,6 +18,9 @@ using namespace Qt::StringLiterals;
 using Document = document::AssessmentDocument;
 using Change = Document::Change;
 using Texts = std::array<QString, model::kFactorCount>;
+
+class AssessmentDocumentTest;
+Q_DECLARE_METATYPE(std::function<void(AssessmentDocumentTest&, document::AssessmentDocument&)>)
 
 namespace {
 
@@ -259,6 +263,137 @@ class AssessmentDocumentTest : public QObject {
     note.Examiner = u"ทพ. ก"_s;
     document.SetNote(note);
     QVERIFY(document.IsModified());
+  }
+
+  // What counts as entered and not saved, with a file or without one.
+  void UnsavedEntries_data() {
+    QTest::addColumn<std::function<void(AssessmentDocumentTest&, Document&)>>("steps");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<bool>("modified");
+    using Steps = std::function<void(AssessmentDocumentTest&, Document&)>;
+    const auto note = [] {
+      model::PatientNote entered;
+      entered.Examiner = u"ทพ. ก"_s;
+      return entered;
+    };
+    QTest::newRow("new") << Steps([](AssessmentDocumentTest&, Document&) {}) << false << false;
+    QTest::newRow("a factor") << Steps([](AssessmentDocumentTest&, Document& d) {
+      d.SetFactorText(model::DietContents, u"2"_s);
+    }) << true << false;
+    QTest::newRow("a factor and back") << Steps([](AssessmentDocumentTest&, Document& d) {
+      d.SetFactorText(model::DietContents, u"2"_s);
+      d.SetFactorText(model::DietContents, u" "_s);
+    }) << false << false;
+    QTest::newRow("a setting") << Steps([](AssessmentDocumentTest&, Document& d) {
+      d.SetRiskGroup(3);
+    }) << true << false;
+    QTest::newRow("a note field") << Steps([note](AssessmentDocumentTest&, Document& d) {
+      d.SetNote(note());
+    }) << true << false;
+    QTest::newRow("new after typing, the country kept")
+        << Steps([](AssessmentDocumentTest&, Document& d) {
+             d.SetCountryArea(3);
+             Type(d, kComplete);
+             d.New();
+           })
+        << false << false;
+    QTest::newRow("opened") << Steps([](AssessmentDocumentTest& t, Document& d) {
+      d.Open(t.Write(u"o.orvalin"_s, Entries(kComplete, 2, 3), QDateTime::currentDateTime()));
+    }) << false << false;
+    QTest::newRow("opened, then a note field") << Steps([note](AssessmentDocumentTest& t,
+                                                               Document& d) {
+      d.Open(t.Write(u"o.orvalin"_s, Entries(kComplete, 2, 3), QDateTime::currentDateTime()));
+      d.SetNote(note());
+    }) << true << true;
+    QTest::newRow("typed, then saved") << Steps([](AssessmentDocumentTest& t, Document& d) {
+      Type(d, kComplete);
+      d.SaveTo(t.Path("s.orvalin"));
+    }) << false << false;
+    QTest::newRow("brought back") << Steps([](AssessmentDocumentTest&, Document& d) {
+      d.BringBack(Entries(kComplete, 1, 2, u"สมชาย"_s));
+    }) << true << false;
+  }
+
+  void UnsavedEntries() {
+    QFETCH(std::function<void(AssessmentDocumentTest&, Document&)>, steps);
+    QFETCH(bool, unsaved);
+    QFETCH(bool, modified);
+    Document document;
+    steps(*this, document);
+    QCOMPARE(document.HoldsUnsavedEntries(), unsaved);
+    QCOMPARE(document.IsModified(), modified);
+  }
+
+  // What comes back from a recovery copy comes as typed, without a file or a comparison.
+  void BringingBackIsLikeTyping() {
+    const file::Assessment left = Entries(kComplete, 2, 3, u"สมชาย"_s);
+    Document typed;
+    Type(typed, kComplete);
+    typed.SetCountryArea(2);
+    typed.SetRiskGroup(3);
+    Document document;
+    QCOMPARE(document.Open(
+                 Write(u"o.orvalin"_s, Entries(kBlankTexts, 1, 1), QDateTime::currentDateTime())),
+             std::nullopt);
+    const auto earlier = document.ReadEarlierVisit(
+        Write(u"e.orvalin"_s, Entries(kComplete, 1, 1), QDateTime::currentDateTime()));
+    QVERIFY(earlier.visit);
+    document.Compare(*earlier.visit);
+    QSignalSpy changes(&document, &Document::Changed);
+    document.BringBack(left);
+    QCOMPARE(changes.size(), 1);
+    QVERIFY(document.Entries() == left);
+    QVERIFY(document.FilePath().isEmpty());
+    QVERIFY(!document.Earlier());
+    QCOMPARE(document.Percentages(), typed.Percentages());
+  }
+
+  // Opening another patient's file ends the comparison with this one's earlier visit.
+  void OpeningEndsTheComparison() {
+    Document document;
+    Type(document, kComplete);
+    const auto earlier = document.ReadEarlierVisit(
+        Write(u"e.orvalin"_s, Entries(kComplete, 1, 1), QDateTime::currentDateTime()));
+    QVERIFY(earlier.visit);
+    document.Compare(*earlier.visit);
+    QVERIFY(document.Earlier());
+    QCOMPARE(document.Open(
+                 Write(u"o.orvalin"_s, Entries(kComplete, 2, 2), QDateTime::currentDateTime())),
+             std::nullopt);
+    QVERIFY(!document.Earlier());
+    QCOMPARE(document.PrintData().Earlier, std::nullopt);
+  }
+
+  // Whether the document's own file was replaced elsewhere since it was opened or saved here.
+  void ChangedElsewhere_data() {
+    QTest::addColumn<bool>("savedHere");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("opened, untouched") << false << false;
+    QTest::newRow("opened, replaced") << false << true;
+    QTest::newRow("saved, untouched") << true << false;
+    QTest::newRow("saved, replaced") << true << true;
+  }
+
+  void ChangedElsewhere() {
+    QFETCH(bool, savedHere);
+    QFETCH(bool, replaced);
+    Document document;
+    const QString path =
+        Write(u"c.orvalin"_s, Entries(kComplete, 1, 1), QDateTime::currentDateTime());
+    if (savedHere) {
+      Type(document, kComplete);
+      QCOMPARE(document.SaveTo(path), std::nullopt);
+    } else {
+      QCOMPARE(document.Open(path), std::nullopt);
+    }
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 15));
+    if (replaced) Write(u"c.orvalin"_s, Entries(kComplete, 3, 3), QDateTime::currentDateTime());
+    QFile touched(path);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(when, QFileDevice::FileModificationTime));
+    QCOMPARE(document.ChangedElsewhere(path), replaced ? std::optional(when) : std::nullopt);
+    // Another file is never the document's own.
+    QCOMPARE(document.ChangedElsewhere(Path("other.orvalin")), std::nullopt);
   }
 
   void AFileThatCannotBeReadChangesNothing() {

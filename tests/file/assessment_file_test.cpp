@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "file/assessment_file.h"
 #include "model/assessment.h"
@@ -300,6 +303,10 @@ class AssessmentFileTest : public QObject {
   void RefusesUnreadablePath() {
     QFETCH(QString, kind);
     QFETCH(QString, named);
+#ifndef Q_OS_UNIX
+    if (kind == "device" || kind == "unreadable")
+      QSKIP("a device file and permissions that bar reading are POSIX's");
+#endif
     QTemporaryDir dir;
     QString path = dir.filePath("a.orvalin");
     if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir("a.orvalin"));
@@ -310,10 +317,12 @@ class AssessmentFileTest : public QObject {
       out.write(file::WriteAssessment(SampleAssessment(), SampleSaved()));
       if (kind == "large") out.write(QByteArray(file::kMaxFileBytes, ' '));
       out.close();
+#ifdef Q_OS_UNIX
       if (kind == "unreadable") {
         QVERIFY(out.setPermissions(QFileDevice::WriteOwner));
         if (geteuid() == 0) QSKIP("root reads every file whatever its permissions");
       }
+#endif
     }
     const file::ReadOutcome read = file::ReadAssessmentFile(path);
     QVERIFY(!read.File);

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "file/assessment_file.h"
+#include "file/file_stamp.h"
 #include "file/research_table.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -56,13 +57,23 @@ bool TForm1::OpenFile(const QString& path) {
   return true;
 }
 
-// Asks before changes to an assessment that came from a file or was saved would be lost; an
-// assessment never saved goes without a question. False when the user keeps it.
+void TForm1::OpenAfterAsking(const QString& path) {
+  if (MayReplaceAssessment()) OpenFile(path);
+}
+
+void TForm1::BringBack(const file::Assessment& entries) {
+  document_.BringBack(entries);
+}
+
+// Asks before entries not saved would be lost; an untouched or saved assessment goes without
+// a question. False when the user keeps it.
 bool TForm1::MayReplaceAssessment() {
-  if (!document_.IsModified()) return true;
-  switch (
-      platform::MessageBox::AskToSave(this, QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
-                                                .arg(QFileInfo(document_.FilePath()).fileName()))) {
+  if (!document_.HoldsUnsavedEntries()) return true;
+  const QString question = document_.FilePath().isEmpty()
+                               ? QStringLiteral("บันทึกการประเมินนี้ก่อนหรือไม่")
+                               : QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
+                                     .arg(QFileInfo(document_.FilePath()).fileName());
+  switch (platform::MessageBox::AskToSave(this, question)) {
     case platform::MessageBox::SaveAnswer::Save:
       return Save();
     case platform::MessageBox::SaveAnswer::Discard:
@@ -104,8 +115,22 @@ bool TForm1::SaveAs() {
   return !path.isEmpty() && SaveTo(path);
 }
 
+// Asks before a save replaces what someone else wrote into the assessment's own file since it
+// was opened or saved here: another window, program or computer on a shared folder.
+bool TForm1::MayOverwrite(const QString& path) {
+  const std::optional<QDateTime> changed = document_.ChangedElsewhere(path);
+  if (!changed) return true;
+  return platform::MessageBox::Ask(
+      this, QStringLiteral("ไฟล์ถูกเปลี่ยนแปลง"),
+      QStringLiteral("%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น "
+                     "หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้\n"
+                     "บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป "
+                     "ถ้าไม่ ใช้ \"บันทึกเป็น…\" เพื่อบันทึกเป็นไฟล์อื่นได้")
+          .arg(QFileInfo(path).fileName(), file::WhenText(*changed)));
+}
+
 bool TForm1::SaveTo(const QString& path) {
-  if (ReportsRefusedField(true)) return false;
+  if (ReportsRefusedField(true) || !MayOverwrite(path)) return false;
   if (const std::optional<QString> failure = document_.SaveTo(path)) {
     platform::MessageBox::Error(this, *failure);
     return false;

@@ -545,6 +545,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
+  emit Closed();
   // Closing the main window ends the program, even while the splash window still shows.
   QCoreApplication::quit();
 }
@@ -645,6 +646,7 @@ void TForm1::Redraw(document::AssessmentDocument::Change change) {
       announcedResult_.reset();
       break;
     case Change::Open:
+      ShowComparison();
       ShowNoteLabels(noteLabels_, document_.Note());
       windows_.PatientIdent().ResetPageIndicator();
       ShowEntries();

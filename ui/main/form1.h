@@ -52,10 +52,20 @@ class TForm1 : public QWidget {
 
   const document::AssessmentDocument& Document() const { return document_; }
 
-  // Replaces the assessment and the note with those of the file at `path`; a file that is not
-  // good in every part changes nothing and shows what is wrong. True once opened.
+  // Replaces the assessment and the note with those of the file at `path` and ends a
+  // comparison; a file that is not good in every part changes nothing and shows what is wrong.
+  // True once opened.
   bool OpenFile(const QString& path);
+  // Opens the file as Open does once it has asked about unsaved entries.
+  void OpenAfterAsking(const QString& path);
+  // Takes `entries` in as unsaved entries without a file, as a recovery copy brings them back.
+  void BringBack(const file::Assessment& entries);
 
+ signals:
+  // The window closed for good; whatever it held was saved or given up.
+  void Closed();
+
+ public:
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
@@ -112,6 +122,7 @@ class TForm1 : public QWidget {
   bool Save();
   bool SaveAs();
   bool SaveTo(const QString& path);
+  bool MayOverwrite(const QString& path);
   bool MayReplaceAssessment();
   void ShowFileInTitle();
   void ShowComparison();

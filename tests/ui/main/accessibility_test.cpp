@@ -351,6 +351,9 @@ class AccessibilityTest : public QObject {
     if (scoredBefore) ScoreByScreenReader();
     QCOMPARE(Find(QStringLiteral("PieFlytt1"))->isVisible(), scoredBefore);
     Announcements announcements(Find(QStringLiteral("Announcer")));
+    // New asks first whether to save what was scored; the answer gives it up.
+    if (scoredBefore)
+      platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
     Press(Find<QToolButton>(QStringLiteral("SpeedButton4")));
     QCOMPARE(announcements.said, QStringList{QStringLiteral("ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า")});
 

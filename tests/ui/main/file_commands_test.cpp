@@ -30,6 +30,7 @@
 #include "ui/main/export_dlg.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
+#include "ui/notes/patient_ident.h"
 #include "ui/pie/earlier_visit.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/result_display.h"
@@ -38,7 +39,14 @@ using platform::FileDialog;
 using platform::MessageBox;
 using SaveAnswer = platform::MessageBox::SaveAnswer;
 
+class FileCommandsTest;
+
+// What the window holds when exit, new or open would replace it.
+enum class Held { Untouched, Typed, Saved, OpenedAndChanged };
+
 Q_DECLARE_METATYPE(SaveAnswer)
+Q_DECLARE_METATYPE(Held)
+Q_DECLARE_METATYPE(std::function<void(FileCommandsTest&)>)
 
 namespace {
 
@@ -85,6 +93,22 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     TPatientIdent& notes = windows.PatientIdent();
     QTimer::singleShot(0, &notes, [&notes, &lines] {
       FindChild<QPlainTextEdit>(notes, "SMemo1")->setPlainText(lines.join('\n'));
+      QTest::mouseClick(FindChild<QPushButton>(notes, "OKBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton8");
+  }
+  // Chooses " ความเสี่ยงต่ำ" with the arrow key, from the first item shown but not chosen.
+  void ChooseLowRisk(const char* box) {
+    auto* chosen = Find<QComboBox>(QString::fromLatin1(box));
+    chosen->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(chosen, Qt::Key_Down);
+    QCOMPARE(chosen->currentText(), " ความเสี่ยงต่ำ");
+  }
+  // Fills in the notes dialog through `fill` and closes it with OK.
+  void EnterNote(const std::function<void(TPatientIdent&)>& fill) {
+    TPatientIdent& notes = windows.PatientIdent();
+    QTimer::singleShot(0, &notes, [&notes, fill] {
+      fill(notes);
       QTest::mouseClick(FindChild<QPushButton>(notes, "OKBtn"), Qt::LeftButton);
     });
     Press("SpeedButton8");
@@ -208,11 +232,14 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     TypeAssessment();
     const file::Assessment other = OtherAssessment();
     const QString path = Write(Path("other.orvalin"), file::WriteAssessment(other, SampleSaved()));
+    // What was typed is given up at the question.
+    MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
     FileDialog::QueueAnswer(path);
     Keys(Qt::CTRL | Qt::Key_O);
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปิดการประเมิน");
-    QVERIFY(MessageBox::Recorded().isEmpty());
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(QuestionsAsked(), 1);
     QCOMPARE(form->Document().Entries().FactorTexts, other.FactorTexts);
     QCOMPARE(form->Document().Entries().CountryArea, other.CountryArea);
     QCOMPARE(form->Document().Entries().RiskGroup, other.RiskGroup);
@@ -321,66 +348,210 @@ class FileCommandsTest : public QObject, MainWindowFixture {
 
   void SaveQuestion_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("fromFile");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<Held>("held");
     QTest::addColumn<SaveAnswer>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<bool>("saved");
+    const std::pair<SaveAnswer, const char*> answers[] = {{SaveAnswer::Save, "save"},
+                                                          {SaveAnswer::Discard, "do not save"},
+                                                          {SaveAnswer::Cancel, "cancel"}};
     for (const char* command : {"new", "open", "exit"}) {
-      QTest::addRow("%s, never saved", command)
-          << command << false << true << SaveAnswer::Cancel << false << true << false;
-      QTest::addRow("%s, opened, unchanged", command)
-          << command << true << false << SaveAnswer::Cancel << false << true << false;
-      QTest::addRow("%s, changed, cancel", command)
-          << command << true << true << SaveAnswer::Cancel << true << false << false;
-      QTest::addRow("%s, changed, do not save", command)
-          << command << true << true << SaveAnswer::Discard << true << true << false;
-      QTest::addRow("%s, changed, save", command)
-          << command << true << true << SaveAnswer::Save << true << true << true;
+      QTest::addRow("%s, untouched", command)
+          << command << Held::Untouched << SaveAnswer::Cancel << false << true << false;
+      QTest::addRow("%s, saved", command)
+          << command << Held::Saved << SaveAnswer::Cancel << false << true << false;
+      for (const Held held : {Held::Typed, Held::OpenedAndChanged}) {
+        for (const auto& [answer, name] : answers) {
+          QTest::addRow("%s, %s, %s", command, held == Held::Typed ? "typed" : "opened and changed",
+                        name)
+              << command << held << answer << true << (answer != SaveAnswer::Cancel)
+              << (answer == SaveAnswer::Save);
+        }
+      }
     }
   }
 
   void SaveQuestion() {
     QFETCH(QString, command);
-    QFETCH(bool, fromFile);
-    QFETCH(bool, changed);
+    QFETCH(Held, held);
     QFETCH(SaveAnswer, answer);
     QFETCH(bool, asked);
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
-    const QString path =
+    const QString opened =
         Write(Path("question.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
     const QString next =
         Write(Path("next.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved()));
-    if (fromFile) QVERIFY(form->OpenFile(path));
-    if (!fromFile) TypeAssessment();
-    if (changed) Type(3, "0");
+    // Where the answer "save" puts an assessment that has no file yet.
+    const QString typed = Path("typed.orvalin");
+    if (held == Held::OpenedAndChanged) {
+      QVERIFY(form->OpenFile(opened));
+      Type(3, "0");
+    }
+    if (held == Held::Typed || held == Held::Saved) TypeAssessment();
+    if (held == Held::Saved) {
+      FileDialog::QueueAnswer(typed);
+      Keys(Qt::CTRL | Qt::Key_S);
+      QVERIFY(QFile::remove(typed));
+    }
     const file::Assessment current = form->Document().Entries();
     MessageBox::ClearRecorded();
+    FileDialog::ClearRecorded();
     // Answers are queued only for the boxes and dialogs that should show.
     if (asked) MessageBox::QueueSaveAnswer(answer);
+    if (saved && held == Held::Typed) FileDialog::QueueAnswer(typed);
+    if (command == "open" && goesOn) FileDialog::QueueAnswer(next);
 
     if (command == "new") Press("SpeedButton4");
-    if (command == "open") {
-      if (goesOn) FileDialog::QueueAnswer(next);
-      Press("OpenButton");
-    }
+    if (command == "open") Press("OpenButton");
     if (command == "exit") Press("SpeedButton1");
 
     QCOMPARE(QuestionsAsked(), int(asked));
-    if (asked) QVERIFY(MessageBox::Recorded()[0].text.contains("question.orvalin"));
-    QCOMPARE(ReadBack(path).FactorTexts[2] == "0", saved);
+    QCOMPARE(MessageBox::Recorded().size(), int(asked));
+    if (asked) {
+      const QString question = MessageBox::Recorded()[0].text;
+      QVERIFY2(question.contains(held == Held::Typed ? "การประเมินนี้" : "question.orvalin"),
+               qPrintable(question));
+    }
+    QCOMPARE(ReadBack(opened).FactorTexts[2] == "0", saved && held == Held::OpenedAndChanged);
+    QCOMPARE(QFile::exists(typed), saved && held == Held::Typed);
+    if (QFile::exists(typed)) QVERIFY(ReadBack(typed) == current);
     if (!goesOn) {
       QVERIFY(form->isVisible());
       QVERIFY(form->Document().Entries() == current);
-      QVERIFY(form->isWindowModified());
+      QVERIFY(form->Document().HoldsUnsavedEntries());
       return;
     }
+    if (command != "exit") QVERIFY(!form->Document().HoldsUnsavedEntries());
     if (command == "new") QCOMPARE(Edit(3)->Text(), " ");
     if (command == "new") QCOMPARE(form->windowTitle(), kTitle);
     if (command == "open") QVERIFY(form->Document().Entries() == OtherAssessment());
     if (command == "exit") QVERIFY(!form->isVisible());
+  }
+
+  // Anything the user entered beyond the preset counts, and only that.
+  void WhatExitAsksAbout_data() {
+    QTest::addColumn<std::function<void(FileCommandsTest&)>>("entering");
+    QTest::addColumn<bool>("asked");
+    using Entering = std::function<void(FileCommandsTest&)>;
+    QTest::newRow("nothing") << Entering([](FileCommandsTest&) {}) << false;
+    QTest::newRow("one factor") << Entering([](FileCommandsTest& t) { t.Type(4, "2"); }) << true;
+    QTest::newRow("the preset judgement changed")
+        << Entering([](FileCommandsTest& t) { t.Type(10, "3"); }) << true;
+    QTest::newRow("a factor typed and taken back") << Entering([](FileCommandsTest& t) {
+      t.Type(4, "2");
+      t.Clear(4);
+    }) << false;
+    QTest::newRow("the country or area")
+        << Entering([](FileCommandsTest& t) { t.ChooseLowRisk("ComboBox2"); }) << true;
+    QTest::newRow("the risk group")
+        << Entering([](FileCommandsTest& t) { t.ChooseLowRisk("ComboBox1"); }) << true;
+    QTest::newRow("the examiner's name") << Entering([](FileCommandsTest& t) {
+      t.EnterNote([](TPatientIdent& notes) {
+        FindChild<QLineEdit>(notes, "Edit4")->setText("ทพ. สมหมาย");
+      });
+    }) << true;
+    QTest::newRow("a comment") << Entering([](FileCommandsTest& t) {
+      t.EnterNote([](TPatientIdent& notes) {
+        FindChild<QPlainTextEdit>(notes, "SMemo1")->setPlainText("นัดตรวจซ้ำ");
+      });
+    }) << true;
+    // New keeps the country or area; the window it leaves counts as untouched.
+    QTest::newRow("cleared by new, the country kept") << Entering([](FileCommandsTest& t) {
+      t.ChooseLowRisk("ComboBox2");
+      t.TypeAssessment();
+      MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
+      t.Press("SpeedButton4");
+      MessageBox::ClearRecorded();
+    }) << false;
+  }
+
+  void WhatExitAsksAbout() {
+    QFETCH(std::function<void(FileCommandsTest&)>, entering);
+    QFETCH(bool, asked);
+    entering(*this);
+    QCOMPARE(form->Document().HoldsUnsavedEntries(), asked);
+    // Answers are queued only for the boxes that should show.
+    if (asked) MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+    Press("SpeedButton1");
+    QCOMPARE(QuestionsAsked(), int(asked));
+    QCOMPARE(form->isVisible(), asked);
+    // Alt+F4 and the window's close button close the window as Exit does.
+    if (asked) {
+      MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+      QVERIFY(!form->close());
+      QCOMPARE(QuestionsAsked(), 2);
+      QVERIFY(form->isVisible());
+    }
+  }
+
+  void SaveOverAFileChangedElsewhere_data() {
+    QTest::addColumn<bool>("savedHere");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("opened, untouched") << false << "nothing" << false << false;
+    QTest::newRow("opened, replaced, overwrite") << false << "replaced" << true << true;
+    QTest::newRow("opened, replaced, keep theirs") << false << "replaced" << false << true;
+    QTest::newRow("saved here, replaced, overwrite") << true << "replaced" << true << true;
+    QTest::newRow("saved here, rewritten the same") << true << "rewritten" << false << false;
+    QTest::newRow("opened, removed") << false << "removed" << false << false;
+  }
+
+  // Two windows on one file, or two computers on a shared folder: Ctrl+S asks before it
+  // replaces what the other one saved, and says when that was.
+  void SaveOverAFileChangedElsewhere() {
+    QFETCH(bool, savedHere);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, asked);
+    const QString path = Path("shared.orvalin");
+    if (savedHere) {
+      TypeAssessment();
+      FileDialog::QueueAnswer(path);
+      Keys(Qt::CTRL | Qt::Key_S);
+    } else {
+      QVERIFY(
+          form->OpenFile(Write(path, file::WriteAssessment(SampleAssessment(), SampleSaved()))));
+    }
+    QFile onDisk(path);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray ours = onDisk.readAll();
+    onDisk.close();
+    const QByteArray theirs = file::WriteAssessment(OtherAssessment(), SampleSaved());
+    if (meanwhile == "replaced") Write(path, theirs);
+    if (meanwhile == "rewritten") Write(path, ours);
+    if (meanwhile == "removed") QVERIFY(QFile::remove(path));
+    const QDateTime changed(QDate(2026, 12, 24), QTime(10, 15));
+    if (meanwhile == "replaced" || meanwhile == "rewritten") {
+      QFile touched(path);
+      QVERIFY(touched.open(QIODevice::ReadWrite));
+      QVERIFY(touched.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    Type(4, "0");
+    const file::Assessment mine = form->Document().Entries();
+    MessageBox::ClearRecorded();
+    if (asked) MessageBox::QueueAnswer(overwrite);
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    QCOMPARE(MessageBox::Recorded().size(), int(asked));
+    if (asked) {
+      const MessageBox::Shown question = MessageBox::Recorded()[0];
+      QCOMPARE(question.caption, "ไฟล์ถูกเปลี่ยนแปลง");
+      QVERIFY2(question.text.startsWith("shared.orvalin ถูกเปลี่ยนแปลงเมื่อ 2026-12-24 เวลา 10:15 น."),
+               qPrintable(question.text));
+    }
+    const bool keptTheirs = asked && !overwrite;
+    QVERIFY(ReadBack(path) == (keptTheirs ? OtherAssessment() : mine));
+    QCOMPARE(form->isWindowModified(), keptTheirs);
+    if (keptTheirs) return;
+    // What this window saved is its own again: the next save asks nothing.
+    Type(4, "1");
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    QCOMPARE(ReadBack(path).FactorTexts[3], "1");
   }
 
   void CompareShowsTheEarlierVisitBesideTheResult() {
@@ -448,16 +619,36 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
   }
 
-  void NewEndsTheComparison() {
+  void CommandEndsTheComparison_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "new";
+    QTest::newRow("open") << "open";
+    // As the file given on the command line opens.
+    QTest::newRow("open without the dialog") << "file";
+  }
+
+  // A comparison belongs to the patient on screen: another patient's file must not keep it,
+  // on screen or on the printed page.
+  void CommandEndsTheComparison() {
+    QFETCH(QString, command);
     TypeAssessment();
     const int width = form->width();
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved())));
     Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
-    Press("SpeedButton4");
+    const QString other =
+        Write(Path("other.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
+    MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
+    if (command == "new") Press("SpeedButton4");
+    if (command == "open") {
+      FileDialog::QueueAnswer(other);
+      Press("OpenButton");
+    }
+    if (command == "file") form->OpenAfterAsking(other);
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
     QCOMPARE(form->width(), width);
+    if (command != "new") QVERIFY(form->Document().Entries() == SampleAssessment());
   }
 
   // The result page the print command saves as PDF carries the comparison.

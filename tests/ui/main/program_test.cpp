@@ -178,6 +178,8 @@ class ProgramTest : public QObject {
     QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 3/3"));
 
+    // New asks first whether to save what was entered; the answer gives it up.
+    platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
     Click("SpeedButton4");
     for (int row = 1; row <= 9; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral(" "));
     QCOMPARE(Edit(10)->Text(), QStringLiteral("1"));
