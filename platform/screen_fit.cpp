@@ -14,7 +14,8 @@ namespace {
 
 const QString kScrollAreaName = QStringLiteral("ScreenFitArea");
 
-// Child windows (the dialogs a window owns) stay where they are.
+// Moves the window's controls, each keeping its place, and its layout into the content of a
+// scroll area that fills the window. Child windows, the dialogs the window owns, stay its own.
 QScrollArea* MoveIntoScrollArea(QWidget& window) {
   QWidget* focus = window.focusWidget();
   auto* content = new QWidget;
