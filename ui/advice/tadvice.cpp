@@ -79,14 +79,14 @@ void TAdvice::SetWhatIfLines(const QStringList& lines) {
   WhatIfBox->setAccessibleDescription(lines.join(u'\n'));
   WhatIfBox->setVisible(!lines.isEmpty());
   if (lines.isEmpty()) {
-    setFixedSize(kClientSize);
+    SetClientSize(kClientSize);
     return;
   }
   // The box's height for its width is the wrapped lines' own, so none of them is cut.
   QRect box = kWhatIfGeometry;
   box.setHeight(std::max(box.height(), WhatIfBox->heightForWidth(box.width())));
   WhatIfBox->setGeometry(box);
-  setFixedSize(box.right() + 1 + kWhatIfRightMargin, box.bottom() + 1 + kWhatIfMargin);
+  SetClientSize({box.right() + 1 + kWhatIfRightMargin, box.bottom() + 1 + kWhatIfMargin});
 }
 
 }  // namespace advice

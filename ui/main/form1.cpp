@@ -19,6 +19,7 @@
 #include "platform/hints.h"
 #include "platform/message_box.h"
 #include "platform/rounding.h"
+#include "platform/screen_fit.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
@@ -521,9 +522,12 @@ void TForm1::LayOutResultArea(const ChartRule& rule) {
       platform::RoundHalfEven(p4h / 2.0 - Panel7->height() / 2.0) + 1);
 }
 
+// The panels dock in the window, or in the scroll area's content once a small screen moved them
+// there.
 void TForm1::DockPanels() {
-  const int w = width();
-  const int h = height();
+  const QSize area = Panel3->parentWidget()->size();
+  const int w = area.width();
+  const int h = area.height();
   const int below = std::max(0, h - kToolbarHeight);
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
   Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
@@ -551,7 +555,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   DockPanels();
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  platform::FitToWorkArea(*this, MinimumClientSize(), size());
+  if (QWidget* content = Panel3->parentWidget(); content != this) content->installEventFilter(this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel3->parentWidget() && event->type() == QEvent::Resize) DockPanels();
   if (watched == Panel4 && event->type() == QEvent::Resize) ResizeLayout();
   return QWidget::eventFilter(watched, event);
 }
