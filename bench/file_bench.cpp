@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 
 #include "file/assessment_file.h"
+#include "file/recovery_copy.h"
 #include "file/research_table.h"
 #include "model/assessment.h"
+#include "platform/saved_file.h"
 #include "standalone_windows.h"
 #include "ui/main/form1.h"
 #include "ui/pie/pie_flytt.h"
@@ -84,3 +86,36 @@ static void ExportTenThousandFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(ExportTenThousandFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Keeping the recovery copy of a visit with its note, as after a change: written whole beside
+// itself and put in place, in a folder on the same disk as the user's state folder
+// (ORVALIN_BENCH_FOLDER moves it).
+static void WriteRecoveryCopy(benchmark::State& state) {
+  const QString base = qEnvironmentVariable("ORVALIN_BENCH_FOLDER", QDir::tempPath());
+  QTemporaryDir folder(QDir(base).filePath(QStringLiteral("orvalin-bench-XXXXXX")));
+  file::RecoveryCopy copy(folder.filePath(QStringLiteral("state")));
+  int i = 0;
+  for (auto _ : state) {
+    if (copy.Write(Visit(i++ % 2))) {
+      state.SkipWithError("the copy was not written");
+      return;
+    }
+  }
+}
+BENCHMARK(WriteRecoveryCopy)->Unit(benchmark::kMicrosecond);
+
+// Saving one assessment into a folder that holds 10,000 others, as a clinic's folder does: the
+// look for temporaries a killed save left, the write, the sync to the disk and the rename.
+static void SaveBesideTenThousandFiles(benchmark::State& state) {
+  QTemporaryDir folder;
+  constexpr int kFiles = 10000;
+  for (int i = 0; i < kFiles; ++i)
+    Write(folder.filePath(QStringLiteral("%1.orvalin").arg(i)), Visit(i));
+  const QByteArray bytes = file::WriteAssessment(Visit(0), QDateTime::currentDateTime());
+  for (auto _ : state) {
+    if (platform::SaveWhole(folder.filePath("saved.orvalin"), bytes, "failed",
+                            platform::Readers::OwnerOnly))
+      state.SkipWithError("the file was not saved");
+  }
+}
+BENCHMARK(SaveBesideTenThousandFiles)->Unit(benchmark::kMillisecond);

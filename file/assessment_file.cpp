@@ -112,10 +112,7 @@ std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
   for (const model::FactorInfo& info : model::kFactors) {
     const QJsonValue value = factors[info.factor];
     const QString text = value.toString();
-    const bool blank = value.isString() && text == QLatin1StringView(model::kNotEnteredText);
-    const bool digit = value.isString() && text.size() == 1 && text[0] >= u'0' &&
-                       text[0].unicode() <= u'0' + info.maximum;
-    if (!blank && !digit) {
+    if (!value.isString() || !IsFactorText(info.factor, text)) {
       throw Refusal{QStringLiteral("ช่อง \"factors\" ค่าที่ %1 ต้องเป็น \" \" (ไม่ได้ป้อน) "
                                    "หรือตัวเลขหนึ่งหลัก 0-%2")
                         .arg(model::RowOf(info.factor))
@@ -227,6 +224,12 @@ ReadOutcome Refused(const QString& text) {
 
 }  // namespace
 
+bool IsFactorText(model::Factor factor, const QString& text) {
+  return text == QLatin1StringView(model::kNotEnteredText) ||
+         (text.size() == 1 && text[0] >= u'0' &&
+          text[0].unicode() <= u'0' + model::kFactors[factor].maximum);
+}
+
 std::optional<Percentages> ShownResult(const Assessment& entries) {
   model::Assessment assessment{{}, entries.CountryArea, entries.RiskGroup};
   for (std::size_t i = 0; i < model::kFactorCount; ++i) {
@@ -269,6 +272,19 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
       {QStringLiteral("result"), result},
   };
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved) {
+  const QStringList all = entries.Note.CommentLines;
+  // Every line makes the file longer, so halving finds the most that fit.
+  qsizetype fit = 0;
+  qsizetype tooMany = all.size() + 1;
+  while (tooMany - fit > 1) {
+    const qsizetype middle = (fit + tooMany) / 2;
+    entries.Note.CommentLines = all.first(middle);
+    (WriteAssessment(entries, saved).size() <= kMaxFileBytes ? fit : tooMany) = middle;
+  }
+  return fit;
 }
 
 ReadOutcome ParseAssessment(const QByteArray& bytes) {

@@ -37,6 +37,9 @@ struct SavedAssessment {
   QString Program;
 };
 
+// Whether a file may hold `text` for `factor`: " " or one digit within the factor's range.
+bool IsFactorText(model::Factor factor, const QString& text);
+
 using Percentages = std::array<double, model::kSectorCount>;
 
 // The percentages the main window shows for these entries: nothing while fewer than seven
@@ -49,6 +52,10 @@ QString BandText(double chance);
 // The file's text: the entries, `saved`, this program's version and, for other readers, the
 // result the entries give now.
 QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved);
+
+// How many of the note's comment lines, from the first, a file of these entries can keep within
+// kMaxFileBytes, the most a reader takes: all of them when the whole file fits.
+qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved);
 
 // A file read whole or not at all: either the assessment or a Thai text that says what is
 // wrong, naming the field.

@@ -154,10 +154,6 @@ void Announcer::Say(const QString& text) {
   if (notice_->parentWidget()->isVisible()) notice_->show();
 }
 
-QString Announcer::LastSaid() const {
-  return notice_->accessibleName();
-}
-
 }  // namespace platform
 
 #include "accessibility.moc"

@@ -20,7 +20,6 @@ class Announcer {
 
   // Announces `text` while the window is shown; before that there is nobody to tell.
   void Say(const QString& text);
-  QString LastSaid() const;
 
  private:
   QWidget* notice_;

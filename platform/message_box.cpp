@@ -55,6 +55,13 @@ MessageBox::SaveAnswer MessageBox::AskToSave(QWidget* parent, const QString& tex
   }
 }
 
+bool MessageBox::AskToRecover(QWidget* parent, const QString& text) {
+  return Show(parent, text, QApplication::applicationName(), QMessageBox::Question,
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes,
+              {{QMessageBox::Yes, QStringLiteral("กู้คืน")},
+               {QMessageBox::No, QStringLiteral("ทิ้ง")}}) == QMessageBox::Yes;
+}
+
 void MessageBox::AnswerAutomatically() {
   answerAutomatically = true;
 }

@@ -33,6 +33,9 @@ class MessageBox {
   // Asks whether to save changes before they would be lost: "บันทึก" (the default),
   // "ไม่บันทึก", "ยกเลิก" (Esc).
   static SaveAnswer AskToSave(QWidget* parent, const QString& text);
+  // Offers to bring back what was kept of unsaved work: "กู้คืน" (the default, and Esc, which
+  // loses nothing) or "ทิ้ง". Whether the user wants it back.
+  static bool AskToRecover(QWidget* parent, const QString& text);
 
   // From now on every box is still opened modally (focus moves to it as for a person) but is
   // answered at once and recorded: with OK, or a question with the next queued answer (no, or

@@ -43,11 +43,11 @@ class NotingCanvas : public PrintCanvas {
 
 }  // namespace
 
-CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper)
+CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, const QPageSize& paper)
     : device_(device), writer_(&pdf_) {
   pdf_.open(QIODevice::WriteOnly);
   writer_.setResolution(kResolution);
-  writer_.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, {}));
+  writer_.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, {}));
   writer_.setCreator(ProgramName());
 }
 

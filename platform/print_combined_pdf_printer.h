@@ -19,10 +19,11 @@ namespace platform {
 // to `device` when Finish() returns.
 class CombinedPdfPrinter : public Printer {
  public:
-  CombinedPdfPrinter(QIODevice& device, QPageSize::PageSizeId paper);
+  CombinedPdfPrinter(QIODevice& device, const QPageSize& paper);
   ~CombinedPdfPrinter() override;
 
   QSize PageSize() override;
+  QPageSize Paper() override { return writer_.pageLayout().pageSize(); }
   void BeginDoc(const QString& name) override;
   void NewPage() override;
   // The next document continues the same PDF.

@@ -25,6 +25,7 @@ class DefaultPrinter : public Printer {
   ~DefaultPrinter() override;
 
   QSize PageSize() override;
+  QPageSize Paper() override;
   // Asks once which printer is the default and how its page is laid out.
   void BeginDoc(const QString& name) override;
   void NewPage() override;

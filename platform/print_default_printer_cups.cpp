@@ -269,6 +269,10 @@ QSize DefaultPrinter::PageSize() {
   return Destination::Default(*service_).PageSize();
 }
 
+QPageSize DefaultPrinter::Paper() {
+  return Destination::Default(*service_).layout.pageSize();
+}
+
 void DefaultPrinter::BeginDoc(const QString& name) {
   auto opened = std::make_unique<Job>();
   opened->destination = Destination::Default(*service_);

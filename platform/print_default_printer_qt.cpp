@@ -8,10 +8,14 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<QPrinter> OpenDefaultPrinter() {
+QPrinterInfo DefaultPrinterInfo() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) throw PrintError(NoDefaultPrinterMessage().toStdString());
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  return info;
+}
+
+std::unique_ptr<QPrinter> OpenDefaultPrinter() {
+  return std::make_unique<QPrinter>(DefaultPrinterInfo(), QPrinter::HighResolution);
 }
 
 }  // namespace
@@ -31,6 +35,10 @@ QSize DefaultPrinter::PageSize() {
   if (job_) return {job_->printer->width(), job_->printer->height()};
   const std::unique_ptr<QPrinter> query = OpenDefaultPrinter();
   return {query->width(), query->height()};
+}
+
+QPageSize DefaultPrinter::Paper() {
+  return DefaultPrinterInfo().defaultPageSize();
 }
 
 void DefaultPrinter::BeginDoc(const QString& name) {

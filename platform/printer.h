@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QSize>
 #include <QString>
 #include <stdexcept>
@@ -33,6 +34,8 @@ class Printer {
   // Printable width and height in device pixels: between BeginDoc and EndDoc those of the
   // document's own printer, otherwise of the printer as it is now.
   virtual QSize PageSize() = 0;
+  // The sheet the printer as it is now prints on, whichever way up.
+  virtual QPageSize Paper() = 0;
   // `name` is the document's name in the print queue.
   virtual void BeginDoc(const QString& name) = 0;
   virtual void NewPage() = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "model/patient_note.h"
@@ -20,19 +19,28 @@ QString SuggestedFileName(const model::PatientNote& note, const QString& suffix)
 // Documents folder, else the home folder.
 QString StartFolder(const QString& lastFolder);
 
-// Why writing failed, for the user, the system's own words, and what the user may do next.
+// Why saving failed, for the user, the system's own words, and what the user may do next.
 struct WriteFailure {
   QString reason;
   QString detail;
   QString nextStep = {};
 };
 
-// Writes the file beside `path` through `write` and puts it in place only when `write`
-// succeeded and the whole file is on disk, so an earlier file of that name stays as it was
-// otherwise. Returns the Thai text of the failure, "<failed>: <reason>", the path, the next
-// step and the labelled technical detail, or nothing once the file is saved.
-std::optional<QString> SaveWhole(
-    const QString& path, const QString& failed,
-    const std::function<std::optional<WriteFailure>(QIODevice&)>& write);
+// The Thai text of a failed save: "<failed>: <reason>", the path, the next step and the
+// labelled technical detail.
+QString FailedSaveText(const QString& failed, const QString& path, const WriteFailure& failure);
+
+// Who may read a saved file where the system keeps file modes: whoever the user's umask lets,
+// or the user alone, as for a patient's assessment.
+enum class Readers { AsUmaskLets, OwnerOnly };
+
+// Saves `bytes` as `path`. They go to a new temporary file beside it, every write checked, are
+// synced to the disk and their size there checked; only then does the file take the place of
+// `path`, at once. On any failure `path` stays as it was and the temporary file is removed.
+// Each save first removes the temporary files that earlier saves into the folder left behind
+// when they were killed. Returns FailedSaveText(failed, path, …) naming the cause, or nothing
+// once the file is saved.
+std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes,
+                                 const QString& failed, Readers readers);
 
 }  // namespace platform

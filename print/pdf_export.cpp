@@ -1,11 +1,11 @@
 #include "print/pdf_export.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
 
 #include "platform/file_dialog.h"
-#include "platform/locale_paper.h"
 #include "platform/message_box.h"
 #include "platform/print_combined_pdf_printer.h"
 #include "platform/saved_file.h"
@@ -24,20 +24,23 @@ QString lastFolder;
 
 // Writes the PDF beside `path` and puts it in place only when complete; the failure's text
 // otherwise.
-std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice) {
-  return platform::SaveWhole(
-      path, "บันทึกเป็น PDF ไม่สำเร็จ", [&](QIODevice& file) -> std::optional<platform::WriteFailure> {
-        const std::optional<QString> drawing = FailureOf([&] {
-          platform::CombinedPdfPrinter pdf(file, platform::LocalePaper());
-          if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-          if (choice.advice) PrintAdviceDocument(pdf, data);
-          pdf.Finish();
-        });
-        // The drawing failure's own text speaks of printing; it is said
-        // once, as a failed save.
-        if (drawing) return platform::WriteFailure{"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"};
-        return std::nullopt;
-      });
+std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice,
+                                const QPageSize& paper) {
+  const QString failed = "บันทึกเป็น PDF ไม่สำเร็จ";
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const std::optional<QString> drawing = FailureOf([&] {
+    platform::CombinedPdfPrinter pdf(buffer, paper);
+    if (choice.result) PrintResultDocument(pdf, data, choice.mode);
+    if (choice.advice) PrintAdviceDocument(pdf, data);
+    pdf.Finish();
+  });
+  // The drawing failure's own text speaks of printing; it is said once, as a failed save.
+  if (drawing) {
+    return platform::FailedSaveText(failed, path, {"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"});
+  }
+  return platform::SaveWhole(path, bytes, failed, platform::Readers::AsUmaskLets);
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ QString SuggestedPdfName(const model::PatientNote& note) {
   return platform::SuggestedFileName(note, kSuffix);
 }
 
-bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
+bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF",
       QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
@@ -55,7 +58,7 @@ bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice) {
   std::optional<QString> failure;
   {
     const BusyCursor busy;
-    failure = WritePdf(path, std::move(data), choice);
+    failure = WritePdf(path, std::move(data), choice, paper);
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) {

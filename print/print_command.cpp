@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/locale_paper.h"
 #include "platform/message_box.h"
 #include "print/advice_document.h"
 #include "print/busy_cursor.h"
@@ -85,17 +86,22 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   // Saving as PDF needs no printer, so a printer that cannot print is reported only when OK
   // asks to print.
   std::optional<QString> noPrinter;
+  std::optional<QPageSize> printerPaper;
   {
     // The print service may take a few seconds to answer, or not answer at all.
     const BusyCursor busy;
-    noPrinter = FailureOf([&] { printer.PageSize(); });
+    noPrinter = FailureOf([&] { printerPaper = printer.Paper(); });
   }
+  // A PDF comes out on the sheet the pages would print on, which the printer knows better than
+  // the region: many a Thai clinic's Windows keeps the United States' format, and Letter.
+  const QPageSize pdfPaper =
+      printerPaper && printerPaper->isValid() ? *printerPaper : platform::LocalePaper();
 
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
         const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
-        if (SaveAsPdf(&dialog, data, choice)) dialog.done(TPrintDlg::SavedAsPdf);
+        if (SaveAsPdf(&dialog, data, choice, pdfPaper)) dialog.done(TPrintDlg::SavedAsPdf);
       });
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);

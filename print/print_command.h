@@ -12,7 +12,8 @@ namespace print {
 // of `data` on `printer`, or saves them as PDF from the options dialog. Every failure is shown
 // in the standard error box on `parent` and ends the command; a failed result document also
 // skips the advice document. Without a printer the options still open for saving as PDF, and
-// OK shows the printer's error.
+// OK shows the printer's error. The PDF is on the printer's paper, without one on the paper of
+// the user's region.
 void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
                      platform::Printer& printer);
 

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "file/assessment_file.h"
 #include "model/assessment.h"
@@ -300,6 +303,10 @@ class AssessmentFileTest : public QObject {
   void RefusesUnreadablePath() {
     QFETCH(QString, kind);
     QFETCH(QString, named);
+#ifndef Q_OS_UNIX
+    if (kind == "device" || kind == "unreadable")
+      QSKIP("a device file and permissions that bar reading are POSIX's");
+#endif
     QTemporaryDir dir;
     QString path = dir.filePath("a.orvalin");
     if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir("a.orvalin"));
@@ -310,10 +317,12 @@ class AssessmentFileTest : public QObject {
       out.write(file::WriteAssessment(SampleAssessment(), SampleSaved()));
       if (kind == "large") out.write(QByteArray(file::kMaxFileBytes, ' '));
       out.close();
+#ifdef Q_OS_UNIX
       if (kind == "unreadable") {
         QVERIFY(out.setPermissions(QFileDevice::WriteOwner));
         if (geteuid() == 0) QSKIP("root reads every file whatever its permissions");
       }
+#endif
     }
     const file::ReadOutcome read = file::ReadAssessmentFile(path);
     QVERIFY(!read.File);
@@ -330,6 +339,35 @@ class AssessmentFileTest : public QObject {
     out.close();
     const file::ReadOutcome read = file::ReadAssessmentFile(out.fileName());
     QVERIFY2(read.File, qPrintable(read.Problem));
+  }
+
+  void CommentLinesThatFit_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("short Thai lines") << QStringList(50000, QString("ฟันผุ").repeated(12));
+    QTest::newRow("full lines") << QStringList(3000,
+                                               QString("ก").repeated(model::kCommentLineLength));
+    // Escaped in the file, six bytes for each character.
+    QTest::newRow("control characters") << QStringList(1000, QString(255, QChar(1)));
+    QTest::newRow("lines that fit") << QStringList(100, QString("ฟันผุ"));
+    QTest::newRow("none") << QStringList();
+  }
+
+  // Exactly the lines that keep the file within what the reader opens, and it opens.
+  void CommentLinesThatFit() {
+    QFETCH(QStringList, lines);
+    file::Assessment entries = SampleAssessment();
+    entries.Note.CommentLines = lines;
+    const qsizetype fit = file::CommentLinesThatFit(entries, SampleSaved());
+    QVERIFY(fit <= lines.size());
+    entries.Note.CommentLines = lines.first(fit);
+    const QByteArray kept = file::WriteAssessment(entries, SampleSaved());
+    QVERIFY(kept.size() <= file::kMaxFileBytes);
+    const file::ReadOutcome read = file::ParseAssessment(kept);
+    QVERIFY2(read.File, qPrintable(read.Problem));
+    QCOMPARE(read.File->Entries.Note.CommentLines.size(), fit);
+    if (fit == lines.size()) return;
+    entries.Note.CommentLines = lines.first(fit + 1);
+    QVERIFY(file::WriteAssessment(entries, SampleSaved()).size() > file::kMaxFileBytes);
   }
 
   void BandsFollowTheAdvicePageSets_data() {

@@ -14,15 +14,55 @@
 
 namespace {
 
-// Python's csv module reads the table as a spreadsheet importer would: the BOM taken off by
-// "utf-8-sig", quoted cells with commas, quotes and line breaks inside.
-const char kReadBack[] = R"(
+// The table as a spreadsheet importer reads it (RFC 4180): the BOM taken off, quoted cells
+// with commas, doubled quotes and line breaks inside, rows ended by CRLF or LF.
+QList<QStringList> ReadCsv(const QByteArray& csv) {
+  QString text = QString::fromUtf8(csv);
+  if (text.startsWith(QChar(0xfeff))) text.remove(0, 1);
+  QList<QStringList> rows;
+  QStringList row;
+  QString cell;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const bool next = i + 1 < text.size();
+    if (quoted) {
+      if (c != '"') {
+        cell += c;
+      } else if (next && text[i + 1] == '"') {
+        cell += c;
+        ++i;
+      } else {
+        quoted = false;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      row << cell;
+      cell.clear();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && next && text[i + 1] == '\n') ++i;
+      row << cell;
+      cell.clear();
+      rows << row;
+      row.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!cell.isEmpty() || !row.isEmpty()) rows << (row << cell);
+  return rows;
+}
+
+#ifdef Q_OS_UNIX
+// Python's csv module, the reader of many a study's scripts: "utf-8-sig" takes the BOM off.
+const char kPythonReadBack[] = R"(
 import csv, json, sys
 with open(sys.argv[1], encoding="utf-8-sig", newline="") as table:
     print(json.dumps(list(csv.reader(table))))
 )";
 
-QList<QStringList> ReadBack(const QByteArray& csv) {
+QList<QStringList> PythonReadBack(const QByteArray& csv) {
   QTemporaryDir dir;
   QFile out(dir.filePath("table.csv"));
   if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write the table");
@@ -30,13 +70,24 @@ QList<QStringList> ReadBack(const QByteArray& csv) {
   out.close();
   QProcess python;
   python.start(qEnvironmentVariable("ORVALIN_PYTHON", "/usr/bin/python3"),
-               {"-c", kReadBack, out.fileName()});
+               {"-c", kPythonReadBack, out.fileName()});
   if (!python.waitForFinished() || python.exitCode() != 0)
     qFatal("python: %s", python.readAllStandardError().constData());
   QList<QStringList> rows;
   for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
     rows.append(row.toVariant().toStringList());
   }
+  return rows;
+}
+#endif
+
+// The table's rows as a spreadsheet reads them. On Linux Python reads them too, and must agree;
+// a Windows program under Wine cannot wait for a Linux one.
+QList<QStringList> ReadBack(const QByteArray& csv) {
+  const QList<QStringList> rows = ReadCsv(csv);
+#ifdef Q_OS_UNIX
+  if (PythonReadBack(csv) != rows) qFatal("Python reads the table otherwise");
+#endif
   return rows;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a library includes a header of a library above it or beside it: the program is
-# layered model <- platform <- ui/pie, ui/advice, ui/notes <- file, print <- ui/main, dist.
+# layered model <- platform <- ui/pie, ui/advice, ui/notes <- file, print <- document <- ui/main,
+# dist.
 # Usage: include_layering.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -13,8 +14,9 @@ declare -A allowed=(
   [ui/notes]="model platform ui/notes"
   [file]="model platform ui/advice file"
   [print]="model platform ui/pie ui/advice ui/notes print"
-  [ui/main]="model platform ui/pie ui/advice ui/notes file print ui/main"
-  [dist]="model platform ui/pie ui/advice ui/notes file print ui/main dist"
+  [document]="model platform ui/advice file print document"
+  [ui/main]="model platform ui/pie ui/advice ui/notes file print document ui/main"
+  [dist]="model platform ui/pie ui/advice ui/notes file print document ui/main dist"
 )
 
 # The library a project header belongs to: its first folder, or its first two under ui/.

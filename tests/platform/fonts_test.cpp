@@ -40,8 +40,7 @@ void FontsTest::thaiFacesAreScalableAndDrawThai_data() {
   QTest::newRow("a patient's name and code")
       << platform::Face::FormText << "นางสาวสำราญ ใจดี HN 2545-0173";
   QTest::newRow("a chart label") << platform::Face::ChartLabels << "46%";
-  QTest::newRow("the chart's message")
-      << platform::Face::ChartMessage << "ป้อนข้อมูลอีก 6 ค่า";
+  QTest::newRow("the chart's message") << platform::Face::ChartMessage << "ป้อนข้อมูลอีก 6 ค่า";
 }
 
 void FontsTest::thaiFacesAreScalableAndDrawThai() {
@@ -54,13 +53,13 @@ void FontsTest::thaiFacesAreScalableAndDrawThai() {
   QVERIFY2(QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Thai), qPrintable(drawn));
   const QFontMetrics metrics(font);
   for (const char32_t c : text.toUcs4())
-    QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString("%1 lacks U+%2").arg(drawn).arg(
-                                        static_cast<uint>(c), 4, 16, QChar('0'))));
+    QVERIFY2(metrics.inFontUcs4(c),
+             qPrintable(
+                 QString("%1 lacks U+%2").arg(drawn).arg(static_cast<uint>(c), 4, 16, QChar('0'))));
 }
 
 void FontsTest::printedTextIsScalableAndDrawsThai() {
-  const QFont font =
-      platform::PaperFont(platform::Family(platform::Face::PrintText), 60, false);
+  const QFont font = platform::PaperFont(platform::Family(platform::Face::PrintText), 60, false);
   const QString drawn = QFontInfo(font).family();
   QVERIFY2(QFontDatabase::isSmoothlyScalable(drawn), qPrintable(drawn));
   QVERIFY2(QFontDatabase::writingSystems(drawn).contains(QFontDatabase::Thai), qPrintable(drawn));

@@ -136,6 +136,7 @@ class PaperLocale {
 }  // namespace
 
 Q_DECLARE_METATYPE(print::ColourMode)
+Q_DECLARE_METATYPE(std::optional<QPageSize>)
 
 class PdfExportTest : public QObject {
   Q_OBJECT
@@ -147,8 +148,8 @@ class PdfExportTest : public QObject {
   void savesTheChosenDocuments_data();
   void savesTheChosenDocuments();
   void savesWithoutAPrinter();
-  void paperFollowsTheLocale_data();
-  void paperFollowsTheLocale();
+  void paperIsThePrintersElseTheRegions_data();
+  void paperIsThePrintersElseTheRegions();
   void pdfButtonNeedsADocument();
   void cancelReturnsToTheOptions();
   void replacesOnlyAfterConfirmation_data();
@@ -268,29 +269,54 @@ void PdfExportTest::savesTheChosenDocuments() {
 void PdfExportTest::savesWithoutAPrinter() {
   FileDialog::QueueAnswer(folder.filePath("no printer.pdf"));
   RecordingPrinter printer;
-  printer.FailPageSize();
+  printer.FailQuestions();
   QVERIFY(!RunSave(printer).optionsStayedOpen);
   QVERIFY(MessageBox::Recorded().isEmpty());
   QCOMPARE(PdfPageCount(folder.filePath("no printer.pdf")), 3);
 }
 
-void PdfExportTest::paperFollowsTheLocale_data() {
+void PdfExportTest::paperIsThePrintersElseTheRegions_data() {
+  // The default printer's paper, none without a printer (or one that does not answer).
+  QTest::addColumn<std::optional<QPageSize>>("printerPaper");
   QTest::addColumn<QByteArray>("locale");
   QTest::addColumn<QSizeF>("points");
-  QTest::newRow("Thai: A4") << QByteArray("th_TH.UTF-8") << kA4Points;
-  QTest::newRow("United States: Letter") << QByteArray("en_US.UTF-8") << kLetterPoints;
-  QTest::newRow("Canada: Letter") << QByteArray("en_CA.UTF-8") << kLetterPoints;
-  QTest::newRow("Germany: A4") << QByteArray("de_DE.UTF-8") << kA4Points;
+  const std::optional<QPageSize> none;
+  const QPageSize a4(QPageSize::A4);
+  const QPageSize letter(QPageSize::Letter);
+  QTest::newRow("no printer, Thai: A4") << none << QByteArray("th_TH.UTF-8") << kA4Points;
+  QTest::newRow("no printer, United States: Letter")
+      << none << QByteArray("en_US.UTF-8") << kLetterPoints;
+  QTest::newRow("no printer, Canada: Letter") << none << QByteArray("en_CA.UTF-8") << kLetterPoints;
+  QTest::newRow("no printer, Germany: A4") << none << QByteArray("de_DE.UTF-8") << kA4Points;
+  QTest::newRow("A4 printer, United States")
+      << std::optional(a4) << QByteArray("en_US.UTF-8") << kA4Points;
+  QTest::newRow("Letter printer, Thai")
+      << std::optional(letter) << QByteArray("th_TH.UTF-8") << kLetterPoints;
+  QTest::newRow("A5 printer, Thai")
+      << std::optional(QPageSize(QPageSize::A5)) << QByteArray("th_TH.UTF-8") << QSizeF(420, 595);
+  // A sheet of the printer's own, 100 x 150 mm.
+  QTest::newRow("custom sheet, United States")
+      << std::optional(QPageSize(QSizeF(100, 150), QPageSize::Millimeter))
+      << QByteArray("en_US.UTF-8") << QSizeF(283, 425);
+  QTest::newRow("printer without a sheet, Canada")
+      << std::optional(QPageSize()) << QByteArray("en_CA.UTF-8") << kLetterPoints;
 }
 
-void PdfExportTest::paperFollowsTheLocale() {
+void PdfExportTest::paperIsThePrintersElseTheRegions() {
+  QFETCH(std::optional<QPageSize>, printerPaper);
   QFETCH(QByteArray, locale);
   QFETCH(QSizeF, points);
   const PaperLocale paper(locale.constData());
   if (!paper.set) QSKIP("the locale is not installed (Debian: locales-all)");
   FileDialog::QueueAnswer(folder.filePath("paper.pdf"));
   RecordingPrinter printer;
+  if (printerPaper) {
+    printer.SetPaper(*printerPaper);
+  } else {
+    printer.FailQuestions();
+  }
   RunSave(printer, true, false, true);
+  QVERIFY(MessageBox::Recorded().isEmpty());
 
   const QString pdf = folder.filePath("paper.pdf");
   CheckPageSize(pdf, points);
@@ -377,7 +403,7 @@ void PdfExportTest::refusalsLeaveNoFile_data() {
                                   << "ไม่พบไฟล์หรือโฟลเดอร์นี้";
   QTest::newRow("write-protected file") << "protected.pdf"
                                         << "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"
-                                        << "Existing file %1 is not writable";
+                                        << "ไม่มีสิทธิ์เข้าถึง";
   QTest::newRow("write fails midway") << "existing.pdf"
                                       << "เขียนไฟล์ไม่สำเร็จ"
                                       << "File too large";

@@ -20,6 +20,7 @@ class PdfPrinter : public platform::Printer {
   QString FilePath(const QString& documentName) const;
 
   QSize PageSize() override;
+  QPageSize Paper() override { return layout.pageSize(); }
   void BeginDoc(const QString& name) override;
   void NewPage() override;
   void EndDoc() override;

@@ -273,7 +273,7 @@ void PrintCommandTest::noDefaultPrinterFailsOnlyWhenPrinting() {
   TPrintDlg dialog;
   const EventCount shows(&dialog, QEvent::Show);
   RecordingPrinter printer;
-  printer.FailPageSize();
+  printer.FailQuestions();
   // The options open, since saving as PDF needs no printer; OK reports the missing one.
   WhenOpen(dialog, [&dialog] { PressOk(dialog); });
   print::RunPrintCommand(nullptr, Data(), dialog, printer);
@@ -351,7 +351,7 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
   TPrintDlg dialog;
   RecordingPrinter printer;
   const int document = failure.back().digitValue();
-  if (failure == "page size") printer.FailPageSize();
+  if (failure == "page size") printer.FailQuestions();
   if (failure.startsWith("begin")) printer.FailBeginning(document);
   if (failure.startsWith("end")) printer.FailEnding(document);
   if (failure.startsWith("lost")) printer.FailEnding(document, true);
@@ -367,7 +367,7 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand() {
   // No job after the refused one is tried.
   QCOMPARE(attempted, documents);
   // The service was asked under the busy cursor, the box came after it.
-  QVERIFY(printer.PageSizeAskedWhileBusy());
+  QVERIFY(printer.AskedWhileBusy());
   QCOMPARE(MessageBox::Recorded().size(), 1);
   QCOMPARE(MessageBox::Recorded()[0].text, message);
   QCOMPARE(MessageBox::Recorded()[0].icon, QMessageBox::Critical);

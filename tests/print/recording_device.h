@@ -84,6 +84,10 @@ class RecordingDevicePrinter : public platform::Printer {
   RecordingEngine& Engine() { return device.engine; }
 
   QSize PageSize() override { return {device.width(), device.height()}; }
+  // A sheet without margins.
+  QPageSize Paper() override {
+    return QPageSize(QSizeF(device.widthMM(), device.heightMM()), QPageSize::Millimeter);
+  }
   void BeginDoc(const QString&) override;
   void NewPage() override { ++device.engine.page; }
   void EndDoc() override;

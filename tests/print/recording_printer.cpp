@@ -66,10 +66,19 @@ void RecordingPrinter::Record(DrawCall::Kind kind, QRect box, QPoint first, QPoi
   document.calls.append(call);
 }
 
-QSize RecordingPrinter::PageSize() {
-  pageSizeWhileBusy = pageSizeWhileBusy && CursorIsBusy();
+void RecordingPrinter::Ask() {
+  askedWhileBusy = askedWhileBusy && CursorIsBusy();
   if (noPrinter) throw platform::PrintError("No default printer is installed.");
+}
+
+QSize RecordingPrinter::PageSize() {
+  Ask();
   return page;
+}
+
+QPageSize RecordingPrinter::Paper() {
+  Ask();
+  return paper;
 }
 
 void RecordingPrinter::BeginDoc(const QString& name) {

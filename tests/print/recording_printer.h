@@ -59,8 +59,9 @@ struct RecordedDocument {
   QList<DrawCall> OfKind(DrawCall::Kind kind) const;
 };
 
-// A printer and canvas that record what the pages would show. It can fail at a chosen
-// operation (counting every canvas and document operation from 1) or at the page size query.
+// A printer and canvas that record what the pages would show, on A4 unless told otherwise. It
+// can fail at a chosen operation (counting every canvas and document operation from 1) or at
+// the page size and paper questions.
 class RecordingPrinter : public platform::Printer, public platform::PrintCanvas {
  public:
   explicit RecordingPrinter(QSize page = {4800, 6888}) : page(page) {}
@@ -68,7 +69,9 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
   void FailAtOperation(int operation) { failAt = operation; }
   // Another paper from now on, as when the default printer changes.
   void SetPage(QSize size) { page = size; }
-  void FailPageSize() { noPrinter = true; }
+  void SetPaper(const QPageSize& sheet) { paper = sheet; }
+  // The page size and paper questions fail as without a default printer.
+  void FailQuestions() { noPrinter = true; }
   // The `document`th document (from 1) is refused when it begins or when it is handed over;
   // with `answerLost` it was handed over whole but no answer came.
   void FailBeginning(int document) { refuseBeginning = document; }
@@ -77,10 +80,11 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
     loseAnswer = answerLost;
   }
   int Operations() const { return operations; }
-  bool PageSizeAskedWhileBusy() const { return pageSizeWhileBusy; }
+  bool AskedWhileBusy() const { return askedWhileBusy; }
   const QList<RecordedDocument>& Documents() const { return documents; }
 
   QSize PageSize() override;
+  QPageSize Paper() override;
   void BeginDoc(const QString& name) override;
   void NewPage() override;
   void EndDoc() override;
@@ -100,12 +104,15 @@ class RecordingPrinter : public platform::Printer, public platform::PrintCanvas 
 
  private:
   void Count();
+  // Throws when there is no printer to answer.
+  void Ask();
   void Record(DrawCall::Kind kind, QRect box, QPoint first, QPoint second, const QString& text);
   RecordedDocument& Open();
 
   QSize page;
+  QPageSize paper{QPageSize::A4};
   bool noPrinter = false;
-  bool pageSizeWhileBusy = true;
+  bool askedWhileBusy = true;
   std::optional<int> failAt;
   std::optional<int> refuseBeginning;
   std::optional<int> refuseEnding;

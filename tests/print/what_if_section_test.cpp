@@ -157,8 +157,10 @@ void WhatIfSectionTest::savedAdvicePage() {
   advice::TAdvice dialog;
   std::array<QString, model::kFactorCount> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = QString(QChar::fromLatin1(rows[i]));
-  QCOMPARE(advice::BuildAdviceText(fields, whatIfs ? whatIfs->chance : 50, sets, dialog.Memo()),
+  QStringList adviceText;
+  QCOMPARE(advice::BuildAdviceText(fields, whatIfs ? whatIfs->chance : 50, sets, adviceText),
            std::nullopt);
+  dialog.SetAdviceText(adviceText);
   dialog.SetWhatIfLines(advice::WhatIfLines(whatIfs));
 
   print::PrintData data;
@@ -166,7 +168,8 @@ void WhatIfSectionTest::savedAdvicePage() {
   data.WhatIfLines = dialog.WhatIfLines();
   const QString pdf = QDir(folder.path()).filePath(QString("%1.pdf").arg(QTest::currentDataTag()));
   FileDialog::QueueAnswer(pdf);
-  QVERIFY(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite}));
+  QVERIFY(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite},
+                           QPageSize(QPageSize::A4)));
 
   QCOMPARE(PdfPageCount(pdf), pages);
   // A page of its own opens with the continued heading.

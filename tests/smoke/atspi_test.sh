@@ -27,6 +27,7 @@ if [ -z "${ATSPI_INSIDE_SESSION:-}" ]; then
   exit "$status"
 fi
 
-# Qt otherwise waits for a desktop setting that says a screen reader is running.
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Qt otherwise waits for a desktop setting that says a screen reader is running. The recovery
+# copy goes to the run's own folder.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_STATE_HOME=$XDG_RUNTIME_DIR/state
 exec /usr/bin/python3 "$here/atspi_tree.py" "$program"

@@ -25,7 +25,8 @@ wm=$!
 trap 'kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 
-export QT_QPA_PLATFORM=xcb
+# The recovery copy of what is typed goes to a state folder of the test's own.
+export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
@@ -156,12 +157,19 @@ sleep 0.5
 size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 [ "$size" = "862x572" ] || fail "the shrunk window is $size, not the least size 862x572"
 
-# Exit from the toolbar's first button, which the smallest window still shows.
+# Exit from the toolbar's first button, which the smallest window still shows. It asks whether
+# to save what was typed; the button after "บันทึก" is "ไม่บันทึก".
 click $((7 + 16)) $((5 + 16))
+question=$(shown_window "^Orvalin$")
+[ -n "$question" ] || fail "Exit did not ask whether to save the typed assessment"
+xdotool windowfocus --sync "$question"
+sleep 0.3
+xdotool key Tab Return
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.2
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end on Exit"
 wait "$pid" || fail "the program ended with exit code $?"
+ls "$work/state/Orvalin/"*.orvalin >/dev/null 2>&1 && fail "the recovery copy stayed after Exit"
 echo "smoke test passed: $after green pixels with a result, none before, $fixed after row 4 rose"

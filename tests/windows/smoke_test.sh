@@ -291,13 +291,21 @@ print_result_page() {
 }
 [ -z "$printing" ] || print_result_page
 
-# Exit from the toolbar's first button.
+# Exit from the toolbar's first button. With "asks", Exit first asks whether to save what was
+# typed, and the button after "บันทึก" is "ไม่บันทึก".
 exit_program() {
   click "$window" $((7 + 16)) $((5 + 16))
+  if [ "${1:-}" = asks ]; then
+    question=$(within 10 xdotool search --onlyvisible --name "^Orvalin$" | sed -n 1p)
+    [ -n "$question" ] || fail "Exit did not ask whether to save the typed assessment"
+    xdotool windowactivate --sync "$question"
+    sleep 0.5
+    xdotool key Tab Return
+  fi
   within 10 bash -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end on Exit"
   pid=""
 }
-exit_program
+exit_program asks
 
 # An assessment of the same entries, saved where a clinic might keep it, opened as Explorer
 # opens a double-clicked file: through the registered file type, with the path (Thai, with a

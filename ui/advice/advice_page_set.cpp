@@ -1,7 +1,6 @@
 #include "ui/advice/advice_page_set.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 
 #include <cassert>
 #include <string>
@@ -67,18 +66,15 @@ QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
   return result;
 }
 
-void AdvicePageSet::Advice(const FactorScores& scores, QPlainTextEdit& target) const {
-  QStringList text;
+void AdvicePageSet::Advice(const FactorScores& scores, QStringList& target) const {
   for (const std::string& key : SelectAdvicePages(pageSet_, scores)) {
     const AdvicePage* page = Page(QString::fromStdString(key));
     // The rules ask only for pages their set has; the advice tests try every choice.
     assert(page != nullptr && "advice page in its set");
     if (page == nullptr) continue;
-    text += page->lines;
-    if (page->key != kClosingKey) text.append(kSeparator);
+    target += page->lines;
+    if (page->key != kClosingKey) target.append(kSeparator);
   }
-  // One append of all lines: the memo gains them as its lines, empty ones included.
-  target.appendPlainText(text.join(u'\n'));
 }
 
 }  // namespace advice

@@ -8,8 +8,6 @@
 
 #include "ui/advice/advice_selection.h"
 
-class QPlainTextEdit;
-
 namespace advice {
 
 // One page of the advice catalogue: its key ("4.2") and its lines, blanks kept.
@@ -37,7 +35,7 @@ class AdvicePageSet {
 
   // Appends the lines of the pages the scores select to the target's lines, each page but
   // "9.1" followed by a separator line " ".
-  void Advice(const FactorScores& scores, QPlainTextEdit& target) const;
+  void Advice(const FactorScores& scores, QStringList& target) const;
 
   // Reads catalogue text of the form described above.
   static QList<AdvicePage> Parse(const QString& text);

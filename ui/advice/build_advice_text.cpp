@@ -1,7 +1,5 @@
 #include "ui/advice/build_advice_text.h"
 
-#include <QPlainTextEdit>
-
 #include <algorithm>
 #include <optional>
 
@@ -32,7 +30,7 @@ std::optional<std::int16_t> FieldScore(const QString& text) {
 
 std::optional<QString> BuildAdviceText(const std::array<QString, model::kFactorCount>& fieldTexts,
                                        double chance, const AdvicePageSets& sets,
-                                       QPlainTextEdit& memoAdvice) {
+                                       QStringList& adviceText) {
   FactorScores scores{};
   for (std::size_t row = 0; row < fieldTexts.size(); ++row) {
     const std::optional<std::int16_t> score = FieldScore(fieldTexts[row]);
@@ -40,10 +38,8 @@ std::optional<QString> BuildAdviceText(const std::array<QString, model::kFactorC
     scores[row] = *score;
   }
 
-  memoAdvice.clear();
-  sets[PageSetForChance(chance)]->Advice(scores, memoAdvice);
-  // The reader starts at the heading, not where the last append left the view.
-  memoAdvice.moveCursor(QTextCursor::Start);
+  adviceText.clear();
+  sets[PageSetForChance(chance)]->Advice(scores, adviceText);
   return std::nullopt;
 }
 

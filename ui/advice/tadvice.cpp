@@ -55,6 +55,14 @@ TAdvice::TAdvice(QWidget* parent)
   SetWhatIfLines({});
 }
 
+void TAdvice::SetAdviceText(const QStringList& lines) {
+  MemoAdvice->clear();
+  // One append of all lines: the memo gains them as its lines, empty ones included.
+  MemoAdvice->appendPlainText(lines.join(u'\n'));
+  // The reader starts at the heading, not where the append left the view.
+  MemoAdvice->moveCursor(QTextCursor::Start);
+}
+
 void TAdvice::SetWhatIfLines(const QStringList& lines) {
   whatIfLines_ = lines;
   // One label a line, so that a screen reader can also step through them one by one.

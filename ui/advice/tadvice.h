@@ -9,9 +9,8 @@ class QPlainTextEdit;
 
 namespace advice {
 
-// The interpretation dialog. Its memo MemoAdvice is the one place that holds the advice
-// text: BuildAdviceText fills it, the dialog shows it and printing reads it. Beside it, while
-// there is a result, stands what would help most, which printing reads here too.
+// The interpretation dialog: its memo MemoAdvice shows the advice text and, beside it while
+// there is a result, what would help most.
 class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
@@ -19,6 +18,8 @@ class TAdvice : public platform::FixedDialog {
   explicit TAdvice(QWidget* parent = nullptr);
 
   QPlainTextEdit& Memo() const { return *MemoAdvice; }
+  // Shows the advice text's lines in the memo, from the heading on.
+  void SetAdviceText(const QStringList& lines);
 
   // The what-if section's lines; none removes the section and gives the dialog its own size.
   void SetWhatIfLines(const QStringList& lines);

@@ -1,6 +1,5 @@
 // The main window's assessment file commands: open, save, compare with an earlier visit and
 // export a research table.
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -8,19 +7,15 @@
 #include <QShortcut>
 
 #include "file/assessment_file.h"
+#include "file/file_stamp.h"
 #include "file/research_table.h"
-#include "model/assessment.h"
-#include "model/sectors.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/saved_file.h"
 #include "print/busy_cursor.h"
 #include "ui/main/export_dlg.h"
 #include "ui/main/form1.h"
-#include "ui/main/mask_edit.h"
-#include "ui/notes/patient_ident.h"
 #include "ui/pie/earlier_visit.h"
-#include "ui/pie/pie_flytt.h"
 
 namespace {
 
@@ -42,90 +37,43 @@ QString Native(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
-// The date an earlier visit is shown with: the date the examiner noted, else the day it was
-// saved.
-QString VisitDate(const file::SavedAssessment& visit) {
-  const QString noted = visit.Entries.Note.ExamDate.trimmed();
-  return noted.isEmpty() ? visit.Saved.toString(QStringLiteral("yyyy-MM-dd")) : noted;
-}
-
-// Which identifying fields of an earlier visit differ from the current note's, where both
-// are filled in.
-QStringList Mismatches(const model::PatientNote& earlier, const model::PatientNote& current) {
-  QStringList fields;
-  const auto differs = [](const QString& a, const QString& b) {
-    return !a.trimmed().isEmpty() && !b.trimmed().isEmpty() && a.trimmed() != b.trimmed();
-  };
-  if (differs(earlier.GivenName, current.GivenName) || differs(earlier.Surname, current.Surname))
-    fields << QStringLiteral("ชื่อ-นามสกุล");
-  if (differs(earlier.IdCode, current.IdCode)) fields << QStringLiteral("รหัสประจำตัว");
-  return fields;
-}
-
 }  // namespace
 
 void TForm1::CreateFileShortcuts() {
   auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-  connect(open, &QShortcut::activated, this, &TForm1::SpeedButton9Click);
+  connect(open, &QShortcut::activated, this, &TForm1::OpenClick);
   auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-  connect(save, &QShortcut::activated, this, &TForm1::SpeedButton10Click);
+  connect(save, &QShortcut::activated, this, &TForm1::SaveClick);
   auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
-  connect(saveAs, &QShortcut::activated, this, &TForm1::SpeedButton11Click);
-}
-
-file::Assessment TForm1::Entries() const {
-  file::Assessment entries;
-  entries.FactorTexts = FactorTexts();
-  entries.CountryArea = model::GetCountryArea();
-  entries.RiskGroup = model::GetRiskGroup();
-  entries.Note = note_;
-  return entries;
-}
-
-void TForm1::SetSetting(QComboBox* box, std::uint8_t index) {
-  if (index == 0) {
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-  } else {
-    box->setCurrentIndex(index - 1);
-  }
-}
-
-// The note first, then the factor fields, each change checked and recomputed as if typed, and
-// last the settings, whose recompute reads row 1 after it holds the file's text.
-void TForm1::LoadEntries(const file::Assessment& entries) {
-  note_ = entries.Note;
-  ShowNoteLabels(noteLabels_, note_);
-  windows_.PatientIdent().ResetPageIndicator();
-  for (int i = 0; i < kRows; ++i) maskEdits_[i]->SetText(entries.FactorTexts[i]);
-  SetSetting(ComboBox2, entries.CountryArea);
-  ComboBox2Change();
-  SetSetting(ComboBox1, entries.RiskGroup);
-  ComboBox1Change();
+  connect(saveAs, &QShortcut::activated, this, &TForm1::SaveAsClick);
 }
 
 bool TForm1::OpenFile(const QString& path) {
-  const file::ReadOutcome read = file::ReadAssessmentFile(path);
-  if (!read.File) {
-    platform::MessageBox::Error(
-        this, QStringLiteral("เปิดไฟล์การประเมินไม่ได้: %1\n%2").arg(read.Problem, Native(path)));
+  if (const std::optional<QString> problem = document_.Open(path)) {
+    platform::MessageBox::Error(this, *problem);
     return false;
   }
-  LoadEntries(read.File->Entries);
-  filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = Entries();
   RememberFolder(path);
-  ShowFileInTitle();
   return true;
 }
 
-// Asks before changes to an assessment that came from a file or was saved would be lost; an
-// assessment never saved goes without a question. False when the user keeps it.
+void TForm1::OpenAfterAsking(const QString& path) {
+  if (MayReplaceAssessment()) OpenFile(path);
+}
+
+void TForm1::BringBack(const file::Assessment& entries) {
+  document_.BringBack(entries);
+}
+
+// Asks before entries not saved would be lost; an untouched or saved assessment goes without
+// a question. False when the user keeps it.
 bool TForm1::MayReplaceAssessment() {
-  if (!savedEntries_ || *savedEntries_ == Entries()) return true;
-  switch (platform::MessageBox::AskToSave(
-      this,
-      QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่").arg(QFileInfo(filePath_).fileName()))) {
+  if (!document_.HoldsUnsavedEntries()) return true;
+  const QString question = document_.FilePath().isEmpty()
+                               ? QStringLiteral("บันทึกการประเมินนี้ก่อนหรือไม่")
+                               : QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
+                                     .arg(QFileInfo(document_.FilePath()).fileName());
+  switch (platform::MessageBox::AskToSave(this, question)) {
     case platform::MessageBox::SaveAnswer::Save:
       return Save();
     case platform::MessageBox::SaveAnswer::Discard:
@@ -136,87 +84,81 @@ bool TForm1::MayReplaceAssessment() {
   return false;
 }
 
-void TForm1::SpeedButton9Click() {
+void TForm1::OpenClick() {
   if (!MayReplaceAssessment()) return;
   const QString path = platform::FileDialog::OpenFileName(this, QStringLiteral("เปิดการประเมิน"),
                                                           FolderToOpen(), kFilter);
   if (!path.isEmpty()) OpenFile(path);
 }
 
-void TForm1::SpeedButton10Click() {
+void TForm1::SaveClick() {
   Save();
 }
 
-void TForm1::SpeedButton11Click() {
+void TForm1::SaveAsClick() {
   SaveAs();
 }
 
 bool TForm1::Save() {
-  return filePath_.isEmpty() ? SaveAs() : SaveTo(filePath_);
+  return document_.FilePath().isEmpty() ? SaveAs() : SaveTo(document_.FilePath());
 }
 
 bool TForm1::SaveAs() {
   if (ReportsRefusedField(true)) return false;
-  const QString suggested = filePath_.isEmpty()
-                                ? QDir(platform::StartFolder(lastFolder))
-                                      .filePath(platform::SuggestedFileName(note_, kSuffix))
-                                : filePath_;
+  const QString suggested =
+      document_.FilePath().isEmpty()
+          ? QDir(platform::StartFolder(lastFolder))
+                .filePath(platform::SuggestedFileName(document_.Note(), kSuffix))
+          : document_.FilePath();
   const QString path = platform::FileDialog::SaveFileName(this, QStringLiteral("บันทึกการประเมิน"),
                                                           suggested, kFilter, kSuffix);
   return !path.isEmpty() && SaveTo(path);
 }
 
+// Asks before a save replaces what someone else wrote into the assessment's own file since it
+// was opened or saved here: another window, program or computer on a shared folder.
+bool TForm1::MayOverwrite(const QString& path) {
+  const std::optional<QDateTime> changed = document_.ChangedElsewhere(path);
+  if (!changed) return true;
+  return platform::MessageBox::Ask(
+      this, QStringLiteral("ไฟล์ถูกเปลี่ยนแปลง"),
+      QStringLiteral("%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น "
+                     "หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้\n"
+                     "บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป "
+                     "ถ้าไม่ ใช้ \"บันทึกเป็น…\" เพื่อบันทึกเป็นไฟล์อื่นได้")
+          .arg(QFileInfo(path).fileName(), file::WhenText(*changed)));
+}
+
 bool TForm1::SaveTo(const QString& path) {
-  if (ReportsRefusedField(true)) return false;
-  const file::Assessment entries = Entries();
-  const QByteArray bytes = file::WriteAssessment(entries, QDateTime::currentDateTime());
-  const std::optional<QString> failure = platform::SaveWhole(
-      path, QStringLiteral("บันทึกการประเมินไม่สำเร็จ"),
-      [&bytes](QIODevice& out) -> std::optional<platform::WriteFailure> {
-        if (out.write(bytes) == bytes.size()) return std::nullopt;
-        return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-      });
-  if (failure) {
+  if (ReportsRefusedField(true) || !MayOverwrite(path)) return false;
+  if (const std::optional<QString> failure = document_.SaveTo(path)) {
     platform::MessageBox::Error(this, *failure);
     return false;
   }
-  filePath_ = QFileInfo(path).absoluteFilePath();
-  savedEntries_ = entries;
   RememberFolder(path);
-  ShowFileInTitle();
   return true;
 }
 
-void TForm1::SpeedButton12Click() {
+void TForm1::CompareClick() {
   const QString path = platform::FileDialog::OpenFileName(
       this, QStringLiteral("เปรียบเทียบกับการตรวจครั้งก่อน"), FolderToOpen(), kFilter);
   if (path.isEmpty()) return;
-  const file::ReadOutcome read = file::ReadAssessmentFile(path);
-  if (!read.File) {
-    platform::MessageBox::Error(
-        this, QStringLiteral("เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1\n%2").arg(read.Problem, Native(path)));
-    return;
-  }
-  const std::optional<file::Percentages> result = file::ShownResult(read.File->Entries);
-  if (!result) {
-    platform::MessageBox::Error(this,
-                                QStringLiteral("ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า "
-                                               "หรือไม่ได้เลือกค่าที่ตั้ง\n%1")
-                                    .arg(Native(path)));
+  const document::EarlierReading reading = document_.ReadEarlierVisit(path);
+  if (!reading.visit) {
+    platform::MessageBox::Error(this, reading.problem);
     return;
   }
   RememberFolder(path);
-  const QStringList mismatches = Mismatches(read.File->Entries.Note, note_);
-  if (!mismatches.isEmpty()) {
+  if (!reading.mismatches.isEmpty()) {
     platform::MessageBox::Warning(this,
                                   QStringLiteral("%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้\n"
                                                  "โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
-                                      .arg(mismatches.join(QStringLiteral(" และ "))));
+                                      .arg(reading.mismatches.join(QStringLiteral(" และ "))));
   }
-  ShowComparison({VisitDate(*read.File), *result});
+  document_.Compare(*reading.visit);
 }
 
-void TForm1::SpeedButton13Click() {
+void TForm1::ExportClick() {
   TExportDlg dialog(this);
   const int source = dialog.exec();
   if (source == QDialog::Rejected) return;
@@ -249,12 +191,8 @@ void TForm1::SpeedButton13Click() {
   {
     const print::BusyCursor busy;
     table = file::MakeResearchTable(paths, dialog.Identifying(), studyKey);
-    failure = platform::SaveWhole(
-        target, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
-        [&table](QIODevice& out) -> std::optional<platform::WriteFailure> {
-          if (out.write(table.Csv) == table.Csv.size()) return std::nullopt;
-          return platform::WriteFailure{QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), out.errorString()};
-        });
+    failure = platform::SaveWhole(target, table.Csv, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
+                                  platform::Readers::AsUmaskLets);
   }
   if (failure) {
     platform::MessageBox::Error(this, *failure);
@@ -276,24 +214,28 @@ void TForm1::SpeedButton13Click() {
 
 // The earlier visit's panel docks between the result area and the factor column; the window
 // grows by its width, so nothing in the result area moves.
-void TForm1::ShowComparison(const print::EarlierVisit& earlier) {
-  const bool wasShown = earlier_.has_value();
-  earlier_ = earlier;
-  EarlierVisit->ShowVisit(earlier.Date, earlier.Percentages);
+void TForm1::ShowComparison() {
+  const std::optional<print::EarlierVisit>& earlier = document_.Earlier();
+  const bool wasShown = !EarlierVisit->isHidden();
+  if (!earlier) {
+    if (!wasShown) return;
+    EarlierVisit->hide();
+    resize(width() - EarlierVisit->width(), height());
+    DockPanels();
+    return;
+  }
+  EarlierVisit->ShowVisit(earlier->Date, earlier->Percentages);
+  // The changes first: the panel takes the width they need.
+  EarlierVisit->SetCurrent(document_.ShowsResult() ? std::optional(document_.Percentages())
+                                                   : std::nullopt);
   if (!wasShown) {
     EarlierVisit->adjustSize();
     EarlierVisit->show();
     resize(width() + EarlierVisit->width(), height());
   }
   DockPanels();
-  EarlierVisit->SetCurrent(PieFlytt1->isHidden() ? std::nullopt
-                                                 : std::optional(model::SectorPercentages()));
 }
 
 void TForm1::CloseComparison() {
-  if (!earlier_) return;
-  earlier_.reset();
-  EarlierVisit->hide();
-  resize(width() - EarlierVisit->width(), height());
-  DockPanels();
+  document_.CloseComparison();
 }

@@ -11,10 +11,8 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "model/assessment.h"
 #include "model/factors.h"
 #include "model/sectors.h"
-#include "model/what_if.h"
 #include "platform/accessibility.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
@@ -23,10 +21,9 @@
 #include "platform/rounding.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
-#include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
-#include "ui/advice/what_if_text.h"
 #include "ui/main/about_box.h"
+#include "ui/main/factor_field_accessible.h"
 #include "ui/main/help_box.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program_picture.h"
@@ -43,10 +40,6 @@ namespace {
 
 const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
 const QString kBlank = QLatin1StringView(model::kNotEnteredText);
-// The clinical judgement a new assessment starts with.
-const QString kPresetClinicalJudgement = QStringLiteral("1");
-const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
-const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
 const QString kStepsOnly = QStringLiteral("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
@@ -119,12 +112,6 @@ constexpr int kRangeLeft = 219;
 constexpr QSize kEditSize(28, 37);
 constexpr QSize kSpinSize(25, 37);
 
-const QStringList& SettingItems() {
-  static const QStringList items{QStringLiteral(" ค่ามาตรฐาน"), QStringLiteral(" ความเสี่ยงต่ำ"),
-                                 QStringLiteral(" ความเสี่ยงสูง")};
-  return items;
-}
-
 struct ToolbarButton {
   const char* name;
   int x;
@@ -142,12 +129,12 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
     {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
-    {"SpeedButton9", 224, "เปิด", ToolbarCommand::Open, &TForm1::SpeedButton9Click},
-    {"SpeedButton10", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SpeedButton10Click},
-    {"SpeedButton11", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SpeedButton11Click},
-    {"SpeedButton12", 317, "เปรียบเทียบกับการตรวจครั้งก่อน…", ToolbarCommand::Compare,
-     &TForm1::SpeedButton12Click},
-    {"SpeedButton13", 348, "ส่งออกเป็นตาราง…", ToolbarCommand::Export, &TForm1::SpeedButton13Click},
+    {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick},
+    {"SaveButton", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SaveClick},
+    {"SaveAsButton", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SaveAsClick},
+    {"CompareButton", 317, "เปรียบเทียบกับการตรวจครั้งก่อน…", ToolbarCommand::Compare,
+     &TForm1::CompareClick},
+    {"ExportButton", 348, "ส่งออกเป็นตาราง…", ToolbarCommand::Export, &TForm1::ExportClick},
 };
 
 // A setting box with its caption on the setting panel.
@@ -163,7 +150,7 @@ struct Setting {
 };
 constexpr Setting kCountryAreaSetting{
     .box = "ComboBox2",
-    .label = "Label21",
+    .label = "CountryAreaCaption",
     .left = 144,
     .labelLeft = 6,
     .width = 132,
@@ -174,7 +161,7 @@ constexpr Setting kCountryAreaSetting{
     .change = &TForm1::ComboBox2Change};
 constexpr Setting kRiskGroupSetting{
     .box = "ComboBox1",
-    .label = "Label22",
+    .label = "RiskGroupCaption",
     .left = 318,
     .labelLeft = 280,
     .width = 150,
@@ -201,19 +188,10 @@ QFont CaptionFont() {
   return ControlFont(15);
 }
 
-// The digits the factor fields accept as numbers are ASCII digits only.
+// The digits a spin step reads are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
   if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
   return text[0].unicode() - u'0';
-}
-
-// The message that refuses a field's text, or nothing when the text is accepted.
-std::optional<QString> Refusal(const QString& text, int maximum) {
-  if (text == kBlank) return std::nullopt;
-  const std::optional<int> value = FieldNumber(text);
-  if (!value) return kNotANumber;
-  if (*value < 0 || *value > maximum) return kOutOfRange;
-  return std::nullopt;
 }
 
 // The selected item's position, or -1 while the box shows a text that is not its selected item.
@@ -255,7 +233,7 @@ QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
   box->setFont(ControlFont(16));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->addItems(SettingItems());
+  box->addItems(document::SettingItems());
   box->setGeometry(setting.left, 6, setting.width, 28);
   label->setBuddy(box);
   box->setAccessibleName(caption);
@@ -269,7 +247,18 @@ QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
 
 void ShowFirstItemUnselected(QComboBox* box) {
   box->setCurrentIndex(-1);
-  box->setEditText(SettingItems().front());
+  box->setEditText(document::SettingItems().front());
+}
+
+// Only a box that shows something else is set, so that a screen reader hears only that.
+void ShowSetting(QComboBox* box, std::uint8_t index) {
+  if (index == 0) {
+    if (box->currentIndex() == -1 && box->currentText().isEmpty()) return;
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+  } else if (ItemPosition(box) != index - 1) {
+    box->setCurrentIndex(index - 1);
+  }
 }
 
 }  // namespace
@@ -286,6 +275,7 @@ struct TForm1::ChartRule {
 TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
     : windows_(windows), display_(display) {
   platform::InstallAccessibleRoles();
+  InstallFactorFieldAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kTitle);
   setWindowIcon(ProgramIcon());
@@ -299,6 +289,7 @@ TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
   DockPanels();
   setMinimumSize(MinimumClientSize());
   FormCreate();
+  connect(&document_, &document::AssessmentDocument::Changed, this, &TForm1::Redraw);
   // An examiner starts with the first factor, not with a setting box.
   maskEdits_[0]->setFocus();
 }
@@ -386,7 +377,8 @@ void TForm1::CreateFactorRow(int i) {
   edit->setFont(ControlFont(24));
   edit->setAlignment(Qt::AlignCenter);
   edit->SetMaximum(Maximum(i));
-  if (i == model::ClinicalJudgement) edit->SetText(kPresetClinicalJudgement);
+  connect(edit, &TMaskEdit::ScoreChanged, edit, [edit] { NotifyFactorFieldChanged(*edit); });
+  edit->SetText(document_.FactorTexts()[i]);
   maskEdits_[i] = edit;
 
   auto* spin = new TSpinButton(Panel2);
@@ -402,7 +394,11 @@ void TForm1::CreateFactorRow(int i) {
 
   const auto factor = static_cast<model::Factor>(i);
   const auto recompute = [this, factor] { Recompute(factor); };
-  connect(edit, &QLineEdit::textChanged, this, recompute);
+  // The document holds what the field shows once it redrew the field itself; any other change
+  // of the text is the user's.
+  connect(edit, &QLineEdit::textChanged, this, [this, edit, factor, recompute] {
+    if (edit->Text() != document_.FactorTexts()[factor]) recompute();
+  });
   connect(edit, &TMaskEdit::Exit, this, recompute);
   const auto up = [this, edit, i] { SpinUp(edit, Maximum(i)); };
   const auto down = [this, edit] { SpinDown(edit); };
@@ -413,10 +409,7 @@ void TForm1::CreateFactorRow(int i) {
   // The keyboard's way to what the mouse finds on the range label.
   connect(edit, &TMaskEdit::HelpKey, this,
           [edit, range] { platform::ShowHintBelow(edit, platform::Hint(range)); });
-  connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] {
-    platform::MessageBox::Stop(this, kStepsOnly);
-    edit->setFocus();
-  });
+  connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] { Refuse(edit, kStepsOnly); });
 }
 
 void TForm1::CreateResultArea() {
@@ -469,15 +462,12 @@ void TForm1::OrderTabStops() {
   follow(ComboBox1);
 }
 
-// The start state, set once every control exists, so that the preset clinical judgement reaches
-// the model through its field's own check.
+// The start state, shown once every control exists; the document has entered the preset
+// clinical judgement.
 void TForm1::FormCreate() {
-  model::SetCountryArea(1);
-  model::SetRiskGroup(1);
-  note_ = model::PatientNote();
   ShowFirstItemUnselected(ComboBox1);
   ShowFirstItemUnselected(ComboBox2);
-  Recompute(model::ClinicalJudgement);
+  PaintPie(document_.MissingCount());
   CreationLayout();
   platform::InstallHints(*qApp);
 }
@@ -538,10 +528,11 @@ void TForm1::DockPanels() {
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
   Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
   Panel2->setGeometry(w - panel2Width_, kToolbarHeight, panel2Width_, below);
-  const int earlierWidth = earlier_ ? EarlierVisit->width() : 0;
+  const bool comparing = !EarlierVisit->isHidden();
+  const int earlierWidth = comparing ? EarlierVisit->width() : 0;
   const int resultWidth = std::max(0, w - panel2Width_ - earlierWidth);
   Panel4->setGeometry(0, kToolbarHeight, resultWidth, below);
-  if (earlier_) EarlierVisit->setGeometry(resultWidth, kToolbarHeight, earlierWidth, below);
+  if (comparing) EarlierVisit->setGeometry(resultWidth, kToolbarHeight, earlierWidth, below);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -550,6 +541,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   QWidget::closeEvent(event);
+  emit Closed();
   // Closing the main window ends the program, even while the splash window still shows.
   QCoreApplication::quit();
 }
@@ -575,8 +567,8 @@ int TForm1::ScreenWidth() const {
 void TForm1::PaintPie(std::uint8_t missingCount) {
   const bool factorsEnough = model::HasResult(missingCount);
   const bool shown =
-      model::ShowsResult(missingCount, model::GetCountryArea(), model::GetRiskGroup());
-  if (shown) PieFlytt1->SetData(pie::ResultChartLines());
+      model::ShowsResult(missingCount, document_.CountryArea(), document_.RiskGroup());
+  if (shown) PieFlytt1->SetData(pie::ResultChartLines(document_.Percentages()));
   PieFlytt1->setVisible(shown);
   Panel7->setVisible(!shown);
   SpeedButton7->setEnabled(shown);
@@ -584,20 +576,22 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   const QString settingMessage = factorsEnough && !shown ? MissingSettingMessage() : QString();
   pie::ShowPlaceholderReason(*Panel7, settingMessage);
   AnnounceResult(shown, missingCount, settingMessage);
-  EarlierVisit->SetCurrent(shown ? std::optional(model::SectorPercentages()) : std::nullopt);
+  // A hidden panel is brought up to date when it shows.
+  if (document_.Earlier())
+    EarlierVisit->SetCurrent(shown ? std::optional(document_.Percentages()) : std::nullopt);
   ShowFileInTitle();
 }
 
 // Which setting box to choose an item in, when its text is none of its items.
 QString TForm1::MissingSettingMessage() const {
-  const QComboBox* box = model::GetCountryArea() == 0 ? ComboBox2 : ComboBox1;
+  const QComboBox* box = document_.CountryArea() == 0 ? ComboBox2 : ComboBox1;
   return QStringLiteral("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
 }
 
 // A screen reader hears once that a result appeared, changed or went, and why it went; a
 // recompute that leaves the result as it was says nothing.
 void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage) {
-  const QString result = shown ? pie::ResultAnnouncement() : QString();
+  const QString result = shown ? pie::ResultAnnouncement(document_.Percentages()) : QString();
   if (result == announcedResult_) return;
   announcedResult_ = result;
   if (shown) {
@@ -612,26 +606,72 @@ void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString
 }
 
 void TForm1::ShowFileInTitle() {
-  if (filePath_.isEmpty()) {
+  if (document_.FilePath().isEmpty()) {
     setWindowTitle(kTitle);
     setWindowModified(false);
     return;
   }
   // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled.
-  QString name = QFileInfo(filePath_).fileName();
+  QString name = QFileInfo(document_.FilePath()).fileName();
   name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(name + QStringLiteral("[*] -") + kTitle);
-  setWindowModified(savedEntries_ && *savedEntries_ != Entries());
+  setWindowModified(document_.IsModified());
 }
 
-void TForm1::Recompute(TMaskEdit* edit, int maximum, std::uint8_t row) {
-  const QString text = edit->Text();
-  if (const std::optional<QString> refusal = Refusal(text, maximum)) {
-    platform::MessageBox::Stop(this, *refusal);
-    edit->setFocus();
-    return;
+// Every action on the document ends here once. New and Open tell a screen reader where the
+// assessment now stands even when the result reads as it did.
+void TForm1::Redraw(document::AssessmentDocument::Change change) {
+  using Change = document::AssessmentDocument::Change;
+  switch (change) {
+    case Change::Factor:
+    case Change::Setting:
+      break;
+    case Change::New:
+      ShowComparison();
+      ShowEmptyNoteLabels(noteLabels_);
+      ShowEntries();
+      ShowFirstItemUnselected(ComboBox1);
+      windows_.PatientIdent().ResetPageIndicator();
+      announcedResult_.reset();
+      break;
+    case Change::Open:
+      ShowComparison();
+      ShowNoteLabels(noteLabels_, document_.Note());
+      windows_.PatientIdent().ResetPageIndicator();
+      ShowEntries();
+      ShowSetting(ComboBox2, document_.CountryArea());
+      ShowSetting(ComboBox1, document_.RiskGroup());
+      announcedResult_.reset();
+      break;
+    case Change::Comparison:
+      ShowComparison();
+      return;
+    case Change::Note:
+    case Change::Saved:
+      ShowFileInTitle();
+      return;
   }
-  PaintPie(model::EnterFactor(row, text.toStdString()));
+  PaintPie(document_.MissingCount());
+}
+
+// Only what changed, so that a screen reader hears only that.
+void TForm1::ShowEntries() {
+  for (int i = 0; i < kRows; ++i) {
+    if (maskEdits_[i]->Text() != document_.FactorTexts()[i])
+      maskEdits_[i]->ShowText(document_.FactorTexts()[i]);
+  }
+}
+
+void TForm1::Refuse(TMaskEdit* edit, const QString& message) {
+  platform::MessageBox::Stop(this, message);
+  edit->setFocus();
+}
+
+// The row's range is the document's, from the factor table.
+void TForm1::Recompute(TMaskEdit* edit, int, std::uint8_t row) {
+  const auto factor = static_cast<model::Factor>(row - 1);
+  if (const std::optional<QString> refusal = document_.SetFactorText(factor, edit->Text()))
+    Refuse(edit, *refusal);
 }
 
 void TForm1::Recompute(model::Factor factor) {
@@ -664,19 +704,15 @@ void TForm1::SpinDown(TMaskEdit* edit) {
 }
 
 void TForm1::ComboBox2Change() {
-  model::SetCountryArea(static_cast<std::uint8_t>(ItemPosition(ComboBox2) + 1));
-  Recompute(model::CariesExperience);
+  if (const std::optional<QString> refusal =
+          document_.SetCountryArea(static_cast<std::uint8_t>(ItemPosition(ComboBox2) + 1)))
+    Refuse(maskEdits_[model::CariesExperience], *refusal);
 }
 
 void TForm1::ComboBox1Change() {
-  model::SetRiskGroup(static_cast<std::uint8_t>(ItemPosition(ComboBox1) + 1));
-  Recompute(model::CariesExperience);
-}
-
-std::array<QString, TForm1::kRows> TForm1::FactorTexts() const {
-  std::array<QString, kRows> texts;
-  for (int i = 0; i < kRows; ++i) texts[i] = maskEdits_[i]->Text();
-  return texts;
+  if (const std::optional<QString> refusal =
+          document_.SetRiskGroup(static_cast<std::uint8_t>(ItemPosition(ComboBox1) + 1)))
+    Refuse(maskEdits_[model::CariesExperience], *refusal);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -684,19 +720,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-  if (!MayReplaceAssessment()) return;
-  CloseComparison();
-  filePath_.clear();
-  savedEntries_.reset();
-  ShowEmptyNoteLabels(noteLabels_);
-  note_ = model::PatientNote();
-  for (int i = 0; i < kRows; ++i) {
-    maskEdits_[i]->SetText(i == model::ClinicalJudgement ? kPresetClinicalJudgement : kBlank);
-  }
-  ShowFirstItemUnselected(ComboBox1);
-  model::SetRiskGroup(1);
-  windows_.PatientIdent().ResetPageIndicator();
-  ShowFileInTitle();
+  if (MayReplaceAssessment()) document_.New();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -706,19 +730,17 @@ void TForm1::SpeedButton3Click() {
   windows_.HelpBox1().exec();
 }
 void TForm1::SpeedButton8Click() {
-  RunNotesCommand(windows_.PatientIdent(), note_, noteLabels_);
-  ShowFileInTitle();
+  model::PatientNote note = document_.Note();
+  if (RunNotesCommand(windows_.PatientIdent(), note, noteLabels_)) document_.SetNote(note);
 }
 
 bool TForm1::BuildAdviceText() {
-  const std::optional<QString> refusal = advice::BuildAdviceText(
-      FactorTexts(), model::GetChance(), windows_.PageSets(), windows_.Advice().Memo());
-  if (refusal) {
+  if (const std::optional<QString> refusal = document_.BuildAdvice(windows_.PageSets())) {
     platform::MessageBox::Error(this, *refusal);
     return false;
   }
-  windows_.Advice().SetWhatIfLines(
-      advice::WhatIfLines(model::ComputeWhatIfs(model::CurrentAssessment())));
+  windows_.Advice().SetAdviceText(document_.AdviceText());
+  windows_.Advice().SetWhatIfLines(document_.WhatIfLines());
   return true;
 }
 
@@ -727,15 +749,10 @@ bool TForm1::BuildAdviceText() {
 // print commands leave a text that is not a number to their own check, while a file keeps
 // accepted texts only.
 bool TForm1::ReportsRefusedField(bool notANumberToo) {
-  for (int i = 0; i < kRows; ++i) {
-    const std::optional<QString> refusal = Refusal(maskEdits_[i]->Text(), Maximum(i));
-    if (!refusal) continue;
-    if (*refusal != kOutOfRange && !notANumberToo) return false;
-    platform::MessageBox::Stop(this, *refusal);
-    maskEdits_[i]->setFocus();
-    return true;
-  }
-  return false;
+  const std::optional<document::RefusedField> refused = document_.FirstRefusedField();
+  if (!refused || (!refused->outOfRange && !notANumberToo)) return false;
+  Refuse(maskEdits_[refused->factor], refused->message);
+  return true;
 }
 
 void TForm1::SpeedButton5Click() {
@@ -745,14 +762,8 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton7Click() {
   if (ReportsRefusedField(false) || !BuildAdviceText()) return;
-  print::PrintData data;
-  data.ScoreTexts = FactorTexts();
-  data.CountryText = ComboBox2->currentText();
-  data.GroupText = ComboBox1->currentText();
-  data.Percentages = model::SectorPercentages();
-  data.Note = note_;
+  print::PrintData data = document_.PrintData();
+  // The advice prints in the lines its box wraps it into.
   data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
-  data.WhatIfLines = windows_.Advice().WhatIfLines();
-  data.Earlier = earlier_;
   print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
 }

@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "file/assessment_file.h"
+#include "document/assessment_document.h"
 #include "model/factors.h"
-#include "model/patient_note.h"
 #include "platform/accessibility.h"
-#include "print/result_print_data.h"
 #include "ui/main/form1_windows.h"
 #include "ui/notes/notes_command.h"
 
@@ -31,8 +29,9 @@ struct DisplayFacts {
   int screenWidth;
 };
 
-// The main window: toolbar, the ten factor rows, the settings and the result area. The
-// windows its commands open come from `windows`, which must outlive it.
+// The main window: toolbar, the ten factor rows, the settings and the result area, a view of
+// its assessment document. The windows its commands open come from `windows`, which must
+// outlive it.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -51,18 +50,22 @@ class TForm1 : public QWidget {
   void SpinUp(TMaskEdit* edit, int maximum);
   void SpinDown(TMaskEdit* edit);
 
-  // The ten factor texts in row order, " " for a factor not entered.
-  std::array<QString, kRows> FactorTexts() const;
+  const document::AssessmentDocument& Document() const { return document_; }
 
-  const model::PatientNote& Note() const { return note_; }
-
-  // The assessment as a file keeps it: the factor fields, the model's settings and the note.
-  file::Assessment Entries() const;
-  // Replaces the assessment and the note with those of the file at `path`, through the factor
-  // fields and setting boxes as if typed; a file that is not good in every part changes nothing
-  // and shows what is wrong. True once opened.
+  // Replaces the assessment and the note with those of the file at `path` and ends a
+  // comparison; a file that is not good in every part changes nothing and shows what is wrong.
+  // True once opened.
   bool OpenFile(const QString& path);
+  // Opens the file as Open does once it has asked about unsaved entries.
+  void OpenAfterAsking(const QString& path);
+  // Takes `entries` in as unsaved entries without a file, as a recovery copy brings them back.
+  void BringBack(const file::Assessment& entries);
 
+ signals:
+  // The window closed for good; whatever it held was saved or given up.
+  void Closed();
+
+ public:
   void SpeedButton1Click();
   void SpeedButton2Click();
   void SpeedButton3Click();
@@ -72,13 +75,14 @@ class TForm1 : public QWidget {
   void SpeedButton8Click();
   void ComboBox1Change();
   void ComboBox2Change();
-  // The assessment file commands: open, save, save as, compare with an earlier visit, export a
-  // research table.
-  void SpeedButton9Click();
-  void SpeedButton10Click();
-  void SpeedButton11Click();
-  void SpeedButton12Click();
-  void SpeedButton13Click();
+  // The assessment file commands.
+  void OpenClick();
+  void SaveClick();
+  void SaveAsClick();
+  // Compares the result with an earlier visit's, read from its file.
+  void CompareClick();
+  // Exports assessment files as a research table.
+  void ExportClick();
   void CloseComparison();
 
  protected:
@@ -108,25 +112,24 @@ class TForm1 : public QWidget {
   bool TakesFocus(TMaskEdit* edit);
   QString MissingSettingMessage() const;
   void AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage);
+  void AnnounceState();
   bool ReportsRefusedField(bool notANumberToo);
+  void Refuse(TMaskEdit* edit, const QString& message);
   void CreateFileShortcuts();
-  void LoadEntries(const file::Assessment& entries);
-  void SetSetting(QComboBox* box, std::uint8_t index);
+  void Redraw(document::AssessmentDocument::Change change);
+  void ShowEntries();
   bool Save();
   bool SaveAs();
   bool SaveTo(const QString& path);
+  bool MayOverwrite(const QString& path);
   bool MayReplaceAssessment();
   void ShowFileInTitle();
-  void ShowComparison(const print::EarlierVisit& earlier);
+  void ShowComparison();
 
   Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
-  model::PatientNote note_;
-  // The file the assessment came from or was last saved to, and its entries then.
-  QString filePath_;
-  std::optional<file::Assessment> savedEntries_;
-  std::optional<print::EarlierVisit> earlier_;
+  document::AssessmentDocument document_;
 
   QFrame* Panel3 = nullptr;
   QFrame* Panel5 = nullptr;
@@ -143,7 +146,8 @@ class TForm1 : public QWidget {
   QToolButton* SpeedButton5 = nullptr;
   QToolButton* SpeedButton7 = nullptr;
   platform::Announcer announcer_{this};
-  // The result a screen reader was last told of, empty while none is shown.
-  QString announcedResult_;
+  // The result a screen reader was last told of, empty while none is shown; nothing when the
+  // next redraw must tell it whatever the result.
+  std::optional<QString> announcedResult_;
   pie::TEarlierVisit* EarlierVisit = nullptr;
 };

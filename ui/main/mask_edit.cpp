@@ -6,7 +6,6 @@
 #include <QRegularExpressionValidator>
 
 #include "model/factors.h"
-#include "ui/main/factor_field_accessible.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 }  // namespace
 
 TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), accepts_(accepts) {
-  InstallFactorFieldAccessibility();
   // One character, counted in code points: a letter outside the basic plane takes two units.
   setMaxLength(2);
   const QString pattern = accepts == Accepts::LetterOrDigit ? QStringLiteral("[\\p{L}\\p{N}]?")
@@ -26,7 +24,9 @@ TMaskEdit::TMaskEdit(Accepts accepts, QWidget* parent) : QLineEdit(parent), acce
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
   }
-  connect(this, &QLineEdit::textChanged, this, [this] { NotifyFactorFieldChanged(*this); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!showing_) emit ScoreChanged();
+  });
 }
 
 QString TMaskEdit::Text() const {
@@ -35,6 +35,12 @@ QString TMaskEdit::Text() const {
 
 void TMaskEdit::SetText(const QString& text) {
   setText(text == kBlank ? QString() : text);
+}
+
+void TMaskEdit::ShowText(const QString& text) {
+  showing_ = true;
+  SetText(text);
+  showing_ = false;
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {

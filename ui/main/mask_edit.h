@@ -15,6 +15,9 @@ class TMaskEdit : public QLineEdit {
 
   QString Text() const;
   void SetText(const QString& text);
+  // Sets a text that a whole new assessment brings, without ScoreChanged: a screen reader
+  // hears of that assessment, not of each field it changed.
+  void ShowText(const QString& text);
 
   // The highest score the field takes; scores start at 0.
   void SetMaximum(int maximum) { maximum_ = maximum; }
@@ -31,6 +34,8 @@ class TMaskEdit : public QLineEdit {
   void TypingRefused();
   // F1, which asks what the field's scores mean.
   void HelpKey();
+  // The text changed, other than through ShowText.
+  void ScoreChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -41,4 +46,5 @@ class TMaskEdit : public QLineEdit {
 
   Accepts accepts_;
   int maximum_ = 0;
+  bool showing_ = false;
 };

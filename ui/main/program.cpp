@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "file/recovery_copy.h"
 #include "model/assessment.h"
 #include "platform/focus_ring.h"
 #include "platform/print_default_printer.h"
@@ -14,6 +15,7 @@
 #include "ui/main/about_box.h"
 #include "ui/main/form1.h"
 #include "ui/main/help_box.h"
+#include "ui/main/recovery_keeper.h"
 #include "ui/main/splash_form.h"
 #include "ui/notes/patient_ident.h"
 
@@ -53,11 +55,14 @@ int RunOrvalin(int argc, char* argv[]) {
   program.Form1().show();
   // Without a window manager to keep it on top, the splash window is raised over the main one.
   if (program.SplashForm().isVisible()) program.SplashForm().raise();
-  // The first argument is an assessment file to open, as the desktop passes one; it opens once
-  // the event loop runs, so a box about a bad file shows over the main window.
+  file::RecoveryCopy recoveryCopy;
+  RecoveryKeeper keeper(program.Form1(), recoveryCopy);
+  // Once the event loop runs, so that its boxes show over the main window: first what a crash
+  // left, then the first argument, an assessment file to open, as the desktop passes one.
   const QString file = QApplication::arguments().value(1);
-  if (!file.isEmpty()) {
-    QTimer::singleShot(0, &program.Form1(), [&program, file] { program.Form1().OpenFile(file); });
-  }
+  QTimer::singleShot(0, &program.Form1(), [&program, &keeper, file] {
+    keeper.OfferLeftAssessment();
+    if (!file.isEmpty()) program.Form1().OpenAfterAsking(file);
+  });
   return QApplication::exec();
 }

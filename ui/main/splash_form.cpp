@@ -1,15 +1,41 @@
 #include "ui/main/splash_form.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "platform/program_name.h"
 #include "platform/window_place.h"
 #include "ui/main/program_picture.h"
+
+namespace {
+
+// Tells when a window that waits for an answer shows anywhere in the program. The splash
+// window stays on top of every other, so such a window would wait under it unseen.
+class ModalWindowWatch : public QObject {
+ public:
+  ModalWindowWatch(QObject* parent, std::function<void()> shown)
+      : QObject(parent), shown_(std::move(shown)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      const auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && window->isModal()) shown_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
+
+}  // namespace
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -45,6 +71,8 @@ TSplashForm::TSplashForm(QWidget* parent)
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TSplashForm::Timer1Timer);
   Timer1->start();
+  modalWatch_ = new ModalWindowWatch(this, [this] { Timer1Timer(); });
+  qApp->installEventFilter(modalWatch_);
 }
 
 void TSplashForm::ShowAtOnce() {
@@ -55,6 +83,8 @@ void TSplashForm::ShowAtOnce() {
 
 void TSplashForm::Timer1Timer() {
   Timer1->stop();
+  delete modalWatch_;
+  modalWatch_ = nullptr;
   hide();
 }
 

@@ -7,7 +7,8 @@ class QTimer;
 
 // The title window shown while the program starts. It takes no input and hides itself on the
 // first tick of its timer, 5000 ms after it was created; a tick that arrives late, because the
-// event loop started late, hides it as soon as the loop runs.
+// event loop started late, hides it as soon as the loop runs. A modal box or dialog that opens
+// before then hides it at once, since it would otherwise open under it.
 class TSplashForm : public QWidget {
   Q_OBJECT
 
@@ -27,5 +28,7 @@ class TSplashForm : public QWidget {
  private:
   QLabel* Image1;
   QTimer* Timer1;
+  // Hides the window early for a modal box or dialog, until the window hides.
+  QObject* modalWatch_;
   bool picturePainted_ = false;
 };

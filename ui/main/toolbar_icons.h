@@ -4,7 +4,8 @@
 
 // The commands of the main window's toolbar, left to right; the buttons that carry them are
 // SpeedButton1, SpeedButton4, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton5,
-// SpeedButton7, then the assessment file commands SpeedButton9 to SpeedButton13.
+// SpeedButton7, then the assessment file commands OpenButton, SaveButton, SaveAsButton,
+// CompareButton and ExportButton.
 enum class ToolbarCommand {
   Exit,
   New,

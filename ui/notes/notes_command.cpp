@@ -34,8 +34,10 @@ void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteF
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     const QString field = QString::fromUtf8(kNoteLabels[i].emptyText);
     labels[i]->setText(texts[i].isEmpty() ? field : texts[i]);
-    // A screen reader says which field a value is, "ชื่อ สมชาย", as the eye sees from its place.
-    labels[i]->setAccessibleName(texts[i].isEmpty() ? field : field + u' ' + texts[i]);
+    // A screen reader says which field a value is, "ชื่อ สมชาย", as the eye sees from its place;
+    // a name set again is announced again.
+    const QString name = texts[i].isEmpty() ? field : field + u' ' + texts[i];
+    if (labels[i]->accessibleName() != name) labels[i]->setAccessibleName(name);
   }
 }
 

@@ -251,7 +251,7 @@ QFrame* CreatePlaceholder(QWidget* parent) {
   placeholder->setAccessibleName(FactorsMessage());
 
   // Shown instead of the five lines when the factors are enough but a setting is not chosen.
-  QLabel* setting = BlackLabel(placeholder, "Label40", "", font);
+  QLabel* setting = BlackLabel(placeholder, "SettingReason", "", font);
   setting->setAlignment(Qt::AlignCenter);
   setting->setWordWrap(true);
   setting->setGeometry(placeholder->rect());
@@ -264,10 +264,12 @@ void ShowPlaceholderReason(QFrame& placeholder, const QString& settingMessage) {
     placeholder.findChild<QLabel*>(QString::fromLatin1(line.name))
         ->setVisible(settingMessage.isEmpty());
   }
-  auto* setting = placeholder.findChild<QLabel*>(QStringLiteral("Label40"));
+  auto* setting = placeholder.findChild<QLabel*>(QStringLiteral("SettingReason"));
   setting->setText(settingMessage);
   setting->setVisible(!settingMessage.isEmpty());
-  placeholder.setAccessibleName(settingMessage.isEmpty() ? FactorsMessage() : settingMessage);
+  // A name set again is announced again, so only a new reason is set.
+  const QString name = settingMessage.isEmpty() ? FactorsMessage() : settingMessage;
+  if (placeholder.accessibleName() != name) placeholder.setAccessibleName(name);
 }
 
 }  // namespace pie

@@ -21,25 +21,32 @@ constexpr std::uint32_t kUnusedSixthColour = 0xFFE0FF;
 constexpr int kLabelPixelSize = 19;
 constexpr std::array<std::size_t, 4> kDepthColouredPlaces{0, 2, 3, 4};
 
+double ChartValue(model::Sector sector, double percentage) {
+  return sector == model::Chance ? std::max(percentage, kLeastChance) : percentage;
+}
+
+// The label a chart line carries after its number: the percentage rounded, halves to even.
+QString PercentLabel(double percentage) {
+  return QString::number(platform::RoundHalfEven(percentage)) + u'%';
+}
+
 }  // namespace
 
 QString ChartLine(double percentage) {
   return QString::fromStdString(platform::FormatFixed2(percentage)) + u' ' +
-         QString::number(platform::RoundHalfEven(percentage)) + u'%';
+         PercentLabel(percentage);
 }
 
-QStringList ResultChartLines() {
+QStringList ResultChartLines(const std::array<double, model::kSectorCount>& percentages) {
   QStringList lines;
-  for (const model::Sector sector : model::kChartOrder) {
-    const double percentage = model::kSectors[sector].percentage();
-    lines << ChartLine(sector == model::Chance ? std::max(percentage, kLeastChance) : percentage);
-  }
+  for (const model::Sector sector : model::kChartOrder)
+    lines << ChartLine(ChartValue(sector, percentages[sector]));
   return lines;
 }
 
-QString ResultAnnouncement() {
-  const QString chanceLine = ResultChartLines().front();
-  return SectorNames().front() + u' ' + chanceLine.section(u' ', 1);
+QString ResultAnnouncement(const std::array<double, model::kSectorCount>& percentages) {
+  return SectorNames().front() + u' ' +
+         PercentLabel(ChartValue(model::Chance, percentages[model::Chance]));
 }
 
 TPieFlytt::DepthPalette ResultDepthPalette() {

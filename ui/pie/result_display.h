@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+
+#include "model/sectors.h"
 
 #include "ui/pie/pie_flytt.h"
 
@@ -11,13 +14,13 @@ namespace pie {
 // even) and "%". 45.678 gives "45.68 46%".
 QString ChartLine(double percentage);
 
-// The chart lines of the model's current result, in the chart order. Chance is raised to at
-// least 0.5 so that its wedge stays visible; the others are passed as they are.
-QStringList ResultChartLines();
+// The chart lines of a result's percentages (sector order), in the chart order. Chance is
+// raised to at least 0.5 so that its wedge stays visible; the others are passed as they are.
+QStringList ResultChartLines(const std::array<double, model::kSectorCount>& percentages);
 
 // What a screen reader says when a result appears or changes: the chance to avoid new caries
 // as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%".
-QString ResultAnnouncement();
+QString ResultAnnouncement(const std::array<double, model::kSectorCount>& percentages);
 
 // The colours a result chart's display depth decides: the sectors' screen colours in the chart's
 // first, third, fourth and fifth places; the second and sixth keep their properties.

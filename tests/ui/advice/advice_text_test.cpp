@@ -58,6 +58,14 @@ class AdviceTextTest : public QObject {
   advice::AdvicePageSet dlg80100{4};
   advice::AdvicePageSets sets{&dlg0020, &dlg2040, &dlg4060, &dlg6080, &dlg80100};
   std::unique_ptr<advice::TAdvice> dialog;
+  QStringList adviceText;
+
+  // Builds the advice text and shows it in the dialog, as the interpretation command does.
+  std::optional<QString> Build(const FieldTexts& fields, double chance) {
+    std::optional<QString> refusal = advice::BuildAdviceText(fields, chance, sets, adviceText);
+    if (!refusal) dialog->SetAdviceText(adviceText);
+    return refusal;
+  }
 };
 
 void AdviceTextTest::initTestCase() {
@@ -66,11 +74,12 @@ void AdviceTextTest::initTestCase() {
 
 void AdviceTextTest::init() {
   dialog = std::make_unique<advice::TAdvice>();
+  adviceText.clear();
   platform::MessageBox::ClearRecorded();
 }
 
 void AdviceTextTest::FullTextForAHighRiskAssessment() {
-  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, dialog->Memo()), std::nullopt);
+  QCOMPARE(Build(highRiskFields, 12.4), std::nullopt);
   // The pages' own texts are the catalogue test's; here the choice and order of the pages count.
   QStringList expected;
   for (const char* key : {"1.4", "2.1", "3.1", "5.3", "8.1", "9.1"}) {
@@ -86,16 +95,15 @@ void AdviceTextTest::FullTextForAHighRiskAssessment() {
 
 void AdviceTextTest::BuildingTwiceGivesTheSameText() {
   QPlainTextEdit& memo = dialog->Memo();
-  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
+  QCOMPARE(Build(highRiskFields, 12.4), std::nullopt);
   const QString first = memo.toPlainText();
-  QCOMPARE(advice::BuildAdviceText(highRiskFields, 12.4, sets, memo), std::nullopt);
+  QCOMPARE(Build(highRiskFields, 12.4), std::nullopt);
   QCOMPARE(memo.toPlainText(), first);
   QCOMPARE(memo.blockCount(), 31);
 }
 
 void AdviceTextTest::OperationsAppendToTheTarget() {
-  QPlainTextEdit target;
-  target.setPlainText(u"  earlier"_s);
+  QStringList target{u"  earlier"_s};
   const advice::FactorScores allMissing = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
   dlg6080.Advice(allMissing, target);
   QStringList expected = {u"  earlier"_s};
@@ -103,7 +111,7 @@ void AdviceTextTest::OperationsAppendToTheTarget() {
     expected += dlg6080.Page(QString::fromLatin1(key))->lines;
     if (QLatin1String(key) != "9.1") expected.append(u" "_s);
   }
-  QCOMPARE(MemoLines(target), expected);
+  QCOMPARE(target, expected);
 }
 
 void AdviceTextTest::BandChoosesTheSet_data() {
@@ -126,23 +134,23 @@ void AdviceTextTest::BandChoosesTheSet() {
   QFETCH(int, pageSet);
   const FieldTexts fields = {"1", "0", "2", "1", "2", "3", "9", " ", "1", "1"};
   const advice::FactorScores scores = {1, 0, 2, 1, 2, 3, 9, 9, 1, 1};
-  const std::function<void(QPlainTextEdit&)> operations[] = {
-      [&](QPlainTextEdit& t) { dlg0020.Advice(scores, t); },
-      [&](QPlainTextEdit& t) { dlg2040.Advice(scores, t); },
-      [&](QPlainTextEdit& t) { dlg4060.Advice(scores, t); },
-      [&](QPlainTextEdit& t) { dlg6080.Advice(scores, t); },
-      [&](QPlainTextEdit& t) { dlg80100.Advice(scores, t); },
+  const std::function<void(QStringList&)> operations[] = {
+      [&](QStringList& t) { dlg0020.Advice(scores, t); },
+      [&](QStringList& t) { dlg2040.Advice(scores, t); },
+      [&](QStringList& t) { dlg4060.Advice(scores, t); },
+      [&](QStringList& t) { dlg6080.Advice(scores, t); },
+      [&](QStringList& t) { dlg80100.Advice(scores, t); },
   };
   QSet<QString> texts;
   QString expected;
   for (int set = 0; set < 5; ++set) {
-    QPlainTextEdit direct;
+    QStringList direct;
     operations[set](direct);
-    texts.insert(direct.toPlainText());
-    if (set == pageSet) expected = direct.toPlainText();
+    texts.insert(direct.join(u'\n'));
+    if (set == pageSet) expected = direct.join(u'\n');
   }
   QCOMPARE(texts.size(), 5);  // the sets' texts differ, so the comparison tells them apart
-  QCOMPARE(advice::BuildAdviceText(fields, chance, sets, dialog->Memo()), std::nullopt);
+  QCOMPARE(Build(fields, chance), std::nullopt);
   QCOMPARE(dialog->Memo().toPlainText(), expected);
 }
 
@@ -167,17 +175,17 @@ void AdviceTextTest::FieldConversion_data() {
 void AdviceTextTest::FieldConversion() {
   QFETCH(QString, text);
   QFETCH(bool, accepted);
-  QPlainTextEdit& memo = dialog->Memo();
-  memo.setPlainText(u"  previous advice\n \n  kept"_s);
+  const QStringList previous{u"  previous advice"_s, u" "_s, u"  kept"_s};
+  adviceText = previous;
   FieldTexts fields = highRiskFields;
   fields[6] = text;
-  const std::optional<QString> refusal = advice::BuildAdviceText(fields, 12.4, sets, memo);
+  const std::optional<QString> refusal = advice::BuildAdviceText(fields, 12.4, sets, adviceText);
   if (accepted) {
     QCOMPARE(refusal, std::nullopt);
-    QVERIFY(memo.toPlainText().startsWith(u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ"_s));
+    QVERIFY(adviceText.front().startsWith(u"  โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ"_s));
   } else {
     QCOMPARE(refusal, u"'%1' is not a valid integer value"_s.arg(text));
-    QCOMPARE(memo.toPlainText(), u"  previous advice\n \n  kept"_s);
+    QCOMPARE(adviceText, previous);
   }
   // Refusing is the caller's to show.
   QVERIFY(platform::MessageBox::Recorded().isEmpty());
@@ -259,7 +267,7 @@ void AdviceTextTest::DisplayedLinesOfTheMemoWrapLongLines() {
   QPlainTextEdit& memo = dialog->Memo();
   FieldTexts fields = highRiskFields;
   fields[7] = u"2"_s;  // adds the seven-line saliva page, whose lines are the widest
-  QCOMPARE(advice::BuildAdviceText(fields, 45.0, sets, memo), std::nullopt);
+  QCOMPARE(Build(fields, 45.0), std::nullopt);
   const QStringList before = platform::DisplayedLines(memo);
   dialog->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,13 +1,16 @@
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
+#include "file/assessment_file.h"
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
@@ -226,10 +229,10 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("country") << "ComboBox2"
-                             << "Label21"
+                             << "CountryAreaCaption"
                              << "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ";
     QTest::newRow("group") << "ComboBox1"
-                           << "Label22"
+                           << "RiskGroupCaption"
                            << "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\" ที่มี ความเสี่ยง ต่อโรคฟันผุ";
   }
 
@@ -327,6 +330,45 @@ class AccessibilityTest : public QObject {
     QCOMPARE(announcements.said, QStringList{QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 14%")});
   }
 
+  // A new assessment and an opened file each say once where the assessment now stands, whatever
+  // the screen showed before, and not once for every field they change.
+  void NewAndOpenAreEachAnnouncedOnce_data() {
+    QTest::addColumn<bool>("scoredBefore");
+    QTest::addColumn<QStringList>("factors");
+    QTest::addColumn<QString>("opened");
+    const QStringList complete{"2", "1", "2", "2", "2", "2", "2", "1", "1", "1"};
+    const QStringList few{"1", " ", "2", " ", " ", "2", " ", "1", " ", "1"};
+    QTest::newRow("a result, then one") << true << complete << "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%";
+    QTest::newRow("none, then a result") << false << complete << "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%";
+    QTest::newRow("a result, then none") << true << few << "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 2 ค่า";
+    QTest::newRow("none, then none") << false << few << "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 2 ค่า";
+  }
+
+  void NewAndOpenAreEachAnnouncedOnce() {
+    QFETCH(bool, scoredBefore);
+    QFETCH(QStringList, factors);
+    QFETCH(QString, opened);
+    if (scoredBefore) ScoreByScreenReader();
+    QCOMPARE(Find(QStringLiteral("PieFlytt1"))->isVisible(), scoredBefore);
+    Announcements announcements(Find(QStringLiteral("Announcer")));
+    // New asks first whether to save what was scored; the answer gives it up.
+    if (scoredBefore)
+      platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
+    Press(Find<QToolButton>(QStringLiteral("SpeedButton4")));
+    QCOMPARE(announcements.said, QStringList{QStringLiteral("ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า")});
+
+    QTemporaryDir folder;
+    file::Assessment entries;
+    for (int i = 0; i < TForm1::kRows; ++i) entries.FactorTexts[i] = factors[i];
+    QFile out(folder.filePath(QStringLiteral("visit.orvalin")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file::WriteAssessment(entries, QDateTime::currentDateTime()));
+    out.close();
+    announcements.said.clear();
+    QVERIFY(form->OpenFile(out.fileName()));
+    QCOMPARE(announcements.said, QStringList{opened});
+  }
+
   void AGoneResultSaysWhatIsMissing_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("said");
@@ -361,9 +403,9 @@ class AccessibilityTest : public QObject {
     // The placeholder asks for values only while values are missing.
     const QString setting = said.section(QStringLiteral(": "), 1);
     QCOMPARE(Find<QLabel>(QStringLiteral("Label31"))->isVisible(), box.isEmpty());
-    QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->isVisible(), !box.isEmpty());
+    QCOMPARE(Find<QLabel>(QStringLiteral("SettingReason"))->isVisible(), !box.isEmpty());
     if (!box.isEmpty()) {
-      QCOMPARE(Find<QLabel>(QStringLiteral("Label40"))->text(), setting);
+      QCOMPARE(Find<QLabel>(QStringLiteral("SettingReason"))->text(), setting);
       QCOMPARE(Name(placeholder), setting);
     }
   }
@@ -423,15 +465,15 @@ class AccessibilityTest : public QObject {
                              "MaskEdit6", "MaskEdit7", "MaskEdit8", "MaskEdit9", "MaskEdit10"};
     QTest::newRow("before a result: no chart, no advice, no print")
         << false
-        << fields + QStringList{"SpeedButton1",  "SpeedButton4",  "SpeedButton2",  "SpeedButton3",
-                                "SpeedButton8",  "SpeedButton9",  "SpeedButton10", "SpeedButton11",
-                                "SpeedButton12", "SpeedButton13", "ComboBox2",     "ComboBox1"};
+        << fields + QStringList{"SpeedButton1",  "SpeedButton4", "SpeedButton2", "SpeedButton3",
+                                "SpeedButton8",  "OpenButton",   "SaveButton",   "SaveAsButton",
+                                "CompareButton", "ExportButton", "ComboBox2",    "ComboBox1"};
     QTest::newRow("with a result")
         << true
-        << fields + QStringList{"PieFlytt1",     "SpeedButton1",  "SpeedButton4",  "SpeedButton2",
-                                "SpeedButton3",  "SpeedButton8",  "SpeedButton5",  "SpeedButton7",
-                                "SpeedButton9",  "SpeedButton10", "SpeedButton11", "SpeedButton12",
-                                "SpeedButton13", "ComboBox2",     "ComboBox1"};
+        << fields + QStringList{"PieFlytt1",    "SpeedButton1", "SpeedButton4", "SpeedButton2",
+                                "SpeedButton3", "SpeedButton8", "SpeedButton5", "SpeedButton7",
+                                "OpenButton",   "SaveButton",   "SaveAsButton", "CompareButton",
+                                "ExportButton", "ComboBox2",    "ComboBox1"};
   }
 
   void TabWalksFieldsResultToolbarAndSettings() {

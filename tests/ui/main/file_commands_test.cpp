@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,7 @@
 
 #include "file/assessment_file.h"
 #include "file/research_table.h"
+#include "main_window_fixture.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
 #include "pdf_file_info.h"
@@ -22,12 +25,12 @@
 #include "platform/message_box.h"
 #include "platform/rounding.h"
 #include "print_dlg_driver.h"
-#include "standalone_windows.h"
 #include "tests/file/sample_files.h"
 #include "tests/find_child.h"
 #include "ui/main/export_dlg.h"
 #include "ui/main/form1.h"
 #include "ui/main/mask_edit.h"
+#include "ui/notes/patient_ident.h"
 #include "ui/pie/earlier_visit.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/result_display.h"
@@ -36,25 +39,18 @@ using platform::FileDialog;
 using platform::MessageBox;
 using SaveAnswer = platform::MessageBox::SaveAnswer;
 
+class FileCommandsTest;
+
+// What the window holds when exit, new or open would replace it.
+enum class Held { Untouched, Typed, Saved, OpenedAndChanged };
+
 Q_DECLARE_METATYPE(SaveAnswer)
+Q_DECLARE_METATYPE(Held)
+Q_DECLARE_METATYPE(std::function<void(FileCommandsTest&)>)
 
 namespace {
 
-constexpr DisplayFacts kWideScreen{32, 1280};
 const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
-
-QString Write(const QString& path, const QByteArray& bytes) {
-  QFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  out.write(bytes);
-  return path;
-}
-
-file::Assessment ReadBack(const QString& path) {
-  const file::ReadOutcome read = file::ReadAssessmentFile(path);
-  if (!read.File) qFatal("%s: %s", qPrintable(path), qPrintable(read.Problem));
-  return read.File->Entries;
-}
 
 // Another patient's visit: other scores, both settings not standard.
 file::Assessment OtherAssessment() {
@@ -75,6 +71,11 @@ void KeyIn(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 int QuestionsAsked() {
   int asked = 0;
   for (const MessageBox::Shown& shown : MessageBox::Recorded())
@@ -84,67 +85,39 @@ int QuestionsAsked() {
 
 }  // namespace
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public QObject, MainWindowFixture {
   Q_OBJECT
 
-  QTemporaryDir home;
-  QTemporaryDir folder;
-  StandaloneWindows windows;
-  std::unique_ptr<TForm1> form;
-
-  template <typename T = QWidget>
-  T* Find(const QString& name) const {
-    return FindChild<T>(*form, name);
+  // Through the notes command: the comment box holds `lines`, confirmed with OK.
+  void EnterComments(const QStringList& lines) {
+    TPatientIdent& notes = windows.PatientIdent();
+    QTimer::singleShot(0, &notes, [&notes, &lines] {
+      FindChild<QPlainTextEdit>(notes, "SMemo1")->setPlainText(lines.join('\n'));
+      QTest::mouseClick(FindChild<QPushButton>(notes, "OKBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton8");
   }
-  TMaskEdit* Edit(int row) const { return Find<TMaskEdit>(QStringLiteral("MaskEdit%1").arg(row)); }
-  // Types like a keyboard: a typed character replaces the field's.
-  void Type(int row, const QString& text) {
-    Edit(row)->setFocus();
-    for (const QChar c : text) {
-      QTest::sendKeyEvent(QTest::Click, Edit(row), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+  // Chooses " ความเสี่ยงต่ำ" with the arrow key, from the first item shown but not chosen.
+  void ChooseLowRisk(const char* box) {
+    auto* chosen = Find<QComboBox>(QString::fromLatin1(box));
+    chosen->setFocus();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(chosen, Qt::Key_Down);
+    QCOMPARE(chosen->currentText(), " ความเสี่ยงต่ำ");
   }
-  void Clear(int row) {
-    Edit(row)->setFocus();
-    Edit(row)->selectAll();
-    QTest::keyClick(Edit(row), Qt::Key_Backspace);
+  // Fills in the notes dialog through `fill` and closes it with OK.
+  void EnterNote(const std::function<void(TPatientIdent&)>& fill) {
+    TPatientIdent& notes = windows.PatientIdent();
+    QTimer::singleShot(0, &notes, [&notes, fill] {
+      fill(notes);
+      QTest::mouseClick(FindChild<QPushButton>(notes, "OKBtn"), Qt::LeftButton);
+    });
+    Press("SpeedButton8");
   }
-  // Rows 2 to 9 typed, row 10 keeps its preset "1".
-  void TypeAssessment() {
-    const char* texts[] = {"1", "2", "2", "1", "3", "1", "1", "2"};
-    for (int row = 2; row <= 9; ++row) Type(row, QString::fromLatin1(texts[row - 2]));
-  }
-  QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-  void Press(const char* button) { Find<QToolButton>(QString::fromLatin1(button))->click(); }
-  // The window manager makes the main window active again when a dialog closes.
-  void Keys(QKeyCombination keys) {
-    QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form.get(), keys.key(), keys.keyboardModifiers());
-  }
-  QImage Chart() const { return Find<TPieFlytt>("PieFlytt1")->grab().toImage(); }
 
  private slots:
-  void initTestCase() {
-    MessageBox::AnswerAutomatically();
-    FileDialog::AnswerAutomatically();
-    QVERIFY(QDir(home.path()).mkdir("Documents"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
-    qunsetenv("XDG_DOCUMENTS_DIR");
-  }
+  void initTestCase() { AnswerEverythingAtHome(); }
 
-  void init() {
-    // Each test starts with an empty folder, so no save meets a file of an earlier test.
-    QVERIFY(QDir(folder.path()).removeRecursively());
-    QVERIFY(QDir().mkpath(folder.path()));
-    model::InitAssessment();
-    form = std::make_unique<TForm1>(windows, kWideScreen);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    MessageBox::ClearRecorded();
-    FileDialog::ClearRecorded();
-  }
+  void init() { OpenNewWindow(); }
 
   void cleanup() { form.reset(); }
 
@@ -157,7 +130,7 @@ class FileCommandsTest : public QObject {
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "บันทึกการประเมิน");
     QCOMPARE(FileDialog::Recorded()[0].suggestedPath, home.filePath("Documents/Orvalin.orvalin"));
-    QVERIFY(ReadBack(path) == form->Entries());
+    QVERIFY(ReadBack(path) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "visit.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
 
@@ -177,7 +150,7 @@ class FileCommandsTest : public QObject {
     Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].suggestedPath, path);
-    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Entries());
+    QVERIFY(ReadBack(Path("copy.orvalin")) == form->Document().Entries());
     QCOMPARE(form->windowTitle(), "copy.orvalin[*] -" + kTitle);
   }
 
@@ -199,11 +172,59 @@ class FileCommandsTest : public QObject {
     TypeAssessment();
     Type(row, text);
     MessageBox::ClearRecorded();
-    Press("SpeedButton10");
+    Press("SaveButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QCOMPARE(MessageBox::Recorded()[0].text, message);
     QCOMPARE(form->focusWidget(), Edit(row));
     QVERIFY(FileDialog::Recorded().isEmpty());
+  }
+
+  // What the program saves, it opens: a note too long for a file it would open is refused
+  // before anything is written, with the number of lines to remove.
+  void SaveRefusesANoteTooLongToOpenAgain() {
+    TypeAssessment();
+    const QString path = Path("long.orvalin");
+    FileDialog::QueueAnswer(path);
+    Keys(Qt::CTRL | Qt::Key_S);
+    const QByteArray earlier = Contents(path);
+    QVERIFY(!earlier.isEmpty());
+    // 6,000 lines of 60 Thai characters: 1.1 MB in the file.
+    EnterComments(QStringList(6000, QString("ฟันผุ").repeated(12)));
+    const QStringList stored = form->Document().Note().CommentLines;
+    QVERIFY(file::WriteAssessment(form->Document().Entries(), QDateTime::currentDateTime()).size() >
+            file::kMaxFileBytes);
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    const MessageBox::Shown box = MessageBox::Recorded()[0];
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.startsWith(
+                 "บันทึกการประเมินไม่สำเร็จ: ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้\n" + path),
+             qPrintable(box.text));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("ลบข้อคิดเห็นออกอย่างน้อย (\\d+) จาก (\\d+) บรรทัด"))
+            .match(box.text);
+    QVERIFY2(match.hasMatch(), qPrintable(box.text));
+    QCOMPARE(match.captured(2).toInt(), stored.size());
+    const int remove = match.captured(1).toInt();
+    QCOMPARE(Contents(path), earlier);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"long.orvalin"});
+    QVERIFY(form->isWindowModified());
+
+    // One line fewer is still too long; as many fewer as the box says is saved and opens.
+    EnterComments(stored.first(stored.size() - remove + 1));
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(Contents(path), earlier);
+    EnterComments(stored.first(stored.size() - remove));
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    QVERIFY(!form->isWindowModified());
+    QCOMPARE(ReadBack(path).Note.CommentLines, stored.first(stored.size() - remove));
   }
 
   // Opening goes the way of typing: fields, settings, note labels and chart as if typed.
@@ -211,22 +232,25 @@ class FileCommandsTest : public QObject {
     TypeAssessment();
     const file::Assessment other = OtherAssessment();
     const QString path = Write(Path("other.orvalin"), file::WriteAssessment(other, SampleSaved()));
+    // What was typed is given up at the question.
+    MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
     FileDialog::QueueAnswer(path);
     Keys(Qt::CTRL | Qt::Key_O);
     QCOMPARE(FileDialog::Recorded().size(), 1);
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปิดการประเมิน");
-    QVERIFY(MessageBox::Recorded().isEmpty());
-    QCOMPARE(form->Entries().FactorTexts, other.FactorTexts);
-    QCOMPARE(form->Entries().CountryArea, other.CountryArea);
-    QCOMPARE(form->Entries().RiskGroup, other.RiskGroup);
-    QCOMPARE(form->Entries().Note, other.Note);
-    QVERIFY(form->Entries() == other);
+    QCOMPARE(MessageBox::Recorded().size(), 1);
+    QCOMPARE(QuestionsAsked(), 1);
+    QCOMPARE(form->Document().Entries().FactorTexts, other.FactorTexts);
+    QCOMPARE(form->Document().Entries().CountryArea, other.CountryArea);
+    QCOMPARE(form->Document().Entries().RiskGroup, other.RiskGroup);
+    QCOMPARE(form->Document().Entries().Note, other.Note);
+    QVERIFY(form->Document().Entries() == other);
     for (int row = 1; row <= 10; ++row) QCOMPARE(Edit(row)->Text(), other.FactorTexts[row - 1]);
     QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), " ความเสี่ยงสูง");
     QCOMPARE(Find<QComboBox>("ComboBox1")->currentText(), " ความเสี่ยงต่ำ");
     QCOMPARE(Find<QLabel>("Label33")->text(), "สมศรี");
     QCOMPARE(Find<QLabel>("Label34")->text(), "HN 9");
-    QCOMPARE(form->Note(), other.Note);
+    QCOMPARE(form->Document().Note(), other.Note);
     QCOMPARE(form->windowTitle(), "other.orvalin[*] -" + kTitle);
     QVERIFY(!form->isWindowModified());
     const std::optional<file::Percentages> expected = file::ShownResult(other);
@@ -289,7 +313,7 @@ class FileCommandsTest : public QObject {
     FileDialog::QueueAnswer(saved);
     Keys(Qt::CTRL | Qt::Key_S);
     Type(5, "0");
-    const file::Assessment before = form->Entries();
+    const file::Assessment before = form->Document().Entries();
     const auto percentages = model::SectorPercentages();
     const QImage chart = Chart();
     const QString title = form->windowTitle();
@@ -308,14 +332,14 @@ class FileCommandsTest : public QObject {
       // The assessment has unsaved changes; the question is answered "do not save".
       MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
       FileDialog::QueueAnswer(bad);
-      Press("SpeedButton9");
+      Press("OpenButton");
       QCOMPARE(QuestionsAsked(), 1);
     }
     const MessageBox::Shown box = MessageBox::Recorded().last();
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY2(box.text.startsWith("เปิดไฟล์การประเมินไม่ได้: "), qPrintable(box.text));
     QVERIFY2(box.text.contains(named), qPrintable(box.text));
-    QVERIFY(form->Entries() == before);
+    QVERIFY(form->Document().Entries() == before);
     QCOMPARE(model::SectorPercentages(), percentages);
     QCOMPARE(Chart(), chart);
     QCOMPARE(form->windowTitle(), title);
@@ -324,66 +348,210 @@ class FileCommandsTest : public QObject {
 
   void SaveQuestion_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("fromFile");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<Held>("held");
     QTest::addColumn<SaveAnswer>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<bool>("saved");
+    const std::pair<SaveAnswer, const char*> answers[] = {{SaveAnswer::Save, "save"},
+                                                          {SaveAnswer::Discard, "do not save"},
+                                                          {SaveAnswer::Cancel, "cancel"}};
     for (const char* command : {"new", "open", "exit"}) {
-      QTest::addRow("%s, never saved", command)
-          << command << false << true << SaveAnswer::Cancel << false << true << false;
-      QTest::addRow("%s, opened, unchanged", command)
-          << command << true << false << SaveAnswer::Cancel << false << true << false;
-      QTest::addRow("%s, changed, cancel", command)
-          << command << true << true << SaveAnswer::Cancel << true << false << false;
-      QTest::addRow("%s, changed, do not save", command)
-          << command << true << true << SaveAnswer::Discard << true << true << false;
-      QTest::addRow("%s, changed, save", command)
-          << command << true << true << SaveAnswer::Save << true << true << true;
+      QTest::addRow("%s, untouched", command)
+          << command << Held::Untouched << SaveAnswer::Cancel << false << true << false;
+      QTest::addRow("%s, saved", command)
+          << command << Held::Saved << SaveAnswer::Cancel << false << true << false;
+      for (const Held held : {Held::Typed, Held::OpenedAndChanged}) {
+        for (const auto& [answer, name] : answers) {
+          QTest::addRow("%s, %s, %s", command, held == Held::Typed ? "typed" : "opened and changed",
+                        name)
+              << command << held << answer << true << (answer != SaveAnswer::Cancel)
+              << (answer == SaveAnswer::Save);
+        }
+      }
     }
   }
 
   void SaveQuestion() {
     QFETCH(QString, command);
-    QFETCH(bool, fromFile);
-    QFETCH(bool, changed);
+    QFETCH(Held, held);
     QFETCH(SaveAnswer, answer);
     QFETCH(bool, asked);
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
-    const QString path =
+    const QString opened =
         Write(Path("question.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
     const QString next =
         Write(Path("next.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved()));
-    if (fromFile) QVERIFY(form->OpenFile(path));
-    if (!fromFile) TypeAssessment();
-    if (changed) Type(3, "0");
-    const file::Assessment current = form->Entries();
+    // Where the answer "save" puts an assessment that has no file yet.
+    const QString typed = Path("typed.orvalin");
+    if (held == Held::OpenedAndChanged) {
+      QVERIFY(form->OpenFile(opened));
+      Type(3, "0");
+    }
+    if (held == Held::Typed || held == Held::Saved) TypeAssessment();
+    if (held == Held::Saved) {
+      FileDialog::QueueAnswer(typed);
+      Keys(Qt::CTRL | Qt::Key_S);
+      QVERIFY(QFile::remove(typed));
+    }
+    const file::Assessment current = form->Document().Entries();
     MessageBox::ClearRecorded();
+    FileDialog::ClearRecorded();
     // Answers are queued only for the boxes and dialogs that should show.
     if (asked) MessageBox::QueueSaveAnswer(answer);
+    if (saved && held == Held::Typed) FileDialog::QueueAnswer(typed);
+    if (command == "open" && goesOn) FileDialog::QueueAnswer(next);
 
     if (command == "new") Press("SpeedButton4");
-    if (command == "open") {
-      if (goesOn) FileDialog::QueueAnswer(next);
-      Press("SpeedButton9");
-    }
+    if (command == "open") Press("OpenButton");
     if (command == "exit") Press("SpeedButton1");
 
     QCOMPARE(QuestionsAsked(), int(asked));
-    if (asked) QVERIFY(MessageBox::Recorded()[0].text.contains("question.orvalin"));
-    QCOMPARE(ReadBack(path).FactorTexts[2] == "0", saved);
+    QCOMPARE(MessageBox::Recorded().size(), int(asked));
+    if (asked) {
+      const QString question = MessageBox::Recorded()[0].text;
+      QVERIFY2(question.contains(held == Held::Typed ? "การประเมินนี้" : "question.orvalin"),
+               qPrintable(question));
+    }
+    QCOMPARE(ReadBack(opened).FactorTexts[2] == "0", saved && held == Held::OpenedAndChanged);
+    QCOMPARE(QFile::exists(typed), saved && held == Held::Typed);
+    if (QFile::exists(typed)) QVERIFY(ReadBack(typed) == current);
     if (!goesOn) {
       QVERIFY(form->isVisible());
-      QVERIFY(form->Entries() == current);
-      QVERIFY(form->isWindowModified());
+      QVERIFY(form->Document().Entries() == current);
+      QVERIFY(form->Document().HoldsUnsavedEntries());
       return;
     }
+    if (command != "exit") QVERIFY(!form->Document().HoldsUnsavedEntries());
     if (command == "new") QCOMPARE(Edit(3)->Text(), " ");
     if (command == "new") QCOMPARE(form->windowTitle(), kTitle);
-    if (command == "open") QVERIFY(form->Entries() == OtherAssessment());
+    if (command == "open") QVERIFY(form->Document().Entries() == OtherAssessment());
     if (command == "exit") QVERIFY(!form->isVisible());
+  }
+
+  // Anything the user entered beyond the preset counts, and only that.
+  void WhatExitAsksAbout_data() {
+    QTest::addColumn<std::function<void(FileCommandsTest&)>>("entering");
+    QTest::addColumn<bool>("asked");
+    using Entering = std::function<void(FileCommandsTest&)>;
+    QTest::newRow("nothing") << Entering([](FileCommandsTest&) {}) << false;
+    QTest::newRow("one factor") << Entering([](FileCommandsTest& t) { t.Type(4, "2"); }) << true;
+    QTest::newRow("the preset judgement changed")
+        << Entering([](FileCommandsTest& t) { t.Type(10, "3"); }) << true;
+    QTest::newRow("a factor typed and taken back") << Entering([](FileCommandsTest& t) {
+      t.Type(4, "2");
+      t.Clear(4);
+    }) << false;
+    QTest::newRow("the country or area")
+        << Entering([](FileCommandsTest& t) { t.ChooseLowRisk("ComboBox2"); }) << true;
+    QTest::newRow("the risk group")
+        << Entering([](FileCommandsTest& t) { t.ChooseLowRisk("ComboBox1"); }) << true;
+    QTest::newRow("the examiner's name") << Entering([](FileCommandsTest& t) {
+      t.EnterNote([](TPatientIdent& notes) {
+        FindChild<QLineEdit>(notes, "Edit4")->setText("ทพ. สมหมาย");
+      });
+    }) << true;
+    QTest::newRow("a comment") << Entering([](FileCommandsTest& t) {
+      t.EnterNote([](TPatientIdent& notes) {
+        FindChild<QPlainTextEdit>(notes, "SMemo1")->setPlainText("นัดตรวจซ้ำ");
+      });
+    }) << true;
+    // New keeps the country or area; the window it leaves counts as untouched.
+    QTest::newRow("cleared by new, the country kept") << Entering([](FileCommandsTest& t) {
+      t.ChooseLowRisk("ComboBox2");
+      t.TypeAssessment();
+      MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
+      t.Press("SpeedButton4");
+      MessageBox::ClearRecorded();
+    }) << false;
+  }
+
+  void WhatExitAsksAbout() {
+    QFETCH(std::function<void(FileCommandsTest&)>, entering);
+    QFETCH(bool, asked);
+    entering(*this);
+    QCOMPARE(form->Document().HoldsUnsavedEntries(), asked);
+    // Answers are queued only for the boxes that should show.
+    if (asked) MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+    Press("SpeedButton1");
+    QCOMPARE(QuestionsAsked(), int(asked));
+    QCOMPARE(form->isVisible(), asked);
+    // Alt+F4 and the window's close button close the window as Exit does.
+    if (asked) {
+      MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+      QVERIFY(!form->close());
+      QCOMPARE(QuestionsAsked(), 2);
+      QVERIFY(form->isVisible());
+    }
+  }
+
+  void SaveOverAFileChangedElsewhere_data() {
+    QTest::addColumn<bool>("savedHere");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("opened, untouched") << false << "nothing" << false << false;
+    QTest::newRow("opened, replaced, overwrite") << false << "replaced" << true << true;
+    QTest::newRow("opened, replaced, keep theirs") << false << "replaced" << false << true;
+    QTest::newRow("saved here, replaced, overwrite") << true << "replaced" << true << true;
+    QTest::newRow("saved here, rewritten the same") << true << "rewritten" << false << false;
+    QTest::newRow("opened, removed") << false << "removed" << false << false;
+  }
+
+  // Two windows on one file, or two computers on a shared folder: Ctrl+S asks before it
+  // replaces what the other one saved, and says when that was.
+  void SaveOverAFileChangedElsewhere() {
+    QFETCH(bool, savedHere);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, overwrite);
+    QFETCH(bool, asked);
+    const QString path = Path("shared.orvalin");
+    if (savedHere) {
+      TypeAssessment();
+      FileDialog::QueueAnswer(path);
+      Keys(Qt::CTRL | Qt::Key_S);
+    } else {
+      QVERIFY(
+          form->OpenFile(Write(path, file::WriteAssessment(SampleAssessment(), SampleSaved()))));
+    }
+    QFile onDisk(path);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    const QByteArray ours = onDisk.readAll();
+    onDisk.close();
+    const QByteArray theirs = file::WriteAssessment(OtherAssessment(), SampleSaved());
+    if (meanwhile == "replaced") Write(path, theirs);
+    if (meanwhile == "rewritten") Write(path, ours);
+    if (meanwhile == "removed") QVERIFY(QFile::remove(path));
+    const QDateTime changed(QDate(2026, 12, 24), QTime(10, 15));
+    if (meanwhile == "replaced" || meanwhile == "rewritten") {
+      QFile touched(path);
+      QVERIFY(touched.open(QIODevice::ReadWrite));
+      QVERIFY(touched.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    Type(4, "0");
+    const file::Assessment mine = form->Document().Entries();
+    MessageBox::ClearRecorded();
+    if (asked) MessageBox::QueueAnswer(overwrite);
+    Keys(Qt::CTRL | Qt::Key_S);
+
+    QCOMPARE(MessageBox::Recorded().size(), int(asked));
+    if (asked) {
+      const MessageBox::Shown question = MessageBox::Recorded()[0];
+      QCOMPARE(question.caption, "ไฟล์ถูกเปลี่ยนแปลง");
+      QVERIFY2(question.text.startsWith("shared.orvalin ถูกเปลี่ยนแปลงเมื่อ 2026-12-24 เวลา 10:15 น."),
+               qPrintable(question.text));
+    }
+    const bool keptTheirs = asked && !overwrite;
+    QVERIFY(ReadBack(path) == (keptTheirs ? OtherAssessment() : mine));
+    QCOMPARE(form->isWindowModified(), keptTheirs);
+    if (keptTheirs) return;
+    // What this window saved is its own again: the next save asks nothing.
+    Type(4, "1");
+    MessageBox::ClearRecorded();
+    Keys(Qt::CTRL | Qt::Key_S);
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    QCOMPARE(ReadBack(path).FactorTexts[3], "1");
   }
 
   void CompareShowsTheEarlierVisitBesideTheResult() {
@@ -397,7 +565,7 @@ class FileCommandsTest : public QObject {
     const QString path =
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved()));
     FileDialog::QueueAnswer(path);
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(FileDialog::Recorded()[0].caption, "เปรียบเทียบกับการตรวจครั้งก่อน");
     QVERIFY(MessageBox::Recorded().isEmpty());
 
@@ -406,6 +574,8 @@ class FileCommandsTest : public QObject {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
     QCOMPARE(Find<QWidget>("PieFlytt1")->geometry(), chart);
     QCOMPARE(form->width(), width + panel->width());
+    // Sized for the changes it shows, as it shows them.
+    QCOMPARE(panel->width(), panel->sizeHint().width());
     QCOMPARE(panel->x(), Find<QWidget>("Panel4")->geometry().right() + 1);
     QCOMPARE(panel->geometry().right() + 1, Find<QWidget>("Panel2")->x());
     QCOMPARE(Find<QLabel>("EarlierVisitDate")->text(), "วันที่ 3 ก.ค. 2566");
@@ -449,16 +619,36 @@ class FileCommandsTest : public QObject {
     QCOMPARE(Find<QWidget>("Panel4")->size(), area);
   }
 
-  void NewEndsTheComparison() {
+  void CommandEndsTheComparison_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("new") << "new";
+    QTest::newRow("open") << "open";
+    // As the file given on the command line opens.
+    QTest::newRow("open without the dialog") << "file";
+  }
+
+  // A comparison belongs to the patient on screen: another patient's file must not keep it,
+  // on screen or on the printed page.
+  void CommandEndsTheComparison() {
+    QFETCH(QString, command);
     TypeAssessment();
     const int width = form->width();
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(OtherAssessment(), SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
-    Press("SpeedButton4");
+    const QString other =
+        Write(Path("other.orvalin"), file::WriteAssessment(SampleAssessment(), SampleSaved()));
+    MessageBox::QueueSaveAnswer(SaveAnswer::Discard);
+    if (command == "new") Press("SpeedButton4");
+    if (command == "open") {
+      FileDialog::QueueAnswer(other);
+      Press("OpenButton");
+    }
+    if (command == "file") form->OpenAfterAsking(other);
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
     QCOMPARE(form->width(), width);
+    if (command != "new") QVERIFY(form->Document().Entries() == SampleAssessment());
   }
 
   // The result page the print command saves as PDF carries the comparison.
@@ -470,7 +660,7 @@ class FileCommandsTest : public QObject {
     earlier.Note.ExamDate = "3 ก.ค. 2566";
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     MessageBox::ClearRecorded();
     const QString pdf = Path("compared.pdf");
     FileDialog::QueueAnswer(pdf);
@@ -513,7 +703,7 @@ class FileCommandsTest : public QObject {
     FileDialog::QueueAnswer(
         Write(Path("earlier.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
     MessageBox::ClearRecorded();
-    Press("SpeedButton12");
+    Press("CompareButton");
     QVERIFY(Find<QWidget>("EarlierVisit")->isVisible());
     if (warning.isEmpty()) {
       QVERIFY(MessageBox::Recorded().isEmpty());
@@ -529,7 +719,7 @@ class FileCommandsTest : public QObject {
     for (int i = 0; i < 4; ++i) earlier.FactorTexts[i] = " ";
     FileDialog::QueueAnswer(
         Write(Path("early.orvalin"), file::WriteAssessment(earlier, SampleSaved())));
-    Press("SpeedButton12");
+    Press("CompareButton");
     QCOMPARE(MessageBox::Recorded().size(), 1);
     QVERIFY(MessageBox::Recorded()[0].text.contains("ไม่ถึง 7 ค่า"));
     QVERIFY(!Find<QWidget>("EarlierVisit")->isVisible());
@@ -585,7 +775,7 @@ class FileCommandsTest : public QObject {
     }
     const QString table = Path("table.csv");
     FileDialog::QueueAnswer(table);
-    Press("SpeedButton13");
+    Press("ExportButton");
 
     QCOMPARE(FileDialog::Recorded().size(), 2);
     QCOMPARE(FileDialog::Recorded()[1].caption, "ส่งออกเป็นตาราง");

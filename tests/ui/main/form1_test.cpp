@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -436,7 +437,7 @@ class Form1Test : public QObject {
     form->resize(300, 200);
     QCOMPARE(form->size(), QSize(862, 572));
     auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
-    const QRect lastButton = Find<QWidget>(QStringLiteral("SpeedButton13"))->geometry();
+    const QRect lastButton = Find<QWidget>(QStringLiteral("ExportButton"))->geometry();
     QCOMPARE(panel5->x(), lastButton.right() + 1);
     auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
     QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());
@@ -473,25 +474,30 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("resultKept");
-    QTest::newRow("exit") << "SpeedButton1" << QString() << true;
-    QTest::newRow("new") << "SpeedButton4" << QString() << false;
+    // Exit and new first ask whether to save the factors entered; the answer here gives them up.
+    QTest::addColumn<bool>("asksToSave");
+    QTest::newRow("exit") << "SpeedButton1" << QString() << true << true;
+    QTest::newRow("new") << "SpeedButton4" << QString() << false << true;
     QTest::newRow("about") << "SpeedButton2"
-                           << "AboutBox" << true;
+                           << "AboutBox" << true << false;
     QTest::newRow("help") << "SpeedButton3"
-                          << "HelpBox1" << true;
+                          << "HelpBox1" << true << false;
     QTest::newRow("notes") << "SpeedButton8"
-                           << "PatientIdent" << true;
+                           << "PatientIdent" << true << false;
     QTest::newRow("advice") << "SpeedButton5"
-                            << "Advice" << true;
+                            << "Advice" << true << false;
     QTest::newRow("print") << "SpeedButton7"
-                           << "PrintDlg" << true;
+                           << "PrintDlg" << true << false;
   }
 
   void EveryToolbarButtonRunsItsCommand() {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     QFETCH(bool, resultKept);
+    QFETCH(bool, asksToSave);
     EnterSevenFactors();
+    if (asksToSave)
+      platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
     auto* pressed = Find<QToolButton>(button);
     QVERIFY(pressed->isEnabled());
 
@@ -499,7 +505,8 @@ class Form1Test : public QObject {
     QTimer answer;
     answer.callOnTimeout([&opened] {
       auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (modal == nullptr) return;
+      // A message box answers itself.
+      if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr) return;
       opened << modal->objectName();
       modal->reject();
     });
@@ -511,7 +518,8 @@ class Form1Test : public QObject {
     QCOMPARE(form->isVisible(), button != u"SpeedButton1");
     QCOMPARE(Find<TPieFlytt>(QStringLiteral("PieFlytt1"))->isVisibleTo(form.get()), resultKept);
     if (dialog == u"Advice") QVERIFY(!windows.Advice().Memo().toPlainText().isEmpty());
-    QVERIFY(platform::MessageBox::Recorded().isEmpty());
+    QCOMPARE(platform::MessageBox::Recorded().size(), int(asksToSave));
+    if (asksToSave) QCOMPARE(platform::MessageBox::Recorded()[0].icon, QMessageBox::Question);
   }
 
   // The interpretation dialog opens with what would help most for the result on the screen:

@@ -348,6 +348,8 @@ class PrintSpoolerTest : public QObject {
   void cleanupTestCase();
   void printsOnTheQueuesPaper_data();
   void printsOnTheQueuesPaper();
+  void paperIsTheQueuesPaper_data();
+  void paperIsTheQueuesPaper();
   void queueThatCannotPrintGivesTheErrorBox_data();
   void queueThatCannotPrintGivesTheErrorBox();
   void jobRefusedWhenHandedOverIsReported();
@@ -376,7 +378,7 @@ void PrintSpoolerTest::init() {
   program->Form1().show();
   QVERIFY(QTest::qWaitForWindowExposed(&program->Form1()));
   TypeAssessment();
-  QCOMPARE(program->Form1().Note().CommentLines.size(), 30);
+  QCOMPARE(program->Form1().Document().Note().CommentLines.size(), 30);
   platform::MessageBox::ClearRecorded();
 }
 
@@ -461,6 +463,26 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
   CheckResultPage(page, QRectF(0, 0, 1, 1), mode, percentages);
   QVERIFY(TitleAtTop(page));
   QVERIFY(TitleAtTop(RasterisePage(advice, 1, 300)));
+}
+
+void PrintSpoolerTest::paperIsTheQueuesPaper_data() {
+  QTest::addColumn<QString>("pageSize");
+  QTest::addColumn<QPageSize::PageSizeId>("paper");
+  QTest::newRow("A4") << "A4" << QPageSize::A4;
+  QTest::newRow("Letter") << "Letter" << QPageSize::Letter;
+  QTest::newRow("A5") << "A5" << QPageSize::A5;
+  QTest::newRow("Legal") << "Legal" << QPageSize::Legal;
+}
+
+// The sheet a PDF is saved on when the queue is the default.
+void PrintSpoolerTest::paperIsTheQueuesPaper() {
+  QFETCH(QString, pageSize);
+  QFETCH(QPageSize::PageSizeId, paper);
+  // The cases after this one print on the queue's first paper.
+  const auto restore = qScopeGuard([] { Run("lpadmin", {"-p", kQueue, "-o", "PageSize=A4"}); });
+  QCOMPARE(Run("lpadmin", {"-p", kQueue, "-o", "PageSize=" + pageSize}).exitCode, 0);
+  platform::DefaultPrinter printer(kTestLimit);
+  QCOMPARE(printer.Paper().id(), paper);
 }
 
 void PrintSpoolerTest::queueThatCannotPrintGivesTheErrorBox_data() {

@@ -173,11 +173,13 @@ class ProgramTest : public QObject {
                       Qt::Key_End, Qt::ControlModifier);
     });
     Click("SpeedButton8");
-    QCOMPARE(Form1->Note().CommentLines.size(), 90);
+    QCOMPARE(Form1->Document().Note().CommentLines.size(), 90);
     QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("สมศรี"));
     QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 3/3"));
 
+    // New asks first whether to save what was entered; the answer gives it up.
+    platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
     Click("SpeedButton4");
     for (int row = 1; row <= 9; ++row) QCOMPARE(Edit(row)->Text(), QStringLiteral(" "));
     QCOMPARE(Edit(10)->Text(), QStringLiteral("1"));
@@ -187,7 +189,7 @@ class ProgramTest : public QObject {
     QCOMPARE(model::GetCountryArea(), 3);
     QVERIFY(!FindChild<QWidget>(*Form1, QStringLiteral("PieFlytt1"))->isVisible());
     QVERIFY(!FindChild<QToolButton>(*Form1, QStringLiteral("SpeedButton5"))->isEnabled());
-    QCOMPARE(Form1->Note(), model::PatientNote());
+    QCOMPARE(Form1->Document().Note(), model::PatientNote());
     QCOMPARE(FindChild<QLabel>(*Form1, QStringLiteral("Label33"))->text(), QStringLiteral("ชื่อ"));
     QCOMPARE(FindChild<QLabel>(*PatientIdent, QStringLiteral("Label6"))->text(),
              QStringLiteral("หน้า 1/1"));

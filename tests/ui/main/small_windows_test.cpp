@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
@@ -128,6 +129,8 @@ class SmallWindowsTest : public QObject {
   void splashHides5000MsAfterCreation();
   void splashIgnoresInput_data();
   void splashIgnoresInput();
+  void splashLeavesForAModalWindow_data();
+  void splashLeavesForAModalWindow();
   void toolbarIcons_data();
   void toolbarIcons();
   void toolbarIconsDifferFromEachOther();
@@ -554,6 +557,36 @@ void SmallWindowsTest::splashIgnoresInput() {
   QCOMPARE(image->focusPolicy(), Qt::NoFocus);
   QVERIFY(!splash.isAncestorOf(QApplication::focusWidget()));
   QVERIFY(QApplication::focusWidget() != &splash);
+}
+
+void SmallWindowsTest::splashLeavesForAModalWindow_data() {
+  QTest::addColumn<bool>("modal");
+  QTest::newRow("a box that waits for an answer") << true;
+  QTest::newRow("a window that waits for nothing") << false;
+}
+
+// The splash window stays on top, so a box shown while it is there would wait under it, as the
+// error about a bad file given on the command line did.
+void SmallWindowsTest::splashLeavesForAModalWindow() {
+  QFETCH(bool, modal);
+  TSplashForm splash;
+  splash.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&splash));
+  QDialog other;
+  bool splashWithIt = false;
+  if (modal) {
+    QTimer::singleShot(0, &other, [&] {
+      splashWithIt = splash.isVisible();
+      other.accept();
+    });
+    other.exec();
+  } else {
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    splashWithIt = splash.isVisible();
+  }
+  QCOMPARE(splashWithIt, !modal);
+  QCOMPARE(FindChild<QTimer>(splash, "Timer1")->isActive(), !modal);
 }
 
 void SmallWindowsTest::toolbarIcons_data() {

@@ -14,6 +14,7 @@
 class NoPrinter final : public platform::Printer {
  public:
   QSize PageSize() override { Refuse(); }
+  QPageSize Paper() override { Refuse(); }
   void BeginDoc(const QString&) override { Refuse(); }
   void NewPage() override { Refuse(); }
   void EndDoc() override { Refuse(); }

@@ -106,7 +106,7 @@ void ResultDisplayTest::ResultChartLinesFollowTheChartOrder() {
     for (qsizetype j = i + 1; j < sectors.size(); ++j) QVERIFY(sectors[i] != sectors[j]);
   }
 
-  const QStringList lines = pie::ResultChartLines();
+  const QStringList lines = pie::ResultChartLines(model::SectorPercentages());
   QCOMPARE(lines.size(), 5);
   QCOMPARE(lines[0], chanceRaised ? QString("0.50 0%") : pie::ChartLine(model::GetChance()));
   for (qsizetype i = 0; i < sectors.size(); ++i) QCOMPARE(lines[i + 1], pie::ChartLine(sectors[i]));
