@@ -323,6 +323,15 @@ cat >"$assessment" <<'END'
     "version": 1
 }
 END
+# The program's process in this test's own Wine prefix: other prefixes on the machine may run
+# it as well, and other commands may name it.
+program_pid() {
+  local candidate
+  for candidate in $(pgrep -f '^[A-Za-z]:\\.*\\Orvalin\.exe'); do
+    tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -Fx "WINEPREFIX=$WINEPREFIX" >/dev/null &&
+      echo "$candidate" && return
+  done
+}
 # Opens the assessment through its file type and checks the window and its chart. Explorer looks
 # a file type up in HKCU's classes before HKLM's; Wine's shell only in HKLM's, so for the user's
 # own installation the registered command is read and run here as Explorer would.
@@ -342,7 +351,8 @@ open_assessment() {
   fi
   window=$(main_window "^สมชาย ใจดี\.orvalin - ")
   [ -n "$window" ] || fail "/$mode: the opened file's name is not in a window's title"
-  pid=$(pgrep -f 'Orvalin\.exe' | sed -n 1p)
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "/$mode: no Orvalin.exe runs in the test's Wine prefix"
   tr '\0' ' ' <"/proc/$pid/cmdline" | grep -F "$folder_windows\\Orvalin.exe" >/dev/null ||
     fail "/$mode: the file opened in another program: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
   opened=$(green_pixels)
