@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "advice/what_if_text.h"
 #include "model/assessment.h"
 #include "model/what_if.h"
 #include "platform/saved_file.h"
-#include "ui/advice/what_if_text.h"
 
 namespace document {
 namespace {

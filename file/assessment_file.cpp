@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "advice/advice_selection.h"
 #include "model/assessment.h"
-#include "ui/advice/advice_selection.h"
 
 namespace file {
 namespace {

@@ -1,9 +1,9 @@
 #include "print/advice_document.h"
 
+#include "advice/what_if_text.h"
 #include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "print/print_document.h"
-#include "ui/advice/what_if_text.h"
 
 namespace print {
 namespace {

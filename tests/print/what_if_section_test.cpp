@@ -2,6 +2,9 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "advice/advice_page_set.h"
+#include "advice/build_advice_text.h"
+#include "advice/what_if_text.h"
 #include "model/what_if.h"
 #include "pdf_file_info.h"
 #include "platform/displayed_lines.h"
@@ -9,10 +12,7 @@
 #include "platform/message_box.h"
 #include "print/pdf_export.h"
 #include "rendered_pages.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
-#include "ui/advice/what_if_text.h"
 
 using platform::FileDialog;
 

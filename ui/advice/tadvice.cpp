@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "advice/what_if_text.h"
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"
-#include "ui/advice/what_if_text.h"
 
 namespace advice {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <functional>
 
+#include "advice/advice_page_set.h"
+#include "advice/build_advice_text.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "tests/find_child.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/build_advice_text.h"
 #include "ui/advice/tadvice.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
-#include "ui/advice/build_advice_text.h"
+#include "advice/build_advice_text.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "advice/advice_page_set.h"
+#include "advice/advice_selection.h"
 #include "model/factors.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/advice_selection.h"
 
 namespace advice {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/advice/advice_page_set.h"
+#include "advice/advice_page_set.h"
 
 #include <QFile>
 
