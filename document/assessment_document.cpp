@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "advice/advice_lines.h"
 #include "advice/what_if_text.h"
 #include "model/assessment.h"
 #include "model/what_if.h"
@@ -289,7 +290,8 @@ print::PrintData AssessmentDocument::PrintData() const {
   data.GroupText = SettingText(riskGroup_);
   data.Percentages = Percentages();
   data.Note = note_;
-  data.AdviceLines = adviceText_;
+  // The advice prints in the lines the interpretation dialog's memo shows.
+  data.AdviceLines = advice::AdviceLines(adviceText_);
   data.WhatIfLines = whatIfLines_;
   data.Earlier = earlier_;
   return data;

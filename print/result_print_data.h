@@ -35,7 +35,7 @@ struct EarlierVisit {
 };
 
 // Everything the two documents show, read once from the assessment, the note and the advice
-// box when the print command starts.
+// text when the print command starts.
 struct PrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
   std::array<QString, model::kFactorCount> ScoreTexts;
@@ -44,7 +44,7 @@ struct PrintData {
   // The model's percentages, unrounded, indexed by Sector.
   std::array<double, model::kSectorCount> Percentages{};
   model::PatientNote Note;
-  // The advice lines as the advice box displays them.
+  // The advice lines as the interpretation dialog's memo displays them.
   QStringList AdviceLines;
   // What would help most, printed after the advice; none while there is no result.
   QStringList WhatIfLines;

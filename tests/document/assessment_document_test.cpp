@@ -557,5 +557,7 @@ class AssessmentDocumentTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(AssessmentDocumentTest)
+// The print data lays the advice out in the memo's font and width, which takes the application's
+// fonts and style; no window is made.
+QTEST_MAIN(AssessmentDocumentTest)
 #include "assessment_document_test.moc"

@@ -14,7 +14,6 @@
 #include "model/factors.h"
 #include "model/sectors.h"
 #include "platform/accessibility.h"
-#include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
@@ -762,8 +761,5 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton7Click() {
   if (ReportsRefusedField(false) || !BuildAdviceText()) return;
-  print::PrintData data = document_.PrintData();
-  // The advice prints in the lines its box wraps it into.
-  data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
-  print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
+  print::RunPrintCommand(this, document_.PrintData(), windows_.PrintDlg(), *windows_.NewPrinter());
 }
