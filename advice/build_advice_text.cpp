@@ -1,6 +1,5 @@
 #include "advice/build_advice_text.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "advice/advice_page_set.h"
@@ -10,20 +9,19 @@
 namespace advice {
 namespace {
 
-// A factor field's score: the not-entered text stands for the not-entered score; anything else must
-// be an optional sign and ASCII digits within the signed 16-bit range.
+// A factor field's score, the not-entered score for the not-entered text; nothing for a text
+// that is no number.
 std::optional<std::int16_t> FieldScore(const QString& text) {
-  if (text == QLatin1StringView(model::kNotEnteredText)) return model::kNotEnteredScore;
-  const QStringView digits =
-      text.startsWith(u'+') || text.startsWith(u'-') ? QStringView(text).mid(1) : QStringView(text);
-  const bool onlyDigits =
-      !digits.isEmpty() &&
-      std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-  if (!onlyDigits) return std::nullopt;
-  bool converted = false;
-  const short score = text.toShort(&converted);
-  if (!converted) return std::nullopt;
-  return score;
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  switch (reading.kind) {
+    case model::FactorTextKind::Score:
+      return reading.score;
+    case model::FactorTextKind::NotEntered:
+      return model::kNotEnteredScore;
+    case model::FactorTextKind::NoNumber:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ const QString kOutOfRange = QStringLiteral("ค่าของช่วงตั
 
 // The digits the factor fields accept as numbers are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
-  if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
-  return text[0].unicode() - u'0';
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind != model::FactorTextKind::Score) return std::nullopt;
+  return reading.score;
 }
 
 // The message that refuses a field's text, or nothing when the text is accepted.

@@ -225,16 +225,22 @@ ReadOutcome Refused(const QString& text) {
 }  // namespace
 
 bool IsFactorText(model::Factor factor, const QString& text) {
-  return text == QLatin1StringView(model::kNotEnteredText) ||
-         (text.size() == 1 && text[0] >= u'0' &&
-          text[0].unicode() <= u'0' + model::kFactors[factor].maximum);
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind == model::FactorTextKind::NotEntered) return true;
+  // A score as a field holds it: one digit, no sign.
+  return reading.kind == model::FactorTextKind::Score && text.size() == 1 && reading.score >= 0 &&
+         reading.score <= model::kFactors[factor].maximum;
 }
 
 std::optional<Percentages> ShownResult(const Assessment& entries) {
   model::Assessment assessment{{}, entries.CountryArea, entries.RiskGroup};
   for (std::size_t i = 0; i < model::kFactorCount; ++i) {
-    const QString& text = entries.FactorTexts[i];
-    assessment.FactorTexts[i] = text.size() == 1 ? text[0].toLatin1() : ' ';
+    // The model keeps a score as its one digit.
+    const model::FactorReading reading =
+        model::ReadFactorText(entries.FactorTexts[i].toStdString());
+    const bool digit =
+        reading.kind == model::FactorTextKind::Score && reading.score >= 0 && reading.score <= 9;
+    assessment.FactorTexts[i] = digit ? char('0' + reading.score) : ' ';
   }
   return model::ComputeResult(assessment);
 }

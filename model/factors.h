@@ -81,4 +81,18 @@ inline constexpr std::int16_t kNotEnteredScore = 9;
 // The text a factor field holds while its factor is not entered.
 inline constexpr std::string_view kNotEnteredText = " ";
 
+// What a factor text says. A field holds one digit or the not-entered text; a score is read as
+// an optional sign and ASCII digits within 16 bits, so that a conversion refuses only what is
+// no number at all (a letter, an empty text).
+enum class FactorTextKind { Score, NotEntered, NoNumber };
+struct FactorReading {
+  FactorTextKind kind;
+  std::int16_t score = 0;  // while kind is Score
+
+  friend bool operator==(const FactorReading&, const FactorReading&) = default;
+};
+
+// Every reader of a factor text reads it here.
+FactorReading ReadFactorText(std::string_view text);
+
 }  // namespace model

@@ -189,8 +189,9 @@ QFont CaptionFont() {
 
 // The digits a spin step reads are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
-  if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
-  return text[0].unicode() - u'0';
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind != model::FactorTextKind::Score) return std::nullopt;
+  return reading.score;
 }
 
 // The selected item's position, or -1 while the box shows a text that is not its selected item.
