@@ -247,7 +247,7 @@ std::optional<Percentages> ShownResult(const Assessment& entries) {
 
 QString BandText(double chance) {
   const int set = advice::PageSetForChance(chance);
-  return QStringLiteral("%1-%2").arg(set * 20).arg(set * 20 + 20);
+  return QStringLiteral("%1-%2").arg(advice::kBandLimits[set]).arg(advice::kBandLimits[set + 1]);
 }
 
 QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
