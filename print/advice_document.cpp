@@ -8,7 +8,7 @@
 namespace print {
 namespace {
 
-const QString kAdviceHeading = QStringLiteral("การแปลผลและมาตรการที่แนะนำ");
+const QString kAdviceHeading = QString::fromUtf8(advice::kAdviceHeading);
 constexpr int kFirstRowTop = 1300;
 // The pitch leaves the tallest Thai stacks of one line clear of the next.
 constexpr int kRowPitch = 305;

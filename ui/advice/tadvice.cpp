@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "advice/advice_heading.h"
 #include "advice/advice_lines.h"
 #include "advice/what_if_text.h"
 #include "platform/fonts.h"
@@ -31,7 +32,7 @@ constexpr int kWhatIfRightMargin = 18;
 }  // namespace
 
 TAdvice::TAdvice(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Advice"), QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "),
+    : FixedDialog(parent, QStringLiteral("Advice"), u' ' + QString::fromUtf8(kAdviceHeading) + u' ',
                   kClientSize,
                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       MemoAdvice(new QPlainTextEdit(this)),

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "advice/advice_heading.h"
 #include "model/factors.h"
 #include "model/sectors.h"
 #include "platform/accessibility.h"
@@ -125,7 +126,7 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton2", 69, "เกี่ยวกับ", ToolbarCommand::About, &TForm1::SpeedButton2Click},
     {"SpeedButton3", 100, "วิธีใช้", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
     {"SpeedButton8", 131, "หมายเหตุ", ToolbarCommand::Notes, &TForm1::SpeedButton8Click},
-    {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
+    {"SpeedButton5", 162, advice::kAdviceHeading, ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
     {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
     {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick},
