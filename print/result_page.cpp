@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <optional>
 
 #include "model/sectors.h"
 #include "platform/colour.h"
@@ -107,9 +106,16 @@ QRect LegendFrame(const PageScale& s) {
 }
 
 // A caption's second line lies this many rows below its first, far enough for the tallest
-// Thai stacks; the frame grows by what the four two-line captions add.
+// Thai stacks; the frame grows by what the two-line captions add.
 constexpr double kSecondLine = 0.76;
-constexpr int kTwoLineCaptions = 4;
+// The table is wider than the factor column on screen: this caption stands on one line in it.
+constexpr model::Factor kOneLineOnPaper = model::PlaqueAmount;
+
+constexpr bool PrintedOnTwoLines(const model::FactorInfo& info) {
+  return info.caption.secondLine[0] != '\0' && info.factor != kOneLineOnPaper;
+}
+constexpr int kTwoLineCaptions =
+    int(std::count_if(model::kFactors.begin(), model::kFactors.end(), PrintedOnTwoLines));
 
 // The factor table's frame, in device pixels.
 QRect FactorTableFrame(const PageScale& s) {
@@ -240,20 +246,25 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
+  const auto caption = [](Sector sector, bool second) {
+    const model::Caption& lines = model::kSectors[sector].caption;
+    // The screen's label may end in a blank; the page prints the words.
+    return QString::fromUtf8(second ? lines.secondLine : lines.firstLine).trimmed();
+  };
   // The two lines of a caption stand far enough apart for the tallest Thai stacks.
   const struct {
-    const char* text;
+    QString text;
     int y;
   } captions[] = {
-      {"โอกาสเลี่ยง", y0 - s.Sy(140)},
-      {"การเกิดฟันผุใหม่", y0 + s.Sy(125)},
-      {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
-      {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
-      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
-      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
-      {"สภาวะแวดล้อม", boxTops[Surroundings] + t - s.Sy(50)},
+      {caption(Chance, false), y0 - s.Sy(140)},
+      {caption(Chance, true), y0 + s.Sy(125)},
+      {caption(Diet, false), boxTops[Diet] + t - s.Sy(50)},
+      {caption(Bacteria, false), boxTops[Bacteria] + t - s.Sy(50)},
+      {caption(Susceptibility, false), boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
+      {caption(Susceptibility, true), boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
+      {caption(Surroundings, false), boxTops[Surroundings] + t - s.Sy(50)},
   };
-  for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
+  for (const auto& line : captions) canvas.TextOut({captionX, line.y}, line.text);
 
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
     const auto sector = Sector(i);
@@ -337,35 +348,27 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   canvas.SetPen(kRulePen);
   canvas.Line(tx + cw + s.Sx(320), frame.top(), tx + cw + s.Sx(320), frame.bottom());
 
-  // A two-line caption carries its score on its second line.
-  constexpr std::optional<model::Factor> kNoScore;
-  const struct {
-    double rows;
-    const char* caption;
-    std::optional<model::Factor> factor;
-  } lines[] = {
-      {0, "ฟันผุที่มี", model::CariesExperience},
-      {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
-      {2, "ลักษณะอาหาร", model::DietContents},
-      {3, "ความถี่ในการ", kNoScore},
-      {3 + kSecondLine, "บริโภคอาหาร", model::DietFrequency},
-      {4 + kSecondLine, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
-      {5 + kSecondLine, "Mutans streptococci", model::MutansStreptococci},
-      {6 + kSecondLine, "ประวัติการได้รับ", kNoScore},
-      {6 + 2 * kSecondLine, "ฟลูโอไรด์", model::FluorideProgram},
-      {7 + 2 * kSecondLine, "การหลั่งของน้ำลาย", model::SalivaSecretion},
-      {8 + 2 * kSecondLine, "ประสิทธิภาพ การปรับ", kNoScore},
-      {8 + 3 * kSecondLine, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
-      {9 + 3 * kSecondLine, "ข้อพิจารณาทาง", kNoScore},
-      {9 + 4 * kSecondLine, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
-  };
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int scoreX = tx + cw + s.Sx(415);
-  for (const auto& line : lines) {
-    // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
-    const int y = ty + RoundHalfEven(rp * line.rows);
-    canvas.TextOut({tx, y}, line.caption);
-    if (line.factor) canvas.TextOut({scoreX, y}, data.ScoreTexts[*line.factor]);
+  // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
+  const auto rowY = [&](double rows) { return ty + RoundHalfEven(rp * rows); };
+  int secondLines = 0;
+  for (const model::FactorInfo& info : model::kFactors) {
+    const QString first = QString::fromUtf8(info.caption.firstLine);
+    const QString second = QString::fromUtf8(info.caption.secondLine);
+    const QString& score = data.ScoreTexts[info.factor];
+    const int row = info.factor;
+    const int y = rowY(row + secondLines * kSecondLine);
+    if (!PrintedOnTwoLines(info)) {
+      canvas.TextOut({tx, y}, first + second);
+      canvas.TextOut({scoreX, y}, score);
+      continue;
+    }
+    // A two-line caption carries its score on its second line.
+    canvas.TextOut({tx, y}, first);
+    const int secondY = rowY(row + ++secondLines * kSecondLine);
+    canvas.TextOut({tx, secondY}, second);
+    canvas.TextOut({scoreX, secondY}, score);
   }
 }
 
