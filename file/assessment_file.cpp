@@ -8,26 +8,13 @@
 #include <cmath>
 
 #include "advice/advice_selection.h"
+#include "file/file_keys.h"
 #include "model/assessment.h"
 
 namespace file {
 namespace {
 
 const QString kFormatName = QStringLiteral("orvalin-assessment");
-
-// Setting indices 0..3 by their names in the file.
-const std::array<QString, 4> kSettingNames{QStringLiteral("none"), QStringLiteral("standard"),
-                                           QStringLiteral("low-risk"), QStringLiteral("high-risk")};
-
-// The note's text fields in field order, then its comment lines.
-const std::array<QString, model::kNoteFields> kNoteKeys{
-    QStringLiteral("givenName"), QStringLiteral("surname"), QStringLiteral("idCode"),
-    QStringLiteral("examDate"), QStringLiteral("examiner")};
-const QString kCommentsKey = QStringLiteral("comments");
-
-const std::array<QString, model::kSectorCount> kSectorKeys{
-    QStringLiteral("chance"), QStringLiteral("diet"), QStringLiteral("bacteria"),
-    QStringLiteral("susceptibility"), QStringLiteral("surroundings")};
 
 // A failure that stops reading; its text names the field.
 struct Refusal {
@@ -91,7 +78,7 @@ void CheckFormat(const QJsonObject& root) {
 }
 
 QDateTime SavedField(const QJsonObject& root) {
-  const QString text = TextField(root, QStringLiteral("saved"), QStringLiteral("saved"));
+  const QString text = TextField(root, kSavedKey, kSavedKey);
   const QDateTime saved = QDateTime::fromString(text, Qt::ISODate);
   if (!saved.isValid()) {
     throw Refusal{"ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\""};
@@ -178,8 +165,8 @@ SavedAssessment FromJson(const QJsonObject& root) {
   read.Entries.FactorTexts = FactorsField(root);
   const QJsonObject settings =
       ObjectField(root, QStringLiteral("settings"), QStringLiteral("settings"));
-  read.Entries.CountryArea = SettingField(settings, QStringLiteral("countryArea"));
-  read.Entries.RiskGroup = SettingField(settings, QStringLiteral("riskGroup"));
+  read.Entries.CountryArea = SettingField(settings, kCountryAreaKey);
+  read.Entries.RiskGroup = SettingField(settings, kRiskGroupKey);
   read.Entries.Note = NoteField(root);
   return read;
 }
@@ -262,18 +249,18 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
     QJsonObject percentages;
     for (std::size_t i = 0; i < model::kSectorCount; ++i)
       percentages.insert(kSectorKeys[i], (*shown)[i]);
-    percentages.insert(QStringLiteral("band"), BandText((*shown)[model::Chance]));
+    percentages.insert(kBandKey, BandText((*shown)[model::Chance]));
     result = percentages;
   }
   const QJsonObject root{
       {QStringLiteral("format"), kFormatName},
       {QStringLiteral("version"), kFormatVersion},
-      {QStringLiteral("saved"), saved.toOffsetFromUtc(saved.offsetFromUtc()).toString(Qt::ISODate)},
+      {kSavedKey, saved.toOffsetFromUtc(saved.offsetFromUtc()).toString(Qt::ISODate)},
       {QStringLiteral("program"), QStringLiteral("Orvalin " ORVALIN_VERSION)},
       {QStringLiteral("factors"), factors},
       {QStringLiteral("settings"),
-       QJsonObject{{QStringLiteral("countryArea"), kSettingNames.at(entries.CountryArea)},
-                   {QStringLiteral("riskGroup"), kSettingNames.at(entries.RiskGroup)}}},
+       QJsonObject{{kCountryAreaKey, kSettingNames.at(entries.CountryArea)},
+                   {kRiskGroupKey, kSettingNames.at(entries.RiskGroup)}}},
       {QStringLiteral("note"), note},
       {QStringLiteral("result"), result},
   };
