@@ -12,8 +12,8 @@ const QString kAdviceHeading = QString::fromUtf8(advice::kAdviceHeading);
 constexpr int kFirstRowTop = 1300;
 // The pitch leaves the tallest Thai stacks of one line clear of the next.
 constexpr int kRowPitch = 305;
-// Rows of advice that stand wholly on the page, a pitch each, within its 17220 units.
-constexpr qsizetype kVisibleRows = (17220 - kFirstRowTop) / kRowPitch;
+// Rows of advice that stand wholly on the page, a pitch each.
+constexpr qsizetype kVisibleRows = (kPageHeightUnits - kFirstRowTop) / kRowPitch;
 
 }  // namespace
 

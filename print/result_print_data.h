@@ -14,9 +14,12 @@ namespace print {
 
 enum class ColourMode { BlackAndWhite, Colour };
 
-// Every printed page is laid out on 12000 x 17220 page units covering the upright page in the
+// Every printed page is laid out on these page units covering the upright page in the
 // printable area. The two scales are independent, so a page of another proportion stretches the
 // layout.
+inline constexpr int kPageWidthUnits = 12000;
+inline constexpr int kPageHeightUnits = 17220;
+
 struct PageScale {
   double ScaleX = 0;
   double ScaleY = 0;
