@@ -60,12 +60,12 @@ QJsonArray ArrayField(const QJsonObject& object, const QString& key, const QStri
 }
 
 void CheckFormat(const QJsonObject& root) {
-  const QString format = TextField(root, QStringLiteral("format"), QStringLiteral("format"));
+  const QString format = TextField(root, kFormatKey, kFormatKey);
   if (format != kFormatName) {
     throw Refusal{"ไฟล์นี้เป็นรูปแบบ " + Quoted(format) +
                   " ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง \"format\")"};
   }
-  const QJsonValue version = Field(root, QStringLiteral("version"), QStringLiteral("version"));
+  const QJsonValue version = Field(root, kVersionKey, kVersionKey);
   const double number = version.toDouble(-1);
   if (!version.isDouble() || number < 1 || number != std::floor(number)) {
     throw Refusal{"ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)"};
@@ -89,7 +89,7 @@ QDateTime SavedField(const QJsonObject& root) {
 }
 
 std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
-  const QJsonArray factors = ArrayField(root, QStringLiteral("factors"), QStringLiteral("factors"));
+  const QJsonArray factors = ArrayField(root, kFactorsKey, kFactorsKey);
   if (factors.size() != qsizetype(model::kFactorCount)) {
     throw Refusal{QStringLiteral("ช่อง \"factors\" ต้องมี %1 ค่า แต่มี %2 ค่า")
                       .arg(model::kFactorCount)
@@ -111,7 +111,7 @@ std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
 }
 
 std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
-  const QString path = "settings." + key;
+  const QString path = kSettingsKey + u'.' + key;
   const QString name = TextField(settings, key, path);
   for (std::size_t i = 0; i < kSettingNames.size(); ++i) {
     if (name == kSettingNames[i]) return static_cast<std::uint8_t>(i);
@@ -139,16 +139,16 @@ QString NoteText(const QString& text, const QString& path, int kept, bool oneLin
 }
 
 model::PatientNote NoteField(const QJsonObject& root) {
-  const QJsonObject note = ObjectField(root, QStringLiteral("note"), QStringLiteral("note"));
+  const QJsonObject note = ObjectField(root, kNoteKey, kNoteKey);
   model::PatientNote read;
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    const QString path = "note." + kNoteKeys[i];
+    const QString path = kNoteKey + u'.' + kNoteKeys[i];
     read.*model::kNoteFieldOrder[i] =
         NoteText(TextField(note, kNoteKeys[i], path), path, model::kNoteFieldLengths[i], true);
   }
-  const QJsonArray comments = ArrayField(note, kCommentsKey, "note." + kCommentsKey);
+  const QJsonArray comments = ArrayField(note, kCommentsKey, kNoteKey + u'.' + kCommentsKey);
   for (qsizetype i = 0; i < comments.size(); ++i) {
-    const QString path = QStringLiteral("note.comments[%1]").arg(i + 1);
+    const QString path = QStringLiteral("%1.%2[%3]").arg(kNoteKey, kCommentsKey).arg(i + 1);
     if (!comments[i].isString()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นข้อความ"};
     read.CommentLines.append(
         NoteText(comments[i].toString(), path, model::kCommentLineLength, false));
@@ -160,11 +160,10 @@ SavedAssessment FromJson(const QJsonObject& root) {
   CheckFormat(root);
   SavedAssessment read;
   read.Saved = SavedField(root);
-  const QJsonValue program = root.value(QStringLiteral("program"));
+  const QJsonValue program = root.value(kProgramKey);
   read.Program = program.toString();
   read.Entries.FactorTexts = FactorsField(root);
-  const QJsonObject settings =
-      ObjectField(root, QStringLiteral("settings"), QStringLiteral("settings"));
+  const QJsonObject settings = ObjectField(root, kSettingsKey, kSettingsKey);
   read.Entries.CountryArea = SettingField(settings, kCountryAreaKey);
   read.Entries.RiskGroup = SettingField(settings, kRiskGroupKey);
   read.Entries.Note = NoteField(root);
@@ -253,16 +252,15 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
     result = percentages;
   }
   const QJsonObject root{
-      {QStringLiteral("format"), kFormatName},
-      {QStringLiteral("version"), kFormatVersion},
+      {kFormatKey, kFormatName},
+      {kVersionKey, kFormatVersion},
       {kSavedKey, saved.toOffsetFromUtc(saved.offsetFromUtc()).toString(Qt::ISODate)},
-      {QStringLiteral("program"), QStringLiteral("Orvalin " ORVALIN_VERSION)},
-      {QStringLiteral("factors"), factors},
-      {QStringLiteral("settings"),
-       QJsonObject{{kCountryAreaKey, kSettingNames.at(entries.CountryArea)},
-                   {kRiskGroupKey, kSettingNames.at(entries.RiskGroup)}}},
-      {QStringLiteral("note"), note},
-      {QStringLiteral("result"), result},
+      {kProgramKey, QStringLiteral("Orvalin " ORVALIN_VERSION)},
+      {kFactorsKey, factors},
+      {kSettingsKey, QJsonObject{{kCountryAreaKey, kSettingNames.at(entries.CountryArea)},
+                                 {kRiskGroupKey, kSettingNames.at(entries.RiskGroup)}}},
+      {kNoteKey, note},
+      {kResultKey, result},
   };
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -12,6 +12,15 @@
 // columns take over, so that a column is called what the file calls it.
 namespace file {
 
+// The file's own fields, at its top level.
+inline const QString kFormatKey = QStringLiteral("format");
+inline const QString kVersionKey = QStringLiteral("version");
+inline const QString kProgramKey = QStringLiteral("program");
+inline const QString kFactorsKey = QStringLiteral("factors");
+inline const QString kSettingsKey = QStringLiteral("settings");
+inline const QString kNoteKey = QStringLiteral("note");
+inline const QString kResultKey = QStringLiteral("result");
+
 // Setting indices 0..3.
 inline const std::array<QString, 4> kSettingNames{
     QStringLiteral("none"), QStringLiteral("standard"), QStringLiteral("low-risk"),
