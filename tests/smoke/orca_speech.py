@@ -7,10 +7,33 @@ Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
 """
 
+import locale
 import subprocess
 import sys
 
-from orca_session import Failure, OrcaSession
+import gi
+
+gi.require_version("Atk", "1.0")
+from gi.repository import Atk  # noqa: E402
+from orca import object_properties  # noqa: E402
+
+from orca_session import Failure, OrcaSession  # noqa: E402
+
+# Orca speaks the roles in the session's language: ATK's names for them, and its own for an
+# editable combo box. This process runs in the same locale, so it reads the same names.
+locale.setlocale(locale.LC_ALL, "")
+
+
+def role(name):
+    return Atk.role_get_localized_name(getattr(Atk.Role, name))
+
+
+FRAME = role("FRAME")
+SPIN_BUTTON = role("SPIN_BUTTON")
+PUSH_BUTTON = role("PUSH_BUTTON")
+CHART = role("CHART")
+DIALOG = role("DIALOG")
+EDITABLE_COMBO_BOX = object_properties.ROLE_EDITABLE_COMBO_BOX
 
 # Each row's caption, highest score and what its description says score 0 means.
 ROWS = [
@@ -31,7 +54,7 @@ SCORES = [2, 1, 2, 2, 2, 2, 2, 1, 1]
 FIRST_RESULT_ROW = 6
 NOT_ENTERED = "ไม่ได้ป้อน"
 RESULT = "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"
-NOTIFICATION = "notification "
+NOTIFICATION = role("NOTIFICATION") + " "
 TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ยวกับ", "วิธีใช้", "หมายเหตุ", "การแปลผลและมาตรการที่แนะนำ",
            "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
 HELP_BUTTON = "วิธีใช้"
@@ -40,7 +63,7 @@ SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
 
 def field_line(row, value):
     caption, maximum, _ = ROWS[row]
-    return "%s, 0-%d %s spin button" % (caption, maximum, value)
+    return "%s, 0-%d %s %s" % (caption, maximum, value, SPIN_BUTTON)
 
 
 class Examiner:
@@ -77,7 +100,7 @@ def check(program_path, work):
         orca.start()
         orca.run_program(program_path)
         you = Examiner(orca)
-        title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ frame", seconds=60)
+        title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ " + FRAME, seconds=60)
         first = orca.wait_for(field_line(0, NOT_ENTERED), title)
         orca.wait_for(ROWS[0][2], first)
         print("the main window is read as a frame, the first field with caption, range and value")
@@ -105,14 +128,14 @@ def check(program_path, work):
         print("each step said its score; the result was announced as it changed: " + ", ".join(heard))
 
         start = you.press("Tab")
-        you.hears("แผนภูมิผลการประเมิน chart", start)
+        you.hears("แผนภูมิผลการประเมิน " + CHART, start)
         you.hears("โอกาสเลี่ยงการเกิดฟันผุใหม่, 36%", start)
         for name in TOOLBAR:
             start = you.press("Tab")
-            you.hears(name + " push button", start)
+            you.hears(name + " " + PUSH_BUTTON, start)
         for name in SETTINGS:
             start = you.press("Tab")
-            you.hears(name + " editable combo box", start)
+            you.hears(name + " " + EDITABLE_COMBO_BOX, start)
             you.hears(" ค่ามาตรฐาน", start)
         start = you.press("Tab")
         you.hears(field_line(0, "2"), start)
@@ -132,12 +155,12 @@ def check(program_path, work):
         for _ in range(back - 1):
             you.press("shift+Tab")
         start = you.press("shift+Tab")
-        you.hears(HELP_BUTTON + " push button", start)
+        you.hears(HELP_BUTTON + " " + PUSH_BUTTON, start)
         start = you.press("space")
-        you.hears("วิธีใช้ dialog", start)
-        you.hears("ตกลง push button", start)
+        you.hears("วิธีใช้ " + DIALOG, start)
+        you.hears("ตกลง " + PUSH_BUTTON, start)
         start = you.press("Escape")
-        you.hears("วิธีใช้ push button", start)
+        you.hears("วิธีใช้ " + PUSH_BUTTON, start)
         you.said_since(start)
         expect(len(announcements(orca.spoken[walk:])) == 1,
                "the result was announced again without a change: %r"
