@@ -1,7 +1,8 @@
 """Uses the program with the Orca screen reader as a blind examiner does, and checks what Orca
 says: each factor field's caption, range and value; each change of a score; the result when it
 appears and changes, once; each toolbar button and setting box by its name; a dialog opened and
-closed; and nothing said again when nothing changed.
+closed; nothing said again when nothing changed; and the keyboard back where it was after each
+way of ending the save and open dialogs.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
@@ -59,6 +60,12 @@ TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ย
            "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
 HELP_BUTTON = "วิธีใช้"
 SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
+SAVE_AS_DIALOG = "บันทึกการประเมิน"
+OPEN_DIALOG = "เปิดการประเมิน"
+# What is typed into the open dialog's name field, then the keys pressed, with the name
+# completion list open: a whole name; a name chosen in the list with the arrows; Escape twice.
+FILE_DIALOG_ENDINGS = [("visit-two.orvalin", ["Return"]), ("visit-o", ["Down", "Return"]),
+                       ("visit", ["Escape", "Escape"])]
 
 
 def field_line(row, value):
@@ -76,6 +83,10 @@ class Examiner:
         start = len(self.orca.spoken)
         subprocess.run(["xdotool", "key", key], check=True)
         return start
+
+    def types(self, text):
+        self.orca.settle()
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
     def hears(self, text, start):
         return self.orca.wait_for(text, start)
@@ -166,6 +177,30 @@ def check(program_path, work):
                "the result was announced again without a change: %r"
                % announcements(orca.spoken[walk:]))
         print("the help window opened and closed, and nothing was announced again")
+
+        # Each ending of a file dialog gives the keyboard back to the help button, where it was.
+        after_help = TOOLBAR[TOOLBAR.index(HELP_BUTTON) + 1] + " " + PUSH_BUTTON
+        for name in ["visit-one", "visit-two"]:
+            start = you.press("ctrl+shift+s")
+            you.hears(SAVE_AS_DIALOG, start)
+            you.press("ctrl+a")
+            you.types(name)
+            you.press("Return")
+            you.hears("%s.orvalin - " % name, start)
+            start = you.press("Tab")
+            you.hears(after_help, start)
+            you.press("shift+Tab")
+        for typed, keys in FILE_DIALOG_ENDINGS:
+            start = you.press("ctrl+o")
+            you.hears(OPEN_DIALOG, start)
+            you.types(typed)
+            for key in keys:
+                you.press(key)
+            start = you.press("Tab")
+            you.hears(after_help, start)
+            you.press("shift+Tab")
+        print("after every ending of the file dialogs the keyboard was back where it was: "
+              + ", ".join(" ".join([typed] + keys) for typed, keys in FILE_DIALOG_ENDINGS))
     except Failure as failure:
         print("Orca test failed: %s" % failure, file=sys.stderr)
         print("Orca said, last:\n  " + "\n  ".join(orca.spoken[-40:]), file=sys.stderr)
