@@ -66,6 +66,8 @@ class QtTextsTest : public QObject {
   void SaveDialogSpeaksThai();
   void ReplacingAsksInThai_data();
   void ReplacingAsksInThai();
+  void MissingNameIsSaidInThai_data();
+  void MissingNameIsSaidInThai();
 };
 
 void QtTextsTest::initTestCase() {
@@ -231,6 +233,38 @@ void QtTextsTest::ReplacingAsksInThai() {
       nullptr, "บันทึกเป็น PDF", folder.filePath("new.pdf"), "ไฟล์ PDF (*.pdf)", "pdf");
   QCOMPARE(chosen, folder.filePath(replace ? "earlier.pdf" : "other.pdf"));
   QCOMPARE(openings, replace ? 1 : 2);
+}
+
+void QtTextsTest::MissingNameIsSaidInThai_data() {
+  QTest::addColumn<bool>("folder");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("a file to open") << false << "missing\nไม่พบไฟล์นี้\nกรุณาตรวจสอบชื่อไฟล์";
+  QTest::newRow("a folder") << true << "missing\nไม่พบโฟลเดอร์นี้\nกรุณาตรวจสอบชื่อโฟลเดอร์";
+}
+
+void QtTextsTest::MissingNameIsSaidInThai() {
+  QFETCH(bool, folder);
+  QFETCH(QString, said);
+  QTemporaryDir empty;
+  QString text;
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      box.accept();
+      dialog.reject();
+    });
+    QLineEdit& name = *FindChild<QLineEdit>(dialog, "fileNameEdit");
+    Type(name, "missing");
+    QTest::keyClick(&name, Qt::Key_Return);
+  });
+  if (folder) {
+    QCOMPARE(platform::FileDialog::ExistingFolder(nullptr, "เลือกโฟลเดอร์", empty.path()), QString());
+  } else {
+    QCOMPARE(platform::FileDialog::OpenFileName(nullptr, "เปิดการประเมิน", empty.path(),
+                                                "การประเมิน (*.orvalin)"),
+             QString());
+  }
+  QCOMPARE(text, said);
 }
 
 QTEST_MAIN(QtTextsTest)
