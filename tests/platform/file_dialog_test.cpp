@@ -41,21 +41,25 @@ bool FilesListed(QFileDialog& dialog) {
       [&] { return model->rowCount(model->index(dialog.directory().absolutePath())) > 0; });
 }
 
-// Types into the name field until the completion list shows, as a person sees it appear.
+// Types into the name field until the completion list shows, typing again as a person does when
+// it has not appeared.
 bool TypeUntilListShows(QFileDialog& dialog, const QString& text) {
   if (!FilesListed(dialog)) return false;
   QLineEdit& field = NameField(dialog);
-  field.setFocus();
-  field.selectAll();
-  QTest::keyClicks(&field, text);
-  QAbstractItemView* list = field.completer()->popup();
-  return QTest::qWaitFor([list] { return list->isVisible(); });
+  const QAbstractItemView* list = field.completer()->popup();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+    if (QTest::qWaitFor([list] { return list->isVisible(); }, 1000)) return true;
+  }
+  return false;
 }
 
-// A key goes to the open popup, as the window system sends it there, else to the focus.
+// A key goes to the open popup, as the window system sends it there, else to the dialog's focus.
 void Press(QFileDialog& dialog, Qt::Key key) {
   QWidget* receiver = QApplication::activePopupWidget();
-  if (receiver == nullptr) receiver = QApplication::focusWidget();
+  if (receiver == nullptr) receiver = dialog.focusWidget();
   QTest::keyClick(receiver != nullptr ? receiver : &dialog, key);
 }
 
@@ -152,10 +156,11 @@ void FileDialogTest::KeyboardComesBack() {
   QCOMPARE(QApplication::focusWidget(), focused);
 
   WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-    // A replaced file is asked about first.
-    if (kind == "save")
+    // A file chosen to be replaced is asked about first.
+    if (kind == "save" && chosen)
       WhenModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     End(dialog, ending, name);
+    QTRY_VERIFY(!dialog.isVisible());
   });
   QString path;
   if (kind == "open") {
