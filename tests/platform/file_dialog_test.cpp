@@ -88,6 +88,7 @@ void End(QFileDialog& dialog, Ending ending, const QString& name) {
       break;
     }
     case Ending::Escape:
+      QVERIFY(FilesListed(dialog));
       Press(dialog, Qt::Key_Escape);
       break;
     case Ending::EscapeWithListOpen:
