@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
 #include <QTimer>
@@ -29,6 +31,51 @@ class ThaiFileTypes : public QFileIconProvider {
     const QString suffix = info.suffix().toUpper();
     return suffix.isEmpty() ? QStringLiteral("ไฟล์") : QStringLiteral("ไฟล์ ") + suffix;
   }
+};
+
+// Where the keyboard was when a dialog opened, given back when the program goes on, however the
+// dialog ended. Enter in the name field's completion list closes the dialog while the list is
+// still open: the window system's focus then returns to the window, which the toolkit ignores
+// during a popup, and nothing activates the window afterwards, so no window is active and
+// nothing has the focus. The list closes only after the dialog's loop has returned, so the
+// keyboard is looked at once more from the event loop.
+class KeyboardReturn {
+ public:
+  explicit KeyboardReturn(QWidget* parent)
+      : window_(parent != nullptr ? parent->window() : QApplication::activeWindow()),
+        focus_(QApplication::focusWidget()) {}
+  KeyboardReturn(const KeyboardReturn&) = delete;
+  KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+
+  ~KeyboardReturn() {
+    GiveBack(window_, focus_);
+    if (window_ == nullptr) return;
+    QTimer::singleShot(0, window_, [window = window_, focus = focus_] {
+      if (QApplication::activeWindow() == nullptr || QApplication::focusWidget() == nullptr)
+        GiveBack(window, focus);
+    });
+  }
+
+ private:
+  static void GiveBack(QWidget* window, QWidget* focus) {
+    if (window == nullptr || !window->isVisible()) return;
+    // A box the program opened since, such as an error about the chosen file, has the keyboard.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != window) return;
+    if (QApplication::activeWindow() != window) {
+      // Where the window system has given the window the focus already, asking it again changes
+      // nothing: only the toolkit has to be told.
+      if (QGuiApplication::focusWindow() == window->windowHandle())
+        QApplication::setActiveWindow(window);
+      else
+        window->activateWindow();
+    }
+    if (focus != nullptr && focus->window() == window && QApplication::focusWidget() != focus)
+      focus->setFocus(Qt::OtherFocusReason);
+  }
+
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
 };
 
 bool NameTooLong(const QString& path) {
@@ -104,6 +151,7 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
 // The paths a dialog for existing files or folders gives, with the toolkit's labels in Thai.
 QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
                           const QString& filter, QFileDialog::FileMode mode) {
+  const KeyboardReturn keyboard(parent);
   ThaiFileTypes fileTypes;
   QFileDialog dialog(parent, caption, QString(), filter);
   dialog.setIconProvider(&fileTypes);
@@ -139,6 +187,7 @@ bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
 QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
+  const KeyboardReturn keyboard(parent);
   ThaiFileTypes fileTypes;
   SaveDialog dialog(parent, caption, filter);
   // Set before the dialog reads the folder, so that no type is named in English first.

@@ -9,7 +9,8 @@ class QWidget;
 namespace platform {
 
 // Every file dialog of the program goes through here, so tests can answer the dialog in advance
-// instead of blocking on a modal loop, the way MessageBox answers message boxes.
+// instead of blocking on a modal loop, the way MessageBox answers message boxes. However a
+// dialog ends, the keyboard goes back to the window and the control that had it.
 class FileDialog {
  public:
   // The longest file name most file systems accept, in bytes of UTF-8.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusFrame>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -52,9 +53,12 @@ class FocusRing : public QFocusFrame {
   }
 
  private:
-  // The control that shows the focus: the one whose focus proxy the focused widget is.
+  // The control that shows the focus: for a text field, the control whose focus proxy it is
+  // (a spin box, an editable combo box). A button row's focus proxy is one of its buttons,
+  // itself a whole control, so a button is ringed alone.
   static QWidget* Ringed(QWidget* focused) {
     if (focused == nullptr || focused->isWindow()) return nullptr;
+    if (qobject_cast<QLineEdit*>(focused) == nullptr) return focused;
     QWidget* ringed = focused;
     while (ringed->parentWidget() != nullptr && !ringed->parentWidget()->isWindow() &&
            ringed->parentWidget()->focusProxy() == ringed)

@@ -14,9 +14,9 @@ QList<MessageBox::Shown> recorded;
 
 }  // namespace
 
-void MessageBox::Stop(QWidget* parent, const QString& text) {
+void MessageBox::Stop(QWidget* parent, const QString& text, const QString& description) {
   Show(parent, text, QString(), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
-       QMessageBox::Ok);
+       QMessageBox::Ok, {}, description);
 }
 
 void MessageBox::Error(QWidget* parent, const QString& text) {
@@ -85,16 +85,18 @@ QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& tex
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton,
                                              QMessageBox::StandardButton escapeButton,
-                                             const QList<ButtonText>& texts) {
+                                             const QList<ButtonText>& texts,
+                                             const QString& description) {
   QMessageBox box(icon, caption, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
   // A screen reader names the box by what it says, not by the program's name in its caption.
   box.setAccessibleName(text);
+  box.setAccessibleDescription(description);
   for (const auto& [button, label] : texts) box.button(button)->setText(label);
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escapeButton);
   if (answerAutomatically) {
-    recorded.append({text, caption, icon});
+    recorded.append({text, caption, icon, description});
     // A question takes the next queued answer it offers, else its escape button.
     QMessageBox::StandardButton answer = defaultButton;
     if (buttons != QMessageBox::Ok) {

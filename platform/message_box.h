@@ -17,10 +17,12 @@ class MessageBox {
     QString text;
     QString caption;
     QMessageBox::Icon icon;
+    QString description;
   };
 
-  // A refused user input: empty caption, stop icon, OK.
-  static void Stop(QWidget* parent, const QString& text);
+  // A refused user input: empty caption, stop icon, OK. A screen reader also reads
+  // `description`, where the text alone does not say which input was refused and why.
+  static void Stop(QWidget* parent, const QString& text, const QString& description = {});
   // An error that ends a command: the standard error box.
   static void Error(QWidget* parent, const QString& text);
   // Something the user should know before going on, and the outcome of a command.
@@ -53,7 +55,8 @@ class MessageBox {
                                           QMessageBox::StandardButtons buttons,
                                           QMessageBox::StandardButton defaultButton,
                                           QMessageBox::StandardButton escapeButton,
-                                          const QList<ButtonText>& texts = {});
+                                          const QList<ButtonText>& texts = {},
+                                          const QString& description = {});
 };
 
 }  // namespace platform

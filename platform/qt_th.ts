@@ -265,6 +265,14 @@ Please verify the correct directory name was given.</source>
 ไม่พบโฟลเดอร์นี้
 กรุณาตรวจสอบชื่อโฟลเดอร์</translation>
     </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+ไม่พบไฟล์นี้
+กรุณาตรวจสอบชื่อไฟล์</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -17,6 +17,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 failures=0
+# Checks left out for a tool missing here: the test then reports itself skipped, not passed.
+skipped=()
+not_run() {
+  echo "note: $1 not found (package $2); not run"
+  skipped+=("$1")
+}
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -76,7 +82,7 @@ if [ -f "$root/$desktop" ]; then
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/$desktop" || fail "desktop-file-validate rejects $desktop"
   else
-    echo "note: desktop-file-validate not found (package desktop-file-utils); not run"
+    not_run desktop-file-validate desktop-file-utils
   fi
   for line in "Type=Application" "Name=Orvalin" "Exec=orvalin %f" "Icon=orvalin" \
     "StartupWMClass=Orvalin" "Categories=Education;MedicalSoftware;" \
@@ -117,7 +123,7 @@ if [ -f "$root/$mime" ]; then
     grep -Fxq "application/x-orvalin-assessment:*.orvalin" "$scratch/mime/globs" ||
       fail "the mime database does not map *.orvalin to application/x-orvalin-assessment"
   else
-    echo "note: update-mime-database not found (package shared-mime-info); not run"
+    not_run update-mime-database shared-mime-info
   fi
 else
   fail "$mime is missing"
@@ -129,7 +135,7 @@ if [ -f "$root/$metainfo" ]; then
     appstreamcli validate --no-net --pedantic "$root/$metainfo" ||
       fail "appstreamcli rejects $metainfo"
   else
-    echo "note: appstreamcli not found (package appstream); not run"
+    not_run appstreamcli appstream
   fi
   grep -Fq "<id>$app_id</id>" "$root/$metainfo" || fail "$metainfo does not carry the id $app_id"
   grep -Fq "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root/$metainfo" ||
@@ -162,7 +168,7 @@ if command -v lintian >/dev/null; then
     fail "lintian failed: $(cat "$scratch/lintian.log")"
   if grep -E '^[EWIPX]: ' "$scratch/lintian.log" >&2; then fail "lintian reports the tags above"; fi
 else
-  echo "note: lintian not found (package lintian); not run"
+  not_run lintian lintian
 fi
 
 # The control fields.
@@ -185,5 +191,9 @@ printf '%s\n' "${depends[@]}" | grep -Exq 'libcups2|libqt6printsupport6' ||
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
+fi
+if [ ${#skipped[@]} -ne 0 ]; then
+  echo "SKIP: the other checks passed; not run without ${skipped[*]}"
+  exit 77
 fi
 echo "package $(basename "$deb") checked"

@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -26,36 +25,12 @@
 #include "platform/qt_translation.h"
 #include "tests/context_menu.h"
 #include "tests/find_child.h"
+#include "tests/when_modal.h"
 
 namespace {
 
 bool HasLatinLetter(const QString& text) {
   return text.contains(QRegularExpression("[A-Za-z]"));
-}
-
-// Runs `act` on the next visible modal window of type T, as a person answers it. A failed check
-// closes the window, so the code under test returns instead of waiting for a person.
-template <typename T>
-void WhenModal(std::function<void(T&)> act) {
-  auto* poll = new QTimer;
-  const QDeadlineTimer deadline(5000);
-  QObject::connect(poll, &QTimer::timeout, [poll, act, deadline] {
-    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-    const bool open = window != nullptr && window->isVisible();
-    if (!open && !deadline.hasExpired()) return;
-    poll->stop();
-    poll->deleteLater();
-    if (!open) {
-      QFAIL("the window did not open");
-      return;
-    }
-    [&] {
-      QVERIFY(QTest::qWaitForWindowActive(window));
-      act(*window);
-    }();
-    if (QTest::currentTestFailed() && window->isVisible()) window->reject();
-  });
-  poll->start(10);
 }
 
 QStringList ButtonTexts(const QMessageBox& box) {
@@ -91,6 +66,8 @@ class QtTextsTest : public QObject {
   void SaveDialogSpeaksThai();
   void ReplacingAsksInThai_data();
   void ReplacingAsksInThai();
+  void MissingNameIsSaidInThai_data();
+  void MissingNameIsSaidInThai();
 };
 
 void QtTextsTest::initTestCase() {
@@ -256,6 +233,38 @@ void QtTextsTest::ReplacingAsksInThai() {
       nullptr, "บันทึกเป็น PDF", folder.filePath("new.pdf"), "ไฟล์ PDF (*.pdf)", "pdf");
   QCOMPARE(chosen, folder.filePath(replace ? "earlier.pdf" : "other.pdf"));
   QCOMPARE(openings, replace ? 1 : 2);
+}
+
+void QtTextsTest::MissingNameIsSaidInThai_data() {
+  QTest::addColumn<bool>("folder");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("a file to open") << false << "missing\nไม่พบไฟล์นี้\nกรุณาตรวจสอบชื่อไฟล์";
+  QTest::newRow("a folder") << true << "missing\nไม่พบโฟลเดอร์นี้\nกรุณาตรวจสอบชื่อโฟลเดอร์";
+}
+
+void QtTextsTest::MissingNameIsSaidInThai() {
+  QFETCH(bool, folder);
+  QFETCH(QString, said);
+  QTemporaryDir empty;
+  QString text;
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+      text = box.text();
+      box.accept();
+      dialog.reject();
+    });
+    QLineEdit& name = *FindChild<QLineEdit>(dialog, "fileNameEdit");
+    Type(name, "missing");
+    QTest::keyClick(&name, Qt::Key_Return);
+  });
+  if (folder) {
+    QCOMPARE(platform::FileDialog::ExistingFolder(nullptr, "เลือกโฟลเดอร์", empty.path()), QString());
+  } else {
+    QCOMPARE(platform::FileDialog::OpenFileName(nullptr, "เปิดการประเมิน", empty.path(),
+                                                "การประเมิน (*.orvalin)"),
+             QString());
+  }
+  QCOMPARE(text, said);
 }
 
 QTEST_MAIN(QtTextsTest)

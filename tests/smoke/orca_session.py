@@ -16,6 +16,8 @@ import sys
 import time
 import tty
 
+from orca import messages
+
 # One spoken line: the text, then the voice. A text with line breaks goes on in lines indented
 # by 18 blanks.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[.*\])$", re.S)
@@ -73,7 +75,7 @@ class OrcaSession:
                                 stderr=subprocess.STDOUT)
         self._processes.append(orca)
         os.close(slave)
-        self.wait_for("Screen reader on.", seconds=60)
+        self.wait_for(messages.START_ORCA, seconds=60)
 
     def run_program(self, path):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -1,16 +1,40 @@
 """Uses the program with the Orca screen reader as a blind examiner does, and checks what Orca
 says: each factor field's caption, range and value; each change of a score; the result when it
 appears and changes, once; each toolbar button and setting box by its name; a dialog opened and
-closed; and nothing said again when nothing changed.
+closed; nothing said again when nothing changed; and the keyboard back where it was after each
+way of ending the save and open dialogs.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
 """
 
+import locale
 import subprocess
 import sys
 
-from orca_session import Failure, OrcaSession
+import gi
+
+gi.require_version("Atk", "1.0")
+from gi.repository import Atk  # noqa: E402
+from orca import object_properties  # noqa: E402
+
+from orca_session import Failure, OrcaSession  # noqa: E402
+
+# Orca speaks the roles in the session's language: ATK's names for them, and its own for an
+# editable combo box. This process runs in the same locale, so it reads the same names.
+locale.setlocale(locale.LC_ALL, "")
+
+
+def role(name):
+    return Atk.role_get_localized_name(getattr(Atk.Role, name))
+
+
+FRAME = role("FRAME")
+SPIN_BUTTON = role("SPIN_BUTTON")
+PUSH_BUTTON = role("PUSH_BUTTON")
+CHART = role("CHART")
+DIALOG = role("DIALOG")
+EDITABLE_COMBO_BOX = object_properties.ROLE_EDITABLE_COMBO_BOX
 
 # Each row's caption, highest score and what its description says score 0 means.
 ROWS = [
@@ -31,16 +55,22 @@ SCORES = [2, 1, 2, 2, 2, 2, 2, 1, 1]
 FIRST_RESULT_ROW = 6
 NOT_ENTERED = "ไม่ได้ป้อน"
 RESULT = "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"
-NOTIFICATION = "notification "
+NOTIFICATION = role("NOTIFICATION") + " "
 TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ยวกับ", "วิธีใช้", "หมายเหตุ", "การแปลผลและมาตรการที่แนะนำ",
            "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
 HELP_BUTTON = "วิธีใช้"
 SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
+SAVE_AS_DIALOG = "บันทึกการประเมิน"
+OPEN_DIALOG = "เปิดการประเมิน"
+# What is typed into the open dialog's name field, then the keys pressed, with the name
+# completion list open: a whole name; a name chosen in the list with the arrows; Escape twice.
+FILE_DIALOG_ENDINGS = [("visit-two.orvalin", ["Return"]), ("visit-o", ["Down", "Return"]),
+                       ("visit", ["Escape", "Escape"])]
 
 
 def field_line(row, value):
     caption, maximum, _ = ROWS[row]
-    return "%s, 0-%d %s spin button" % (caption, maximum, value)
+    return "%s, 0-%d %s %s" % (caption, maximum, value, SPIN_BUTTON)
 
 
 class Examiner:
@@ -53,6 +83,10 @@ class Examiner:
         start = len(self.orca.spoken)
         subprocess.run(["xdotool", "key", key], check=True)
         return start
+
+    def types(self, text):
+        self.orca.settle()
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
     def hears(self, text, start):
         return self.orca.wait_for(text, start)
@@ -77,7 +111,7 @@ def check(program_path, work):
         orca.start()
         orca.run_program(program_path)
         you = Examiner(orca)
-        title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ frame", seconds=60)
+        title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ " + FRAME, seconds=60)
         first = orca.wait_for(field_line(0, NOT_ENTERED), title)
         orca.wait_for(ROWS[0][2], first)
         print("the main window is read as a frame, the first field with caption, range and value")
@@ -105,14 +139,14 @@ def check(program_path, work):
         print("each step said its score; the result was announced as it changed: " + ", ".join(heard))
 
         start = you.press("Tab")
-        you.hears("แผนภูมิผลการประเมิน chart", start)
+        you.hears("แผนภูมิผลการประเมิน " + CHART, start)
         you.hears("โอกาสเลี่ยงการเกิดฟันผุใหม่, 36%", start)
         for name in TOOLBAR:
             start = you.press("Tab")
-            you.hears(name + " push button", start)
+            you.hears(name + " " + PUSH_BUTTON, start)
         for name in SETTINGS:
             start = you.press("Tab")
-            you.hears(name + " editable combo box", start)
+            you.hears(name + " " + EDITABLE_COMBO_BOX, start)
             you.hears(" ค่ามาตรฐาน", start)
         start = you.press("Tab")
         you.hears(field_line(0, "2"), start)
@@ -132,17 +166,41 @@ def check(program_path, work):
         for _ in range(back - 1):
             you.press("shift+Tab")
         start = you.press("shift+Tab")
-        you.hears(HELP_BUTTON + " push button", start)
+        you.hears(HELP_BUTTON + " " + PUSH_BUTTON, start)
         start = you.press("space")
-        you.hears("วิธีใช้ dialog", start)
-        you.hears("ตกลง push button", start)
+        you.hears("วิธีใช้ " + DIALOG, start)
+        you.hears("ตกลง " + PUSH_BUTTON, start)
         start = you.press("Escape")
-        you.hears("วิธีใช้ push button", start)
+        you.hears("วิธีใช้ " + PUSH_BUTTON, start)
         you.said_since(start)
         expect(len(announcements(orca.spoken[walk:])) == 1,
                "the result was announced again without a change: %r"
                % announcements(orca.spoken[walk:]))
         print("the help window opened and closed, and nothing was announced again")
+
+        # Each ending of a file dialog gives the keyboard back to the help button, where it was.
+        after_help = TOOLBAR[TOOLBAR.index(HELP_BUTTON) + 1] + " " + PUSH_BUTTON
+        for name in ["visit-one", "visit-two"]:
+            start = you.press("ctrl+shift+s")
+            you.hears(SAVE_AS_DIALOG, start)
+            you.press("ctrl+a")
+            you.types(name)
+            you.press("Return")
+            you.hears("%s.orvalin - " % name, start)
+            start = you.press("Tab")
+            you.hears(after_help, start)
+            you.press("shift+Tab")
+        for typed, keys in FILE_DIALOG_ENDINGS:
+            start = you.press("ctrl+o")
+            you.hears(OPEN_DIALOG, start)
+            you.types(typed)
+            for key in keys:
+                you.press(key)
+            start = you.press("Tab")
+            you.hears(after_help, start)
+            you.press("shift+Tab")
+        print("after every ending of the file dialogs the keyboard was back where it was: "
+              + ", ".join(" ".join([typed] + keys) for typed, keys in FILE_DIALOG_ENDINGS))
     except Failure as failure:
         print("Orca test failed: %s" % failure, file=sys.stderr)
         print("Orca said, last:\n  " + "\n  ".join(orca.spoken[-40:]), file=sys.stderr)

@@ -17,6 +17,8 @@ if [ -z "${ORCA_INSIDE_SESSION:-}" ]; then
     { echo "skipped: the Orca test needs at-spi2-core" >&2; exit 77; }
   /usr/bin/python3 -c "import importlib.util, pyatspi; assert importlib.util.find_spec('orca')" 2>/dev/null ||
     { echo "skipped: the Orca test needs orca and python3-pyatspi for /usr/bin/python3" >&2; exit 77; }
+  /usr/bin/python3 -c "import locale; locale.setlocale(locale.LC_ALL, '')" 2>/dev/null ||
+    { echo "skipped: the locale ${LC_ALL:-${LANG:-}} is not installed" >&2; exit 77; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   # The buses and Orca keep their sockets and settings in these folders, never the desktop's.

@@ -38,6 +38,14 @@ mkdir -p "$HOME"
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/fonts.conf"
 export FONTCONFIG_FILE=$work/fonts.conf
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_DOCUMENTS_DIR
+# Wine writes a window's title for the window system in the Unix locale's character set, where
+# xdotool looks for the Thai titles by name: UTF-8 here whatever the caller's, as on a Thai
+# desktop. The rest of the locale stays the caller's.
+if [ -n "${LC_ALL:-}" ]; then
+  export LANG=$LC_ALL
+  unset LC_ALL
+fi
+export LC_CTYPE=C.UTF-8
 
 wm=""
 pid=""

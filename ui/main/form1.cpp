@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
+#include "platform/press_on_enter.h"
 #include "platform/rounding.h"
 #include "platform/screen_fit.h"
 #include "print/print_command.h"
@@ -312,6 +313,7 @@ void TForm1::CreateToolbar() {
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
+    platform::PressOnEnter(*button);
     const QString hint = QString::fromUtf8(b.hint);
     platform::SetHint(button, hint);
     // The hint is all the button says, so it is its name rather than a description.

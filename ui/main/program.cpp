@@ -10,6 +10,7 @@
 #include "platform/print_default_printer.h"
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
+#include "platform/utf8_characters.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
@@ -48,6 +49,7 @@ advice::AdvicePageSets Program::PageSets() {
 
 int RunOrvalin(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  platform::UseUtf8Characters();
   QApplication::setApplicationName(platform::ProgramName());
   platform::InstallFocusRing(application);
   QApplication::setDesktopFileName(QStringLiteral(ORVALIN_APP_ID));
