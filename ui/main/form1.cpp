@@ -674,8 +674,10 @@ void TForm1::ShowEntries() {
   }
 }
 
+// The field's accessible name, its caption and range, tells a screen reader which field the box
+// refuses and what it allows.
 void TForm1::Refuse(TMaskEdit* edit, const QString& message) {
-  platform::MessageBox::Stop(this, message);
+  platform::MessageBox::Stop(this, message, edit->accessibleName());
   edit->setFocus();
 }
 

@@ -162,17 +162,19 @@ class Form1Test : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("7 in a 0-3 row") << 3 << "7" << kOutOfRange;
-    QTest::newRow("3 in row 2") << 2 << "3" << kOutOfRange;
-    QTest::newRow("3 in row 9") << 9 << "3" << kOutOfRange;
-    QTest::newRow("a letter") << 5 << "k" << kNotANumber;
-    QTest::newRow("a Thai digit") << 6 << QStringLiteral("๑") << kNotANumber;
+    QTest::addColumn<QString>("range");
+    QTest::newRow("7 in a 0-3 row") << 3 << "7" << kOutOfRange << "0-3";
+    QTest::newRow("3 in row 2") << 2 << "3" << kOutOfRange << "0-2";
+    QTest::newRow("3 in row 9") << 9 << "3" << kOutOfRange << "0-2";
+    QTest::newRow("a letter") << 5 << "k" << kNotANumber << "0-3";
+    QTest::newRow("a Thai digit") << 6 << QStringLiteral("๑") << kNotANumber << "0-3";
   }
 
   void RefusedTexts() {
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(QString, range);
     EnterSevenFactors();
     Type(row == 3 ? 8 : 3, QStringLiteral("2"));
     const double chance = model::GetChance();
@@ -183,6 +185,9 @@ class Form1Test : public QObject {
     QCOMPARE(shown.text, message);
     QCOMPARE(shown.caption, QString());
     QCOMPARE(shown.icon, QMessageBox::Critical);
+    // A screen reader hears which field it is and what it allows.
+    QCOMPARE(shown.description, Edit(row)->accessibleName());
+    QVERIFY2(shown.description.endsWith(range), qPrintable(shown.description));
     QCOMPARE(form->focusWidget(), Edit(row));
     QCOMPARE(Edit(row)->Text(), text);
     QCOMPARE(model::GetChance(), chance);
