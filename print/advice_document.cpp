@@ -38,31 +38,35 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
     drawHeading(kAdviceHeading);
 
     const int x = s.Sx(1740);
-    const auto drawRow = [&](qsizetype j, const QString& text) {
-      // The offset is whole device pixels before the start is added.
-      const int offset = platform::RoundHalfEven(s.ScaleY * kRowPitch * static_cast<double>(j));
-      canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * kFirstRowTop)}, text);
-    };
-    canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
-    const QStringList& lines = data.AdviceLines;
-    for (qsizetype j = 0; j < lines.size(); ++j) drawRow(j, lines[j]);
-
-    // What would help most follows one empty row below the advice. Where it would run off the
-    // page it opens a page of its own, which says whose it is and where it belongs, so none of it
-    // is lost.
-    const QStringList& whatIfs = data.WhatIfLines;
-    if (whatIfs.isEmpty()) return;
-    qsizetype j = lines.size() + 1;
-    if (j + whatIfs.size() >= kVisibleRows) {
+    qsizetype row = 0;
+    // A row below the printable area opens a page of its own, which says whose it is and where
+    // it belongs, so no line is lost.
+    const auto continueOnNewPage = [&] {
       printer.NewPage();
       drawIdentification();
       drawHeading(kAdviceHeading + QStringLiteral(" (ต่อ)"));
-      j = 0;
+      row = 0;
+    };
+    const auto drawRow = [&](const QString& text, bool bold) {
+      if (row == kVisibleRows) continueOnNewPage();
+      canvas.SetFont(platform::Family(platform::Face::PrintText), 14, bold);
+      // The offset is whole device pixels before the start is added.
+      const int offset = platform::RoundHalfEven(s.ScaleY * kRowPitch * static_cast<double>(row));
+      canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * kFirstRowTop)}, text);
+      ++row;
+    };
+    for (const QString& line : data.AdviceLines) drawRow(line, false);
+
+    // What would help most follows one empty row below the advice, and is kept on one page.
+    const QStringList& whatIfs = data.WhatIfLines;
+    if (whatIfs.isEmpty()) return;
+    if (row + 1 + whatIfs.size() >= kVisibleRows) {
+      continueOnNewPage();
+    } else {
+      ++row;
     }
-    canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
-    drawRow(j++, advice::kWhatIfHeading);
-    canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
-    for (const QString& line : whatIfs) drawRow(j++, line);
+    drawRow(advice::kWhatIfHeading, true);
+    for (const QString& line : whatIfs) drawRow(line, false);
   });
 }
 

@@ -136,33 +136,36 @@ void CommentAdvicePagesTest::longLinesStayWhole() {
 void CommentAdvicePagesTest::advicePage_data() {
   QTest::addColumn<QSize>("page");
   QTest::addColumn<int>("lineCount");
+  QTest::addColumn<int>("pages");
   QTest::addColumn<QList<QPoint>>("headerPoints");
   QTest::addColumn<QPoint>("heading");
   // Expected top-left corners of some lines, by index.
   QTest::addColumn<LinePoints>("linePoints");
 
-  QTest::newRow("scale 0.4, 60 lines")
-      << QSize(4800, 6888) << 60
+  QTest::newRow("scale 0.4, 52 lines fill the page")
+      << QSize(4800, 6888) << 52 << 1
       << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
-      << QPoint(1562, 52)
-      << LinePoints{{0, {696, 520}},
-                    {1, {696, 642}},
-                    // Line 53 starts at 17160 units, at the printable area's bottom.
-                    {52, {696, 6864}},
-                    {53, {696, 6986}},
-                    {59, {696, 7718}}};
+      << QPoint(1562, 52) << LinePoints{{0, {696, 520}}, {1, {696, 642}}, {51, {696, 6742}}};
+  // Line 53 would start at 17160 units, at the printable area's bottom: it opens the next page.
+  QTest::newRow("scale 0.4, 60 lines")
+      << QSize(4800, 6888) << 60 << 2
+      << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
+      << QPoint(1562, 52) << LinePoints{{0, {696, 520}},  {1, {696, 642}},  {51, {696, 6742}},
+                                        {52, {696, 520}}, {53, {696, 642}}, {59, {696, 1374}}};
   // The line offset is rounded before the start is added: 653, where rounding the sum once
   // would give 654.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
-      << QSize(4958, 7013) << 54
+      << QSize(4958, 7013) << 54 << 2
       << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
-      << LinePoints{{0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {53, {719, 7112}}};
+      << LinePoints{
+             {0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {52, {719, 529}}, {53, {719, 653}}};
 }
 
 void CommentAdvicePagesTest::advicePage() {
   QFETCH(QSize, page);
   QFETCH(int, lineCount);
+  QFETCH(int, pages);
   QFETCH(QList<QPoint>, headerPoints);
   QFETCH(QPoint, heading);
   QFETCH(LinePoints, linePoints);
@@ -178,24 +181,34 @@ void CommentAdvicePagesTest::advicePage() {
   const RecordedDocument& document = printer.Documents()[0];
   QCOMPARE(document.name, QString("Orvalin - การแปลผลและมาตรการที่แนะนำ"));
   QVERIFY(document.ended);
-  QCOMPARE(document.pages, 1);
+  QCOMPARE(document.pages, pages);
 
+  // Every page opens with the identification and the heading, continued after the first.
   const QList<DrawCall> texts = document.Texts();
-  QCOMPARE(texts.size(), 5 + 1 + lineCount);
+  const int headerTexts = 5 + 1;
+  QCOMPARE(texts.size(), headerTexts * pages + lineCount);
   const QStringList header = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
-  for (int k = 0; k < 5; ++k) {
-    QCOMPARE(texts[k].text, header[k]);
-    QCOMPARE(texts[k].TopLeft(), headerPoints[k]);
-    QCOMPARE(texts[k].fontPoints, 11);
-    QVERIFY(!texts[k].bold);
+  for (int page = 1; page <= pages; ++page) {
+    const int first = (page - 1) * (headerTexts + 52);
+    for (int k = 0; k < 5; ++k) {
+      QCOMPARE(texts[first + k].text, header[k]);
+      QCOMPARE(texts[first + k].TopLeft(), headerPoints[k]);
+      QCOMPARE(texts[first + k].fontPoints, 11);
+      QVERIFY(!texts[first + k].bold);
+      QCOMPARE(texts[first + k].page, page);
+    }
+    const DrawCall& title = texts[first + 5];
+    QCOMPARE(title.text, page == 1 ? QString("การแปลผลและมาตรการที่แนะนำ")
+                                   : QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)"));
+    QCOMPARE(title.TopLeft(), heading);
+    QCOMPARE(title.fontPoints, 22);
+    QVERIFY(title.bold);
   }
-  QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
-  QCOMPARE(texts[5].TopLeft(), heading);
-  QCOMPARE(texts[5].fontPoints, 22);
-  QVERIFY(texts[5].bold);
   for (auto it = linePoints.cbegin(); it != linePoints.cend(); ++it) {
-    const DrawCall& line = texts[6 + it.key()];
+    const int page = it.key() / 52 + 1;
+    const DrawCall& line = texts[headerTexts * page + it.key()];
+    QCOMPARE(line.page, page);
     QCOMPARE(line.text, advice[it.key()]);
     QCOMPARE(line.TopLeft(), it.value());
     QCOMPARE(line.fontFamily, QString("AngsanaUPC"));
@@ -229,7 +242,8 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
   // Rows 45 to 51: the last one is the page's last whole row.
   QTest::newRow("last row left") << 44 << 6 << 1 << 520 + 122 * 45;
   QTest::newRow("one row short") << 45 << 6 << 2 << 520;
-  QTest::newRow("advice off the page") << 60 << 6 << 2 << 520;
+  QTest::newRow("advice onto a second page") << 60 << 6 << 2 << 520 + 122 * 9;
+  QTest::newRow("second page full") << 52 + 45 << 6 << 3 << 520;
 }
 
 void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
@@ -249,21 +263,27 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
   QCOMPARE(document.pages, pages);
   const QList<DrawCall> texts = document.Texts();
   const int header = 5 + 1;
-  const int identificationAgain = pages == 2 ? 5 + 1 : 0;
   const int section = whatIfLines == 0 ? 0 : 1 + whatIfLines;
-  QCOMPARE(texts.size(), header + adviceLines + identificationAgain + section);
-  QCOMPARE(texts[header + adviceLines - 1].text, data.AdviceLines.last());
+  QCOMPARE(texts.size(), header * pages + adviceLines + section);
+  // Every further page carries the patient's identification and the continued heading first.
+  for (int page = 2; page <= pages; ++page) {
+    const auto opening = std::find_if(texts.cbegin(), texts.cend(),
+                                      [page](const DrawCall& call) { return call.page == page; });
+    QVERIFY(texts.cend() - opening >= header);
+    for (int k = 0; k < header; ++k) {
+      const DrawCall& again = opening[k];
+      QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
+      QCOMPARE(again.TopLeft(), texts[k].TopLeft());
+      QCOMPARE(again.fontPoints, texts[k].fontPoints);
+    }
+  }
+  const int sectionStart = static_cast<int>(texts.size()) - section;
+  const auto lastAdvice = std::find_if(texts.cbegin(), texts.cend(), [&](const DrawCall& call) {
+    return call.text == data.AdviceLines.last();
+  });
+  QVERIFY(lastAdvice - texts.cbegin() < sectionStart);
   if (whatIfLines == 0) return;
 
-  // A page of its own carries the patient's identification and the continued heading first.
-  const int sectionStart = header + adviceLines + identificationAgain;
-  for (int k = 0; k < identificationAgain; ++k) {
-    const DrawCall& again = texts[header + adviceLines + k];
-    QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
-    QCOMPARE(again.TopLeft(), texts[k].TopLeft());
-    QCOMPARE(again.fontPoints, texts[k].fontPoints);
-    QCOMPARE(again.page, 2);
-  }
   const DrawCall& heading = texts[sectionStart];
   QCOMPARE(heading.text, QString("สิ่งที่ช่วยได้มากที่สุด"));
   QCOMPARE(heading.TopLeft(), QPoint(696, headingTop));
