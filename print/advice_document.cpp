@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "print/print_document.h"
+#include "print/printed_lines.h"
 
 namespace print {
 namespace {
@@ -47,26 +48,37 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
       drawHeading(kAdviceHeading + QStringLiteral(" (ต่อ)"));
       row = 0;
     };
-    const auto drawRow = [&](const QString& text, bool bold) {
-      if (row == kVisibleRows) continueOnNewPage();
+    // Each line wraps inside margins as wide on the right as on the left.
+    const int width = s.Sx(kPageWidthUnits - 1740) - x;
+    const auto wrapped = [&](const QStringList& lines, bool bold) {
       canvas.SetFont(platform::Family(platform::Face::PrintText), 14, bold);
-      // The offset is whole device pixels before the start is added.
-      const int offset = platform::RoundHalfEven(s.ScaleY * kRowPitch * static_cast<double>(row));
-      canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * kFirstRowTop)}, text);
-      ++row;
+      QStringList rows;
+      for (const QString& line : lines) rows += PrintedLines(canvas, line, width);
+      return rows;
     };
-    for (const QString& line : data.AdviceLines) drawRow(line, false);
+    const auto drawRows = [&](const QStringList& rows, bool bold) {
+      for (const QString& text : rows) {
+        if (row == kVisibleRows) continueOnNewPage();
+        canvas.SetFont(platform::Family(platform::Face::PrintText), 14, bold);
+        // The offset is whole device pixels before the start is added.
+        const int offset = platform::RoundHalfEven(s.ScaleY * kRowPitch * static_cast<double>(row));
+        canvas.TextOut({x, platform::RoundHalfEven(offset + s.ScaleY * kFirstRowTop)}, text);
+        ++row;
+      }
+    };
+    drawRows(wrapped(data.AdviceLines, false), false);
 
     // What would help most follows one empty row below the advice, and is kept on one page.
-    const QStringList& whatIfs = data.WhatIfLines;
-    if (whatIfs.isEmpty()) return;
-    if (row + 1 + whatIfs.size() >= kVisibleRows) {
+    if (data.WhatIfLines.isEmpty()) return;
+    const QStringList heading = wrapped({advice::kWhatIfHeading}, true);
+    const QStringList whatIfs = wrapped(data.WhatIfLines, false);
+    if (row + 1 + heading.size() + whatIfs.size() > kVisibleRows) {
       continueOnNewPage();
     } else {
       ++row;
     }
-    drawRow(advice::kWhatIfHeading, true);
-    for (const QString& line : whatIfs) drawRow(line, false);
+    drawRows(heading, true);
+    drawRows(whatIfs, false);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/patient_note.h"
 #include "platform/fonts.h"
+#include "print/printed_lines.h"
 #include "print/result_page.h"
 
 namespace print {
@@ -36,15 +37,19 @@ void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientN
 
 void DrawComments(platform::Printer& printer, const model::PatientNote& note,
                   const PageScale& scale) {
-  const QStringList& lines = note.CommentLines;
-  if (!HoldsText(lines)) return;
+  if (!HoldsText(note.CommentLines)) return;
   platform::PrintCanvas& canvas = printer.Canvas();
   const int x = scale.Sx(kLeftColumn);
-  const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
   canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
   canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
+
+  // Each comment line wraps inside the margins the page keeps on its left.
+  const int width = scale.Sx(kPageWidthUnits - kLeftColumn) - x;
+  QStringList lines;
+  for (const QString& comment : note.CommentLines) lines += PrintedLines(canvas, comment, width);
+  const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
 
   int page = 1;
   int lineOnPage = 0;

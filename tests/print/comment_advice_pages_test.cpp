@@ -38,7 +38,8 @@ class CommentAdvicePagesTest : public QObject {
   void commentsWithoutTextPrintNothing();
   void commentPagination_data();
   void commentPagination();
-  void longLinesStayWhole();
+  void longLinesWrapInsideTheFrame_data();
+  void longLinesWrapInsideTheFrame();
   void advicePage_data();
   void advicePage();
   void emptyNoteLeavesTheHeaderBlank();
@@ -123,14 +124,51 @@ void CommentAdvicePagesTest::commentPagination() {
   }
 }
 
-void CommentAdvicePagesTest::longLinesStayWhole() {
-  // Lines are never broken here; the page edge cuts off what does not fit.
-  const QString line(10000, QChar(u'ก'));
-  const RecordedDocument document = Comments({line, "next"});
-  QCOMPARE(document.pages, 1);
-  QCOMPARE(document.Texts().size(), 3);
-  QCOMPARE(document.Texts()[1].text, line);
-  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3590));
+void CommentAdvicePagesTest::longLinesWrapInsideTheFrame_data() {
+  // The line as the places where it may break, marked with a bar.
+  QTest::addColumn<QString>("pieces");
+  const QString brushing = "ควร|แปรง|ฟัน|ด้วย|ยาสีฟัน|ผสม|ฟลูออไรด์|วัน|ละ|สอง|ครั้ง|";
+  // 264 characters, more than a comment line keeps, as the longest a file may hold.
+  QTest::newRow("Thai words without blanks") << brushing.repeated(6).chopped(1);
+  QTest::newRow("Latin words")
+      << QString("Recall |in |six |months |for |fluoride |varnish ").repeated(6).chopped(1);
+  // One word wider than the frame breaks between characters.
+  QTest::newRow("one long word") << QString(400, QChar(u'ก'));
+}
+
+void CommentAdvicePagesTest::longLinesWrapInsideTheFrame() {
+  QFETCH(QString, pieces);
+  const QString line = QString(pieces).remove('|');
+  QSet<qsizetype> breaks;
+  for (qsizetype at = pieces.indexOf('|'), removed = 0; at >= 0; at = pieces.indexOf('|', at + 1))
+    breaks.insert(at - removed++);
+  const bool oneWord = breaks.isEmpty();
+
+  RecordingPrinter printer;
+  printer.BeginDoc("Orvalin");
+  print::DrawComments(printer, {"สมศักดิ์", "ใจดี", "HN 4711", "", "", {line, "next"}}, kScale);
+  printer.EndDoc();
+  const QList<DrawCall> texts = printer.Documents()[0].Texts();
+  QVERIFY(texts.size() > 3);
+
+  // The frame ends where the margin on the right begins, as wide as the one on the left.
+  const int frameRight = kScale.Sx(12000 - 1280);
+  QString joined;
+  for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+    const DrawCall& wrapped = texts[i];
+    printer.SetFont(wrapped.fontFamily, wrapped.fontPoints, wrapped.bold);
+    QVERIFY2(wrapped.left + printer.TextInk(wrapped.text).right() < frameRight,
+             qPrintable(wrapped.text));
+    joined += wrapped.text;
+    if (!oneWord && i + 2 < texts.size())
+      QVERIFY2(breaks.contains(joined.size()), qPrintable(joined));
+  }
+  QCOMPARE(joined, line);
+  // The next comment line follows the wrapped ones, a pitch below the last.
+  const DrawCall& last = texts[texts.size() - 2];
+  QCOMPARE(texts.last().text, QString("next"));
+  QCOMPARE(texts.last().page, last.page);
+  QVERIFY(texts.last().top > last.top);
 }
 
 void CommentAdvicePagesTest::advicePage_data() {
