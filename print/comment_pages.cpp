@@ -10,9 +10,13 @@
 namespace print {
 namespace {
 
-// Pitches that keep the tallest Thai stacks of one line clear of the next.
-constexpr int kResultPagePitch = 305;
-constexpr int kContinuationPitch = 270;
+// The pitch keeps the tallest Thai stacks of one 14-point line clear of the next, also on the
+// shorter Letter page; continuation pages print their lines in the same text.
+constexpr int kPitch = 305;
+constexpr int kContinuationFirstTop = 1000;
+static_assert(kContinuationFirstTop + kPitch * model::kCommentLinesOnContinuationPage <=
+                  kPageHeightUnits,
+              "a continuation page holds its lines whole");
 
 bool HoldsText(const QStringList& lines) {
   return std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
@@ -24,13 +28,13 @@ bool HoldsText(const QStringList& lines) {
 void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientNote& note,
                             const PageScale& scale, int page, int pages) {
   const QString face = platform::Family(platform::Face::PrintText);
-  canvas.SetFont(face, 12, false);
+  canvas.SetFont(face, 14, false);
   canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(300)},
                  (note.GivenName + " " + note.Surname).trimmed());
   canvas.TextOut({scale.Sx(10400), scale.Sy(300)}, QString("หน้า %1/%2").arg(page).arg(pages));
   canvas.SetFont(face, 14, true);
   canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
-  canvas.SetFont(face, 12, false);
+  canvas.SetFont(face, 14, false);
 }
 
 }  // namespace
@@ -55,8 +59,7 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
   int lineOnPage = 0;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     if (i < model::kCommentLinesOnResultPage) {
-      canvas.TextOut({x, scale.Sy(8670) + scale.Sy(kResultPagePitch) * static_cast<int>(i)},
-                     lines[i]);
+      canvas.TextOut({x, scale.Sy(8670) + scale.Sy(kPitch) * static_cast<int>(i)}, lines[i]);
       continue;
     }
     if ((i - model::kCommentLinesOnResultPage) % model::kCommentLinesOnContinuationPage == 0) {
@@ -64,7 +67,7 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
       DrawContinuationHeader(canvas, note, scale, ++page, pages);
       lineOnPage = 0;
     }
-    canvas.TextOut({x, scale.Sy(1100) + scale.Sy(kContinuationPitch) * lineOnPage}, lines[i]);
+    canvas.TextOut({x, scale.Sy(kContinuationFirstTop) + scale.Sy(kPitch) * lineOnPage}, lines[i]);
     ++lineOnPage;
   }
 }

@@ -71,11 +71,11 @@ void CommentAdvicePagesTest::commentPagination_data() {
   QList<QString> thirty(30);
   thirty[0] = "ฟันผุ";
   QTest::newRow("30 lines, only the first with text") << QStringList(thirty) << QList<int>{25, 5};
-  QTest::newRow("80 lines") << Lines(80, "x") << QList<int>{25, 55};
-  QTest::newRow("81 lines") << Lines(81, "x") << QList<int>{25, 55, 1};
+  QTest::newRow("78 lines") << Lines(78, "x") << QList<int>{25, 53};
+  QTest::newRow("79 lines") << Lines(79, "x") << QList<int>{25, 53, 1};
   QList<int> many = {25};
-  for (int i = 0; i < 90; ++i) many.append(55);
-  many.append(25);
+  for (int i = 0; i < 93; ++i) many.append(53);
+  many.append(46);
   QTest::newRow("5000 lines") << Lines(5000, "x") << many;
 }
 
@@ -101,7 +101,7 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
       QCOMPARE(number.TopLeft(), QPoint(4160, 120));
       for (const DrawCall* call : {&name, &number}) {
-        QCOMPARE(call->fontPoints, 12);
+        QCOMPARE(call->fontPoints, 14);
         QVERIFY(!call->bold);
       }
     }
@@ -116,9 +116,10 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.page, page);
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
-      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 440 + 108 * j));
+      // Continuation lines keep the result page's size and pitch.
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 400 + 122 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
-      QCOMPARE(call.fontPoints, first ? 14 : 12);
+      QCOMPARE(call.fontPoints, 14);
       QVERIFY(!call.bold);
     }
   }
