@@ -4,6 +4,7 @@
 
 #include "model/patient_note.h"
 #include "platform/fonts.h"
+#include "print/print_document.h"
 #include "print/printed_lines.h"
 #include "print/result_page.h"
 
@@ -24,14 +25,20 @@ bool HoldsText(const QStringList& lines) {
   });
 }
 
+void DrawPageNumber(platform::PrintCanvas& canvas, const PageScale& scale, int page, int pages) {
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
+  canvas.TextOut({scale.Sx(10400), scale.Sy(300)}, PageNumberText(page, pages));
+}
+
 // A loose page must say whose it is and where it belongs.
 void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientNote& note,
                             const PageScale& scale, int page, int pages) {
   const QString face = platform::Family(platform::Face::PrintText);
   canvas.SetFont(face, 14, false);
+  const QString name = (note.GivenName + " " + note.Surname).trimmed();
   canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(300)},
-                 (note.GivenName + " " + note.Surname).trimmed());
-  canvas.TextOut({scale.Sx(10400), scale.Sy(300)}, QString("หน้า %1/%2").arg(page).arg(pages));
+                 note.IdCode.trimmed().isEmpty() ? name : (name + "   " + note.IdCode).trimmed());
+  DrawPageNumber(canvas, scale, page, pages);
   canvas.SetFont(face, 14, true);
   canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
   canvas.SetFont(face, 14, false);
@@ -41,19 +48,24 @@ void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientN
 
 void DrawComments(platform::Printer& printer, const model::PatientNote& note,
                   const PageScale& scale) {
-  if (!HoldsText(note.CommentLines)) return;
   platform::PrintCanvas& canvas = printer.Canvas();
+  if (!HoldsText(note.CommentLines)) {
+    DrawPageNumber(canvas, scale, 1, 1);
+    return;
+  }
   const int x = scale.Sx(kLeftColumn);
 
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
-  canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
-
   // Each comment line wraps inside the margins the page keeps on its left.
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
   const int width = scale.Sx(kPageWidthUnits - kLeftColumn) - x;
   QStringList lines;
   for (const QString& comment : note.CommentLines) lines += PrintedLines(canvas, comment, width);
   const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
+  DrawPageNumber(canvas, scale, 1, pages);
+
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
+  canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
 
   int page = 1;
   int lineOnPage = 0;

@@ -34,8 +34,8 @@ class CommentAdvicePagesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void commentsWithoutTextPrintNothing_data();
-  void commentsWithoutTextPrintNothing();
+  void commentsWithoutTextPrintOnlyThePageNumber_data();
+  void commentsWithoutTextPrintOnlyThePageNumber();
   void commentPagination_data();
   void commentPagination();
   void longLinesWrapInsideTheFrame_data();
@@ -47,17 +47,19 @@ class CommentAdvicePagesTest : public QObject {
   void whatWouldHelpMostFollowsTheAdvice();
 };
 
-void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
+void CommentAdvicePagesTest::commentsWithoutTextPrintOnlyThePageNumber_data() {
   QTest::addColumn<QStringList>("lines");
   QTest::newRow("no lines") << QStringList{};
   QTest::newRow("empty lines") << QStringList{"", "", ""};
   QTest::newRow("blanks and control characters") << QStringList{"   ", "\t", " \r ", "\x1f"};
 }
 
-void CommentAdvicePagesTest::commentsWithoutTextPrintNothing() {
+void CommentAdvicePagesTest::commentsWithoutTextPrintOnlyThePageNumber() {
   QFETCH(QStringList, lines);
   const RecordedDocument document = Comments(lines);
-  QCOMPARE(document.calls.size(), 0);
+  QCOMPARE(document.calls.size(), 1);
+  QCOMPARE(document.Texts()[0].text, QString("หน้า 1/1"));
+  QCOMPARE(document.Texts()[0].TopLeft(), QPoint(4160, 120));
   QCOMPARE(document.pages, 1);
 }
 
@@ -86,8 +88,9 @@ void CommentAdvicePagesTest::commentPagination() {
   QCOMPARE(document.pages, linesPerPage.size());
 
   const QList<DrawCall> texts = document.Texts();
-  // A heading on every page; the patient's name and the page number on every further one.
-  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 2);
+  // A page number and a heading on every page; the patient's name and identification code on
+  // every further one.
+  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 1);
   qsizetype at = 0;
   qsizetype line = 0;
   for (int page = 1; page <= linesPerPage.size(); ++page) {
@@ -95,16 +98,17 @@ void CommentAdvicePagesTest::commentPagination() {
     if (!first) {
       const DrawCall& name = texts[at++];
       QCOMPARE(name.page, page);
-      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี"));
+      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี   HN 4711"));
       QCOMPARE(name.TopLeft(), QPoint(512, 120));
-      const DrawCall& number = texts[at++];
-      QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
-      QCOMPARE(number.TopLeft(), QPoint(4160, 120));
-      for (const DrawCall* call : {&name, &number}) {
-        QCOMPARE(call->fontPoints, 14);
-        QVERIFY(!call->bold);
-      }
+      QCOMPARE(name.fontPoints, 14);
+      QVERIFY(!name.bold);
     }
+    const DrawCall& number = texts[at++];
+    QCOMPARE(number.page, page);
+    QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
+    QCOMPARE(number.TopLeft(), QPoint(4160, 120));
+    QCOMPARE(number.fontPoints, 14);
+    QVERIFY(!number.bold);
     const DrawCall& heading = texts[at++];
     QCOMPARE(heading.page, page);
     QCOMPARE(heading.text, first ? QString("ข้อคิดเห็น") : QString("ข้อคิดเห็น (ต่อ)"));
@@ -150,12 +154,13 @@ void CommentAdvicePagesTest::longLinesWrapInsideTheFrame() {
   print::DrawComments(printer, {"สมศักดิ์", "ใจดี", "HN 4711", "", "", {line, "next"}}, kScale);
   printer.EndDoc();
   const QList<DrawCall> texts = printer.Documents()[0].Texts();
-  QVERIFY(texts.size() > 3);
+  QVERIFY(texts.size() > 4);
 
   // The frame ends where the margin on the right begins, as wide as the one on the left.
   const int frameRight = kScale.Sx(12000 - 1280);
   QString joined;
-  for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+  // After the page number and the heading.
+  for (qsizetype i = 2; i + 1 < texts.size(); ++i) {
     const DrawCall& wrapped = texts[i];
     printer.SetFont(wrapped.fontFamily, wrapped.fontPoints, wrapped.bold);
     QVERIFY2(wrapped.left + printer.TextInk(wrapped.text).right() < frameRight,
@@ -222,27 +227,32 @@ void CommentAdvicePagesTest::advicePage() {
   QVERIFY(document.ended);
   QCOMPARE(document.pages, pages);
 
-  // Every page opens with the identification and the heading, continued after the first.
+  // Every page opens with the identification, the heading, continued after the first, and the
+  // page number.
   const QList<DrawCall> texts = document.Texts();
-  const int headerTexts = 5 + 1;
+  const int headerTexts = 5 + 1 + 1;
   QCOMPARE(texts.size(), headerTexts * pages + lineCount);
   const QStringList header = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
-  for (int page = 1; page <= pages; ++page) {
-    const int first = (page - 1) * (headerTexts + 52);
+  for (int on = 1; on <= pages; ++on) {
+    const int first = (on - 1) * (headerTexts + 52);
     for (int k = 0; k < 5; ++k) {
       QCOMPARE(texts[first + k].text, header[k]);
       QCOMPARE(texts[first + k].TopLeft(), headerPoints[k]);
       QCOMPARE(texts[first + k].fontPoints, 11);
       QVERIFY(!texts[first + k].bold);
-      QCOMPARE(texts[first + k].page, page);
+      QCOMPARE(texts[first + k].page, on);
     }
     const DrawCall& title = texts[first + 5];
-    QCOMPARE(title.text, page == 1 ? QString("การแปลผลและมาตรการที่แนะนำ")
-                                   : QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)"));
+    QCOMPARE(title.text, on == 1 ? QString("การแปลผลและมาตรการที่แนะนำ")
+                                 : QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)"));
     QCOMPARE(title.TopLeft(), heading);
     QCOMPARE(title.fontPoints, 22);
     QVERIFY(title.bold);
+    const DrawCall& number = texts[first + 6];
+    QCOMPARE(number.text, QString("หน้า %1/%2").arg(on).arg(pages));
+    QCOMPARE(number.TopLeft(), QPoint(linePoints[0].x(), qRound(300 * page.height() / 17220.0)));
+    QCOMPARE(number.fontPoints, 14);
   }
   for (auto it = linePoints.cbegin(); it != linePoints.cend(); ++it) {
     const int page = it.key() / 52 + 1;
@@ -262,10 +272,11 @@ void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
   data.AdviceLines = {"คำแนะนำ"};
   print::PrintAdviceDocument(printer, data);
   const QList<DrawCall> texts = printer.Documents()[0].Texts();
-  QCOMPARE(texts.size(), 7);
+  QCOMPARE(texts.size(), 8);
   for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
-  QCOMPARE(texts[6].text, QString("คำแนะนำ"));
+  QCOMPARE(texts[6].text, QString("หน้า 1/1"));
+  QCOMPARE(texts[7].text, QString("คำแนะนำ"));
 }
 
 void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
@@ -301,17 +312,21 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
   const RecordedDocument& document = printer.Documents()[0];
   QCOMPARE(document.pages, pages);
   const QList<DrawCall> texts = document.Texts();
-  const int header = 5 + 1;
+  const int header = 5 + 1 + 1;
   const int section = whatIfLines == 0 ? 0 : 1 + whatIfLines;
   QCOMPARE(texts.size(), header * pages + adviceLines + section);
-  // Every further page carries the patient's identification and the continued heading first.
+  // Every further page carries the patient's identification, the continued heading and its
+  // number first.
   for (int page = 2; page <= pages; ++page) {
     const auto opening = std::find_if(texts.cbegin(), texts.cend(),
                                       [page](const DrawCall& call) { return call.page == page; });
     QVERIFY(texts.cend() - opening >= header);
     for (int k = 0; k < header; ++k) {
       const DrawCall& again = opening[k];
-      QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
+      const QString expected = k < 5    ? texts[k].text
+                               : k == 5 ? texts[k].text + " (ต่อ)"
+                                        : QString("หน้า %1/%2").arg(page).arg(pages);
+      QCOMPARE(again.text, expected);
       QCOMPARE(again.TopLeft(), texts[k].TopLeft());
       QCOMPARE(again.fontPoints, texts[k].fontPoints);
     }

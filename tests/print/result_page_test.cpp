@@ -79,13 +79,14 @@ void ResultPageTest::documentRunsTheStepsInOrderOnOnePage() {
     }
     return qsizetype{-1};
   };
-  // Title, legend, settings, chart, chart labels, factor table, identification.
+  // Title, legend, settings, chart, chart labels, factor table, identification, page number.
   const qsizetype steps[] = {
       first(DrawCall::Text, "Orvalin"), first(DrawCall::Rectangle, {}),
       first(DrawCall::Text, "50 %"),    first(DrawCall::Text, "ประเทศ/จังหวัด:"),
       first(DrawCall::Pie, {}),         last(DrawCall::Pie, {}),
       last(DrawCall::Text, "50 %"),     first(DrawCall::Text, "ฟันผุที่มี"),
-      first(DrawCall::Text, "ชื่อ:"),     last(DrawCall::Text, "ทพ. สมหญิง")};
+      first(DrawCall::Text, "ชื่อ:"),     last(DrawCall::Text, "ทพ. สมหญิง"),
+      first(DrawCall::Text, "หน้า 1/1")};
   QCOMPARE(steps[0], 0);
   for (std::size_t i = 1; i < std::size(steps); ++i)
     QVERIFY2(steps[i] > steps[i - 1], qPrintable(QString::number(i)));
