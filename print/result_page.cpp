@@ -171,6 +171,9 @@ struct LabelObstacles {
   static constexpr double kLabelClearance = 1.015;
 };
 
+// The white between two chart labels, in page units: about 2 mm.
+constexpr int kLabelGap = 120;
+
 // The box nearest to `wanted` that keeps clear, moving in steps of about half a millimetre;
 // `wanted` itself where it is clear already.
 QRect NearestClearBox(const LabelObstacles& obstacles, QRect wanted) {
@@ -321,6 +324,8 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
   const std::array bounds = SectorBounds(chart);
   const PageScale& s = data.Scale;
   const int margin = s.Sx(40);
+  const int labelGapX = s.Sx(kLabelGap);
+  const int labelGapY = s.Sy(kLabelGap);
   const auto inflated = [margin](QRect box) {
     return box.adjusted(-margin, -margin, margin, margin);
   };
@@ -345,7 +350,9 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
     const QRect ink = canvas.TextInk(text);
     const QRect box = NearestClearBox(obstacles, ink.translated(wanted));
     canvas.TextOut(box.topLeft() - ink.topLeft(), text);
-    obstacles.boxes.append(inflated(box));
+    // Labels keep a wider gap between each other than from the frames, so that labels of
+    // sectors that meet in one place still read as separate figures.
+    obstacles.boxes.append(box.adjusted(-labelGapX, -labelGapY, labelGapX, labelGapY));
   }
 }
 

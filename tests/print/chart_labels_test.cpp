@@ -58,6 +58,7 @@ void ChartLabelsTest::labelsKeepClear_data() {
       {"labels of 11, 14 and 33 near the rim", {11, 14, 33, 20, 22}},
       {"Chance 33", {33, 11, 14, 22, 20}},
       {"all risks 0: four labels at 3 o'clock", {99.8555, 0.04, 0.04, 0.0345, 0.031}},
+      {"Chance 100", {100, 0, 0, 0, 0}},
       {"Chance raised to 0.5", {0.5, 30, 30, 20, 19.5}},
       {"three small sectors together", {2, 2, 2, 2, 92}},
       {"Chance 80", {80, 5, 5, 5, 5}},
@@ -123,8 +124,14 @@ void ChartLabelsTest::labelsKeepClear() {
       if (other.text.trimmed().isEmpty()) continue;
       QVERIFY2(!ink.intersects(other.Ink()), qPrintable(what + " runs into \"" + other.text + '"'));
     }
-    for (qsizetype j = i + 1; j < labels.size(); ++j)
-      QVERIFY2(!ink.intersects(labels[j].Ink()), qPrintable(what + " runs into another label"));
+    // Labels stand apart as separate figures, also where their sectors meet in one place.
+    for (qsizetype j = i + 1; j < labels.size(); ++j) {
+      const QRectF next = labels[j].Ink();
+      const double gap = std::max({next.left() - ink.right(), ink.left() - next.right(),
+                                   next.top() - ink.bottom(), ink.top() - next.bottom()});
+      QVERIFY2(gap >= 1.5 * kDpi / 25.4,
+               qPrintable(what + QString(" is %1 mm from another label").arg(gap * 25.4 / kDpi)));
+    }
   }
 }
 
