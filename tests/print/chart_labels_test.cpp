@@ -18,17 +18,15 @@ namespace {
 constexpr int kDpi = 600;
 
 // How far the nearest ink of `box` lies outside the circle of the chart's radius around
-// (x, y) in page units, in device pixels along the ellipse the page's scales make of it;
-// negative when the box reaches inside.
+// (x, y) in page units, in device pixels; negative when the box reaches inside.
 double GapToCircle(const QRectF& box, const print::PageScale& scale, double x, double y) {
   const double cx = x * scale.ScaleX;
   const double cy = y * scale.ScaleY;
   const double nearX = std::clamp(cx, box.left(), box.right());
   const double nearY = std::clamp(cy, box.top(), box.bottom());
-  const double u = (nearX - cx) / (print::kChartRadius * scale.ScaleX);
-  const double v = (nearY - cy) / (print::kChartRadius * scale.ScaleY);
-  const double scaleAlong = std::min(scale.ScaleX, scale.ScaleY) * print::kChartRadius;
-  return (std::hypot(u, v) - 1) * scaleAlong;
+  // The chart is round on every page, at the page's smaller scale.
+  const double radius = std::min(scale.ScaleX, scale.ScaleY) * print::kChartRadius;
+  return std::hypot(nearX - cx, nearY - cy) - radius;
 }
 
 }  // namespace
