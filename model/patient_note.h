@@ -18,7 +18,7 @@ inline constexpr int kCommentLineLength = 255;
 // The printed comments fill this many lines on the result page and on each continuation page
 // after it; the notes dialog's page indicator counts pages the same way.
 inline constexpr int kCommentLinesOnResultPage = 25;
-inline constexpr int kCommentLinesOnContinuationPage = 55;
+inline constexpr int kCommentLinesOnContinuationPage = 53;
 
 // The page, counted from 1, that comment line `line` (counted from 0) prints on.
 inline int CommentPageOfLine(int line) {

@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 
 constexpr int kResolution = 1200;
+// A saved page printed at actual size keeps all of its ink inside the printable area of a
+// typical office printer, which leaves a border of up to about 5 mm unprinted.
+constexpr double kPrinterBorderMm = 5;
 
 // The document's canvas, noting each text drawn on it.
 class NotingCanvas : public PrintCanvas {
@@ -47,7 +50,10 @@ CombinedPdfPrinter::CombinedPdfPrinter(QIODevice& device, const QPageSize& paper
     : device_(device), writer_(&pdf_) {
   pdf_.open(QIODevice::WriteOnly);
   writer_.setResolution(kResolution);
-  writer_.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, {}));
+  writer_.setPageLayout(
+      QPageLayout(paper, QPageLayout::Portrait,
+                  QMarginsF(kPrinterBorderMm, kPrinterBorderMm, kPrinterBorderMm, kPrinterBorderMm),
+                  QPageLayout::Millimeter));
   writer_.setCreator(ProgramName());
 }
 

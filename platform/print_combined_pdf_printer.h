@@ -14,9 +14,9 @@ class QIODevice;
 namespace platform {
 
 // Prints every document begun on it into one PDF on `device`, each document starting on a new
-// page, at 1200 dots per inch on the whole sheet of `paper` in portrait. Text stays text, in
-// the embedded fonts, and copies out and is found as the text that was drawn. The PDF is written
-// to `device` when Finish() returns.
+// page, at 1200 dots per inch on the sheet of `paper` in portrait inside a 5 mm border on every
+// side. Text stays text, in the embedded fonts, and copies out and is found as the text that was
+// drawn. The PDF is written to `device` when Finish() returns.
 class CombinedPdfPrinter : public Printer {
  public:
   CombinedPdfPrinter(QIODevice& device, const QPageSize& paper);

@@ -11,8 +11,9 @@ inline const QString kAdviceDocumentName =
     platform::ProgramName() + QStringLiteral(" - ") + QString::fromUtf8(advice::kAdviceHeading);
 
 // The advice document: one page with the patient's identification in the top right corner, the
-// heading and the advice lines, then what would help most. Advice lines below the printable
-// area are lost; what would help most goes to a second page when it would be.
+// heading and the advice lines, then what would help most, each line wrapped inside the page's
+// margins. Lines that do not fit continue on pages of their own, each headed again; what would
+// help most is not split across pages when it fits on one.
 void PrintAdviceDocument(platform::Printer& printer, const PrintData& data);
 
 }  // namespace print

@@ -5,9 +5,11 @@
 
 namespace print {
 
-// The last step of the result document: the comment heading and lines below the result page,
-// then as many continuation pages as the lines need, each headed by the patient's name and its
-// page number. Prints nothing when no comment line holds a character above the blank.
+// The last step of the result document: the result page's number, the comment heading and
+// lines below the result page, each line wrapped inside the page's margins, then as many
+// continuation pages as the wrapped lines need, each headed by the patient's name and
+// identification code and its page number. Prints only the page number when no comment line
+// holds a character above the blank.
 void DrawComments(platform::Printer& printer, const model::PatientNote& note,
                   const PageScale& scale);
 

@@ -15,6 +15,11 @@ namespace print {
 void PrintDocument(platform::Printer& printer, const QString& name,
                    const std::function<void(const PageScale&)>& drawPages);
 
+// The page number every printed page carries: page `page` of the document's `pages`.
+inline QString PageNumberText(int page, int pages) {
+  return QString("หน้า %1/%2").arg(page).arg(pages);
+}
+
 // Runs printing steps and returns the printer's failure as the message to show, nothing when
 // every step succeeded. A failure ends here, so no command lets it unwind into the event loop.
 std::optional<QString> FailureOf(const std::function<void()>& steps);

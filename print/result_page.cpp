@@ -83,16 +83,26 @@ struct Slice {
   double to;
 };
 
+// The chart stays round on a page of any proportion: its radius takes the smaller of the
+// page's two scales.
+double ChartRadiusPixels(const PageScale& scale) {
+  return kChartRadius * std::min(scale.ScaleX, scale.ScaleY);
+}
+
 void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, ColourMode mode) {
-  const double r = kChartRadius;
-  const int left = scale.Sx(slice.centreX - r);
-  const int top = scale.Sy(slice.centreY - r);
-  const int right = scale.Sx(slice.centreX + r);
-  const int bottom = scale.Sy(slice.centreY + r);
-  const QPoint first = RadialPoint(scale, slice.centreX, slice.centreY, r, slice.from);
+  const double r = ChartRadiusPixels(scale);
+  const double cx = slice.centreX * scale.ScaleX;
+  const double cy = slice.centreY * scale.ScaleY;
+  const int left = RoundHalfEven(cx - r);
+  const int top = RoundHalfEven(cy - r);
+  const int right = RoundHalfEven(cx + r);
+  const int bottom = RoundHalfEven(cy + r);
+  const auto radial = [&](double angle) {
+    return QPoint(RoundHalfEven(cx + std::cos(angle) * r), RoundHalfEven(cy - std::sin(angle) * r));
+  };
+  const QPoint first = radial(slice.from);
   // The full turn ends exactly at 3 o'clock, where the first sector began.
-  const double toPoint = slice.to == 2 * kPi ? 0.0 : slice.to;
-  const QPoint second = RadialPoint(scale, slice.centreX, slice.centreY, r, toPoint);
+  const QPoint second = radial(slice.to == 2 * kPi ? 0.0 : slice.to);
   if (SliverLost(left, top, right, bottom, first, second, slice.to - slice.from)) return;
   SetSectorBrush(canvas, slice.sector, mode);
   canvas.Pie(left, top, right, bottom, first, second);
@@ -152,16 +162,14 @@ struct LabelObstacles {
     for (const QRect& other : boxes) {
       if (other.intersects(box)) return false;
     }
-    // Each circle is an ellipse on the device; scaled to a unit circle the box stays a box.
     for (const QPointF& centre : centres) {
       const double cx = centre.x() * scale.ScaleX;
       const double cy = centre.y() * scale.ScaleY;
-      const double rx = kChartRadius * scale.ScaleX;
-      const double ry = kChartRadius * scale.ScaleY;
+      const double r = ChartRadiusPixels(scale);
       const double nearX = std::clamp(cx, double(box.left()), double(box.right() + 1));
       const double nearY = std::clamp(cy, double(box.top()), double(box.bottom() + 1));
-      const double u = (nearX - cx) / rx;
-      const double v = (nearY - cy) / ry;
+      const double u = (nearX - cx) / r;
+      const double v = (nearY - cy) / r;
       if (u * u + v * v <= kLabelClearance * kLabelClearance) return false;
     }
     return true;
@@ -170,6 +178,9 @@ struct LabelObstacles {
   // Circles a little larger than drawn, so the outline's own width stays clear.
   static constexpr double kLabelClearance = 1.015;
 };
+
+// The white between two chart labels, in page units: about 2 mm.
+constexpr int kLabelGap = 120;
 
 // The box nearest to `wanted` that keeps clear, moving in steps of about half a millimetre;
 // `wanted` itself where it is clear already.
@@ -321,6 +332,8 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
   const std::array bounds = SectorBounds(chart);
   const PageScale& s = data.Scale;
   const int margin = s.Sx(40);
+  const int labelGapX = s.Sx(kLabelGap);
+  const int labelGapY = s.Sy(kLabelGap);
   const auto inflated = [margin](QRect box) {
     return box.adjusted(-margin, -margin, margin, margin);
   };
@@ -345,7 +358,9 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
     const QRect ink = canvas.TextInk(text);
     const QRect box = NearestClearBox(obstacles, ink.translated(wanted));
     canvas.TextOut(box.topLeft() - ink.topLeft(), text);
-    obstacles.boxes.append(inflated(box));
+    // Labels keep a wider gap between each other than from the frames, so that labels of
+    // sectors that meet in one place still read as separate figures.
+    obstacles.boxes.append(box.adjusted(-labelGapX, -labelGapY, labelGapX, labelGapY));
   }
 }
 

@@ -18,17 +18,15 @@ namespace {
 constexpr int kDpi = 600;
 
 // How far the nearest ink of `box` lies outside the circle of the chart's radius around
-// (x, y) in page units, in device pixels along the ellipse the page's scales make of it;
-// negative when the box reaches inside.
+// (x, y) in page units, in device pixels; negative when the box reaches inside.
 double GapToCircle(const QRectF& box, const print::PageScale& scale, double x, double y) {
   const double cx = x * scale.ScaleX;
   const double cy = y * scale.ScaleY;
   const double nearX = std::clamp(cx, box.left(), box.right());
   const double nearY = std::clamp(cy, box.top(), box.bottom());
-  const double u = (nearX - cx) / (print::kChartRadius * scale.ScaleX);
-  const double v = (nearY - cy) / (print::kChartRadius * scale.ScaleY);
-  const double scaleAlong = std::min(scale.ScaleX, scale.ScaleY) * print::kChartRadius;
-  return (std::hypot(u, v) - 1) * scaleAlong;
+  // The chart is round on every page, at the page's smaller scale.
+  const double radius = std::min(scale.ScaleX, scale.ScaleY) * print::kChartRadius;
+  return std::hypot(nearX - cx, nearY - cy) - radius;
 }
 
 }  // namespace
@@ -58,6 +56,7 @@ void ChartLabelsTest::labelsKeepClear_data() {
       {"labels of 11, 14 and 33 near the rim", {11, 14, 33, 20, 22}},
       {"Chance 33", {33, 11, 14, 22, 20}},
       {"all risks 0: four labels at 3 o'clock", {99.8555, 0.04, 0.04, 0.0345, 0.031}},
+      {"Chance 100", {100, 0, 0, 0, 0}},
       {"Chance raised to 0.5", {0.5, 30, 30, 20, 19.5}},
       {"three small sectors together", {2, 2, 2, 2, 92}},
       {"Chance 80", {80, 5, 5, 5, 5}},
@@ -123,8 +122,14 @@ void ChartLabelsTest::labelsKeepClear() {
       if (other.text.trimmed().isEmpty()) continue;
       QVERIFY2(!ink.intersects(other.Ink()), qPrintable(what + " runs into \"" + other.text + '"'));
     }
-    for (qsizetype j = i + 1; j < labels.size(); ++j)
-      QVERIFY2(!ink.intersects(labels[j].Ink()), qPrintable(what + " runs into another label"));
+    // Labels stand apart as separate figures, also where their sectors meet in one place.
+    for (qsizetype j = i + 1; j < labels.size(); ++j) {
+      const QRectF next = labels[j].Ink();
+      const double gap = std::max({next.left() - ink.right(), ink.left() - next.right(),
+                                   next.top() - ink.bottom(), ink.top() - next.bottom()});
+      QVERIFY2(gap >= 1.5 * kDpi / 25.4,
+               qPrintable(what + QString(" is %1 mm from another label").arg(gap * 25.4 / kDpi)));
+    }
   }
 }
 

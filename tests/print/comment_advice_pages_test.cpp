@@ -34,11 +34,12 @@ class CommentAdvicePagesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void commentsWithoutTextPrintNothing_data();
-  void commentsWithoutTextPrintNothing();
+  void commentsWithoutTextPrintOnlyThePageNumber_data();
+  void commentsWithoutTextPrintOnlyThePageNumber();
   void commentPagination_data();
   void commentPagination();
-  void longLinesStayWhole();
+  void longLinesWrapInsideTheFrame_data();
+  void longLinesWrapInsideTheFrame();
   void advicePage_data();
   void advicePage();
   void emptyNoteLeavesTheHeaderBlank();
@@ -46,17 +47,19 @@ class CommentAdvicePagesTest : public QObject {
   void whatWouldHelpMostFollowsTheAdvice();
 };
 
-void CommentAdvicePagesTest::commentsWithoutTextPrintNothing_data() {
+void CommentAdvicePagesTest::commentsWithoutTextPrintOnlyThePageNumber_data() {
   QTest::addColumn<QStringList>("lines");
   QTest::newRow("no lines") << QStringList{};
   QTest::newRow("empty lines") << QStringList{"", "", ""};
   QTest::newRow("blanks and control characters") << QStringList{"   ", "\t", " \r ", "\x1f"};
 }
 
-void CommentAdvicePagesTest::commentsWithoutTextPrintNothing() {
+void CommentAdvicePagesTest::commentsWithoutTextPrintOnlyThePageNumber() {
   QFETCH(QStringList, lines);
   const RecordedDocument document = Comments(lines);
-  QCOMPARE(document.calls.size(), 0);
+  QCOMPARE(document.calls.size(), 1);
+  QCOMPARE(document.Texts()[0].text, QString("หน้า 1/1"));
+  QCOMPARE(document.Texts()[0].TopLeft(), QPoint(4160, 120));
   QCOMPARE(document.pages, 1);
 }
 
@@ -70,11 +73,11 @@ void CommentAdvicePagesTest::commentPagination_data() {
   QList<QString> thirty(30);
   thirty[0] = "ฟันผุ";
   QTest::newRow("30 lines, only the first with text") << QStringList(thirty) << QList<int>{25, 5};
-  QTest::newRow("80 lines") << Lines(80, "x") << QList<int>{25, 55};
-  QTest::newRow("81 lines") << Lines(81, "x") << QList<int>{25, 55, 1};
+  QTest::newRow("78 lines") << Lines(78, "x") << QList<int>{25, 53};
+  QTest::newRow("79 lines") << Lines(79, "x") << QList<int>{25, 53, 1};
   QList<int> many = {25};
-  for (int i = 0; i < 90; ++i) many.append(55);
-  many.append(25);
+  for (int i = 0; i < 93; ++i) many.append(53);
+  many.append(46);
   QTest::newRow("5000 lines") << Lines(5000, "x") << many;
 }
 
@@ -85,8 +88,9 @@ void CommentAdvicePagesTest::commentPagination() {
   QCOMPARE(document.pages, linesPerPage.size());
 
   const QList<DrawCall> texts = document.Texts();
-  // A heading on every page; the patient's name and the page number on every further one.
-  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 2);
+  // A page number and a heading on every page; the patient's name and identification code on
+  // every further one.
+  QCOMPARE(texts.size(), lines.size() + linesPerPage.size() * 3 - 1);
   qsizetype at = 0;
   qsizetype line = 0;
   for (int page = 1; page <= linesPerPage.size(); ++page) {
@@ -94,16 +98,17 @@ void CommentAdvicePagesTest::commentPagination() {
     if (!first) {
       const DrawCall& name = texts[at++];
       QCOMPARE(name.page, page);
-      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี"));
+      QCOMPARE(name.text, QString("สมศักดิ์ ใจดี   HN 4711"));
       QCOMPARE(name.TopLeft(), QPoint(512, 120));
-      const DrawCall& number = texts[at++];
-      QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
-      QCOMPARE(number.TopLeft(), QPoint(4160, 120));
-      for (const DrawCall* call : {&name, &number}) {
-        QCOMPARE(call->fontPoints, 12);
-        QVERIFY(!call->bold);
-      }
+      QCOMPARE(name.fontPoints, 14);
+      QVERIFY(!name.bold);
     }
+    const DrawCall& number = texts[at++];
+    QCOMPARE(number.page, page);
+    QCOMPARE(number.text, QString("หน้า %1/%2").arg(page).arg(linesPerPage.size()));
+    QCOMPARE(number.TopLeft(), QPoint(4160, 120));
+    QCOMPARE(number.fontPoints, 14);
+    QVERIFY(!number.bold);
     const DrawCall& heading = texts[at++];
     QCOMPARE(heading.page, page);
     QCOMPARE(heading.text, first ? QString("ข้อคิดเห็น") : QString("ข้อคิดเห็น (ต่อ)"));
@@ -115,54 +120,96 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.page, page);
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
-      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 440 + 108 * j));
+      // Continuation lines keep the result page's size and pitch.
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 400 + 122 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
-      QCOMPARE(call.fontPoints, first ? 14 : 12);
+      QCOMPARE(call.fontPoints, 14);
       QVERIFY(!call.bold);
     }
   }
 }
 
-void CommentAdvicePagesTest::longLinesStayWhole() {
-  // Lines are never broken here; the page edge cuts off what does not fit.
-  const QString line(10000, QChar(u'ก'));
-  const RecordedDocument document = Comments({line, "next"});
-  QCOMPARE(document.pages, 1);
-  QCOMPARE(document.Texts().size(), 3);
-  QCOMPARE(document.Texts()[1].text, line);
-  QCOMPARE(document.Texts()[2].TopLeft(), QPoint(512, 3590));
+void CommentAdvicePagesTest::longLinesWrapInsideTheFrame_data() {
+  // The line as the places where it may break, marked with a bar.
+  QTest::addColumn<QString>("pieces");
+  const QString brushing = "ควร|แปรง|ฟัน|ด้วย|ยาสีฟัน|ผสม|ฟลูออไรด์|วัน|ละ|สอง|ครั้ง|";
+  // 264 characters, more than a comment line keeps, as the longest a file may hold.
+  QTest::newRow("Thai words without blanks") << brushing.repeated(6).chopped(1);
+  QTest::newRow("Latin words")
+      << QString("Recall |in |six |months |for |fluoride |varnish ").repeated(6).chopped(1);
+  // One word wider than the frame breaks between characters.
+  QTest::newRow("one long word") << QString(400, QChar(u'ก'));
+}
+
+void CommentAdvicePagesTest::longLinesWrapInsideTheFrame() {
+  QFETCH(QString, pieces);
+  const QString line = QString(pieces).remove('|');
+  QSet<qsizetype> breaks;
+  for (qsizetype at = pieces.indexOf('|'), removed = 0; at >= 0; at = pieces.indexOf('|', at + 1))
+    breaks.insert(at - removed++);
+  const bool oneWord = breaks.isEmpty();
+
+  RecordingPrinter printer;
+  printer.BeginDoc("Orvalin");
+  print::DrawComments(printer, {"สมศักดิ์", "ใจดี", "HN 4711", "", "", {line, "next"}}, kScale);
+  printer.EndDoc();
+  const QList<DrawCall> texts = printer.Documents()[0].Texts();
+  QVERIFY(texts.size() > 4);
+
+  // The frame ends where the margin on the right begins, as wide as the one on the left.
+  const int frameRight = kScale.Sx(12000 - 1280);
+  QString joined;
+  // After the page number and the heading.
+  for (qsizetype i = 2; i + 1 < texts.size(); ++i) {
+    const DrawCall& wrapped = texts[i];
+    printer.SetFont(wrapped.fontFamily, wrapped.fontPoints, wrapped.bold);
+    QVERIFY2(wrapped.left + printer.TextInk(wrapped.text).right() < frameRight,
+             qPrintable(wrapped.text));
+    joined += wrapped.text;
+    if (!oneWord && i + 2 < texts.size())
+      QVERIFY2(breaks.contains(joined.size()), qPrintable(joined));
+  }
+  QCOMPARE(joined, line);
+  // The next comment line follows the wrapped ones, a pitch below the last.
+  const DrawCall& last = texts[texts.size() - 2];
+  QCOMPARE(texts.last().text, QString("next"));
+  QCOMPARE(texts.last().page, last.page);
+  QVERIFY(texts.last().top > last.top);
 }
 
 void CommentAdvicePagesTest::advicePage_data() {
   QTest::addColumn<QSize>("page");
   QTest::addColumn<int>("lineCount");
+  QTest::addColumn<int>("pages");
   QTest::addColumn<QList<QPoint>>("headerPoints");
   QTest::addColumn<QPoint>("heading");
   // Expected top-left corners of some lines, by index.
   QTest::addColumn<LinePoints>("linePoints");
 
-  QTest::newRow("scale 0.4, 60 lines")
-      << QSize(4800, 6888) << 60
+  QTest::newRow("scale 0.4, 52 lines fill the page")
+      << QSize(4800, 6888) << 52 << 1
       << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
-      << QPoint(1562, 52)
-      << LinePoints{{0, {696, 520}},
-                    {1, {696, 642}},
-                    // Line 53 starts at 17160 units, at the printable area's bottom.
-                    {52, {696, 6864}},
-                    {53, {696, 6986}},
-                    {59, {696, 7718}}};
+      << QPoint(1562, 52) << LinePoints{{0, {696, 520}}, {1, {696, 642}}, {51, {696, 6742}}};
+  // Line 53 would start at 17160 units, at the printable area's bottom: it opens the next page.
+  QTest::newRow("scale 0.4, 60 lines")
+      << QSize(4800, 6888) << 60 << 2
+      << QList<QPoint>{{3636, 24}, {3636, 121}, {3636, 218}, {3636, 314}, {3636, 411}}
+      << QPoint(1562, 52) << LinePoints{{0, {696, 520}},  {1, {696, 642}},  {51, {696, 6742}},
+                                        {52, {696, 520}}, {53, {696, 642}}, {59, {696, 1374}}};
   // The line offset is rounded before the start is added: 653, where rounding the sum once
   // would give 654.
   QTest::newRow("scale 0.41317 x 0.40726, 54 lines")
-      << QSize(4958, 7013) << 54
+      << QSize(4958, 7013) << 54 << 2
       << QList<QPoint>{{3756, 24}, {3756, 123}, {3756, 222}, {3756, 320}, {3756, 419}}
       << QPoint(1614, 53)
-      << LinePoints{{0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {53, {719, 7112}}};
+      << LinePoints{
+             {0, {719, 529}}, {1, {719, 653}}, {2, {719, 777}}, {52, {719, 529}}, {53, {719, 653}}};
 }
 
 void CommentAdvicePagesTest::advicePage() {
   QFETCH(QSize, page);
   QFETCH(int, lineCount);
+  QFETCH(int, pages);
   QFETCH(QList<QPoint>, headerPoints);
   QFETCH(QPoint, heading);
   QFETCH(LinePoints, linePoints);
@@ -178,24 +225,39 @@ void CommentAdvicePagesTest::advicePage() {
   const RecordedDocument& document = printer.Documents()[0];
   QCOMPARE(document.name, QString("Orvalin - การแปลผลและมาตรการที่แนะนำ"));
   QVERIFY(document.ended);
-  QCOMPARE(document.pages, 1);
+  QCOMPARE(document.pages, pages);
 
+  // Every page opens with the identification, the heading, continued after the first, and the
+  // page number.
   const QList<DrawCall> texts = document.Texts();
-  QCOMPARE(texts.size(), 5 + 1 + lineCount);
+  const int headerTexts = 5 + 1 + 1;
+  QCOMPARE(texts.size(), headerTexts * pages + lineCount);
   const QStringList header = {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
                               note.Examiner};
-  for (int k = 0; k < 5; ++k) {
-    QCOMPARE(texts[k].text, header[k]);
-    QCOMPARE(texts[k].TopLeft(), headerPoints[k]);
-    QCOMPARE(texts[k].fontPoints, 11);
-    QVERIFY(!texts[k].bold);
+  for (int on = 1; on <= pages; ++on) {
+    const int first = (on - 1) * (headerTexts + 52);
+    for (int k = 0; k < 5; ++k) {
+      QCOMPARE(texts[first + k].text, header[k]);
+      QCOMPARE(texts[first + k].TopLeft(), headerPoints[k]);
+      QCOMPARE(texts[first + k].fontPoints, 11);
+      QVERIFY(!texts[first + k].bold);
+      QCOMPARE(texts[first + k].page, on);
+    }
+    const DrawCall& title = texts[first + 5];
+    QCOMPARE(title.text, on == 1 ? QString("การแปลผลและมาตรการที่แนะนำ")
+                                 : QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)"));
+    QCOMPARE(title.TopLeft(), heading);
+    QCOMPARE(title.fontPoints, 22);
+    QVERIFY(title.bold);
+    const DrawCall& number = texts[first + 6];
+    QCOMPARE(number.text, QString("หน้า %1/%2").arg(on).arg(pages));
+    QCOMPARE(number.TopLeft(), QPoint(linePoints[0].x(), qRound(300 * page.height() / 17220.0)));
+    QCOMPARE(number.fontPoints, 14);
   }
-  QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
-  QCOMPARE(texts[5].TopLeft(), heading);
-  QCOMPARE(texts[5].fontPoints, 22);
-  QVERIFY(texts[5].bold);
   for (auto it = linePoints.cbegin(); it != linePoints.cend(); ++it) {
-    const DrawCall& line = texts[6 + it.key()];
+    const int page = it.key() / 52 + 1;
+    const DrawCall& line = texts[headerTexts * page + it.key()];
+    QCOMPARE(line.page, page);
     QCOMPARE(line.text, advice[it.key()]);
     QCOMPARE(line.TopLeft(), it.value());
     QCOMPARE(line.fontFamily, QString("AngsanaUPC"));
@@ -210,10 +272,11 @@ void CommentAdvicePagesTest::emptyNoteLeavesTheHeaderBlank() {
   data.AdviceLines = {"คำแนะนำ"};
   print::PrintAdviceDocument(printer, data);
   const QList<DrawCall> texts = printer.Documents()[0].Texts();
-  QCOMPARE(texts.size(), 7);
+  QCOMPARE(texts.size(), 8);
   for (int k = 0; k < 5; ++k) QVERIFY(texts[k].text.isEmpty());
   QCOMPARE(texts[5].text, QString("การแปลผลและมาตรการที่แนะนำ"));
-  QCOMPARE(texts[6].text, QString("คำแนะนำ"));
+  QCOMPARE(texts[6].text, QString("หน้า 1/1"));
+  QCOMPARE(texts[7].text, QString("คำแนะนำ"));
 }
 
 void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
@@ -229,7 +292,8 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice_data() {
   // Rows 45 to 51: the last one is the page's last whole row.
   QTest::newRow("last row left") << 44 << 6 << 1 << 520 + 122 * 45;
   QTest::newRow("one row short") << 45 << 6 << 2 << 520;
-  QTest::newRow("advice off the page") << 60 << 6 << 2 << 520;
+  QTest::newRow("advice onto a second page") << 60 << 6 << 2 << 520 + 122 * 9;
+  QTest::newRow("second page full") << 52 + 45 << 6 << 3 << 520;
 }
 
 void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
@@ -248,22 +312,32 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
   const RecordedDocument& document = printer.Documents()[0];
   QCOMPARE(document.pages, pages);
   const QList<DrawCall> texts = document.Texts();
-  const int header = 5 + 1;
-  const int identificationAgain = pages == 2 ? 5 + 1 : 0;
+  const int header = 5 + 1 + 1;
   const int section = whatIfLines == 0 ? 0 : 1 + whatIfLines;
-  QCOMPARE(texts.size(), header + adviceLines + identificationAgain + section);
-  QCOMPARE(texts[header + adviceLines - 1].text, data.AdviceLines.last());
+  QCOMPARE(texts.size(), header * pages + adviceLines + section);
+  // Every further page carries the patient's identification, the continued heading and its
+  // number first.
+  for (int page = 2; page <= pages; ++page) {
+    const auto opening = std::find_if(texts.cbegin(), texts.cend(),
+                                      [page](const DrawCall& call) { return call.page == page; });
+    QVERIFY(texts.cend() - opening >= header);
+    for (int k = 0; k < header; ++k) {
+      const DrawCall& again = opening[k];
+      const QString expected = k < 5    ? texts[k].text
+                               : k == 5 ? texts[k].text + " (ต่อ)"
+                                        : QString("หน้า %1/%2").arg(page).arg(pages);
+      QCOMPARE(again.text, expected);
+      QCOMPARE(again.TopLeft(), texts[k].TopLeft());
+      QCOMPARE(again.fontPoints, texts[k].fontPoints);
+    }
+  }
+  const int sectionStart = static_cast<int>(texts.size()) - section;
+  const auto lastAdvice = std::find_if(texts.cbegin(), texts.cend(), [&](const DrawCall& call) {
+    return call.text == data.AdviceLines.last();
+  });
+  QVERIFY(lastAdvice - texts.cbegin() < sectionStart);
   if (whatIfLines == 0) return;
 
-  // A page of its own carries the patient's identification and the continued heading first.
-  const int sectionStart = header + adviceLines + identificationAgain;
-  for (int k = 0; k < identificationAgain; ++k) {
-    const DrawCall& again = texts[header + adviceLines + k];
-    QCOMPARE(again.text, k < 5 ? texts[k].text : texts[k].text + " (ต่อ)");
-    QCOMPARE(again.TopLeft(), texts[k].TopLeft());
-    QCOMPARE(again.fontPoints, texts[k].fontPoints);
-    QCOMPARE(again.page, 2);
-  }
   const DrawCall& heading = texts[sectionStart];
   QCOMPARE(heading.text, QString("สิ่งที่ช่วยได้มากที่สุด"));
   QCOMPARE(heading.TopLeft(), QPoint(696, headingTop));

@@ -150,6 +150,8 @@ class PdfExportTest : public QObject {
   void savesWithoutAPrinter();
   void paperIsThePrintersElseTheRegions_data();
   void paperIsThePrintersElseTheRegions();
+  void inkKeepsClearOfTheSheetsEdge_data();
+  void inkKeepsClearOfTheSheetsEdge();
   void pdfButtonNeedsADocument();
   void cancelReturnsToTheOptions();
   void replacesOnlyAfterConfirmation_data();
@@ -256,7 +258,8 @@ void PdfExportTest::savesTheChosenDocuments() {
       QVERIFY2(first.contains(word), qPrintable(word));
     }
     QVERIFY(PdfText(pdf, 2).contains("Fluoride varnish"));
-    CheckResultPage(RasterisePage(pdf, 1, 100), QRectF(0, 0, 1, 1), mode, Sources().Percentages);
+    CheckResultPage(RasterisePage(pdf, 1, 100), SavedPdfPrintable(kA4Points), mode,
+                    Sources().Percentages);
   }
   if (advice) {
     const QString last = PdfText(pdf, pages);
@@ -320,9 +323,43 @@ void PdfExportTest::paperIsThePrintersElseTheRegions() {
 
   const QString pdf = folder.filePath("paper.pdf");
   CheckPageSize(pdf, points);
-  // The layout fills the sheet as on a printer of that paper.
-  CheckResultPage(RasterisePage(pdf, 1, 100), QRectF(0, 0, 1, 1), print::ColourMode::Colour,
+  // The layout fills the sheet inside its border as on a printer of that paper.
+  CheckResultPage(RasterisePage(pdf, 1, 100), SavedPdfPrintable(points), print::ColourMode::Colour,
                   Sources().Percentages);
+}
+
+void PdfExportTest::inkKeepsClearOfTheSheetsEdge_data() {
+  QTest::addColumn<QPageSize::PageSizeId>("paper");
+  QTest::newRow("A4") << QPageSize::A4;
+  QTest::newRow("Letter") << QPageSize::Letter;
+}
+
+void PdfExportTest::inkKeepsClearOfTheSheetsEdge() {
+  QFETCH(QPageSize::PageSizeId, paper);
+  // More advice than one page holds, in the tallest stacks, and comments to a continuation page.
+  print::PrintData sources = Sources();
+  sources.AdviceLines = QStringList(60, "ปู่ญี่ปุ่นฎีกาฟั้นป็ๅ์ฬ้ำ");
+  sources.AdviceLines.last() = "Last advice line";
+  sources.WhatIfLines = {"What would help", "ถ้าคะแนนปัจจัยดีขึ้น"};
+  sources.Note.CommentLines = QStringList(81, "ปู่ญี่ปุ่นฎีกาฟั้น");
+  FileDialog::QueueAnswer(folder.filePath("edge.pdf"));
+  RecordingPrinter printer;
+  printer.SetPaper(QPageSize(paper));
+  RunSave(printer, true, true, true, sources);
+  QVERIFY(MessageBox::Recorded().isEmpty());
+
+  const QString pdf = folder.filePath("edge.pdf");
+  // The result page, two comment continuation pages, two advice pages.
+  QCOMPARE(PdfPageCount(pdf), 5);
+  const QString lastPage = PdfText(pdf, 5);
+  QVERIFY(lastPage.contains("Last advice line"));
+  QVERIFY(lastPage.contains("What would help"));
+  constexpr int dpi = 150;
+  for (int page = 1; page <= 5; ++page) {
+    const double edge = InkFromEdgeMm(RasterisePage(pdf, page, dpi), dpi);
+    // Within a pixel of the 5 mm border.
+    QVERIFY2(edge >= 5 - 25.4 / dpi, qPrintable(QString("page %1: %2 mm").arg(page).arg(edge)));
+  }
 }
 
 void PdfExportTest::pdfButtonNeedsADocument() {

@@ -89,12 +89,11 @@ void PrintedGeometryTest::layoutFillsThePrintableArea() {
   // A landscape sheet takes the page turned, as large as on the portrait sheet of its paper.
   const QSize page = Printable(paper, QPageLayout::Portrait, 600);
   QCOMPARE(platform::UprightPage(printable), page);
-  // The chart's circle becomes an ellipse in the page's own proportion.
+  // The chart stays round whatever the page's proportion.
   const QList<DrawCall> slices = printer.Documents()[0].OfKind(DrawCall::Pie);
   QCOMPARE(slices.size(), 5);
   const QRect circle = slices.last().Box();
-  const double expected = (page.width() / 12000.0) / (page.height() / 17220.0);
-  QVERIFY2(qAbs(double(circle.width()) / circle.height() - expected) < 0.01,
+  QVERIFY2(qAbs(circle.width() - circle.height()) <= 1,
            qPrintable(QString("%1 x %2").arg(circle.width()).arg(circle.height())));
 
   // Everything lies on the page; a full continuation page reaches near its bottom.

@@ -92,10 +92,9 @@ void PrintedSizeTest::consonantsReachTheirHeight_data() {
   for (const auto& paper : papers) {
     const QPageLayout layout(QPageSize(paper.paper), paper.orientation, {});
     QTest::addRow("%s, 14 pt comment", paper.tag) << layout << false << at14;
-    QTest::addRow("%s, 12 pt continued comment", paper.tag) << layout << true << at14 * 12 / 14;
+    QTest::addRow("%s, 14 pt continued comment", paper.tag) << layout << true << at14;
   }
-  // The shortest page here, where the text shrinks to 0.98 and 12 points fall just short of
-  // their share (1.61 mm).
+  // The shortest page here, where the text shrinks to 0.98.
   QTest::newRow("Letter inside 10 mm margins, 14 pt comment")
       << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                      QPageLayout::Millimeter)

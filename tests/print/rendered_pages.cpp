@@ -86,6 +86,24 @@ QImage RasterisePage(const QString& pdf, int page, int dpi) {
   return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+QRectF SavedPdfPrintable(QSizeF points) {
+  const double border = 5 / 25.4 * 72;
+  return {border / points.width(), border / points.height(), 1 - 2 * border / points.width(),
+          1 - 2 * border / points.height()};
+}
+
+double InkFromEdgeMm(const QImage& page, int dpi) {
+  int nearest = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) >= 192) continue;
+      const int distance = std::min({x, y, page.width() - 1 - x, page.height() - 1 - y});
+      if (nearest < 0 || distance < nearest) nearest = distance;
+    }
+  }
+  return nearest < 0 ? -1 : nearest * 25.4 / dpi;
+}
+
 QStringList SampleAdviceLines() {
   QStringList lines;
   for (int i = 1; i <= 20; ++i)

@@ -15,6 +15,13 @@ int PdfPageCount(const QString& pdf);
 // One page rasterised by pdftoppm; a null image when that fails.
 QImage RasterisePage(const QString& pdf, int page, int dpi);
 
+// The part of a saved PDF's sheet of `points` that the layout covers, as a fraction of the
+// sheet: all of it but the border a typical office printer leaves unprinted.
+QRectF SavedPdfPrintable(QSizeF points);
+// The smallest distance in millimetres from any ink on the page (a pixel darker than light grey)
+// to the sheet's edge; a negative value for a blank page.
+double InkFromEdgeMm(const QImage& page, int dpi);
+
 // The sample assessment's advice lines.
 QStringList SampleAdviceLines();
 

@@ -54,7 +54,7 @@ class ResultPageTest : public QObject {
   void chartLabels();
   void factorTableFrame();
   void bothModesShareTheGeometry();
-  void narrowPageStretchesTheChartIntoAnEllipse();
+  void narrowPageKeepsTheChartRound();
   void sliverSectors_data();
   void sliverSectors();
   void comparisonAddsToThePageWithoutMovingAnything_data();
@@ -79,13 +79,14 @@ void ResultPageTest::documentRunsTheStepsInOrderOnOnePage() {
     }
     return qsizetype{-1};
   };
-  // Title, legend, settings, chart, chart labels, factor table, identification.
+  // Title, legend, settings, chart, chart labels, factor table, identification, page number.
   const qsizetype steps[] = {
       first(DrawCall::Text, "Orvalin"), first(DrawCall::Rectangle, {}),
       first(DrawCall::Text, "50 %"),    first(DrawCall::Text, "ประเทศ/จังหวัด:"),
       first(DrawCall::Pie, {}),         last(DrawCall::Pie, {}),
       last(DrawCall::Text, "50 %"),     first(DrawCall::Text, "ฟันผุที่มี"),
-      first(DrawCall::Text, "ชื่อ:"),     last(DrawCall::Text, "ทพ. สมหญิง")};
+      first(DrawCall::Text, "ชื่อ:"),     last(DrawCall::Text, "ทพ. สมหญิง"),
+      first(DrawCall::Text, "หน้า 1/1")};
   QCOMPARE(steps[0], 0);
   for (std::size_t i = 1; i < std::size(steps); ++i)
     QVERIFY2(steps[i] > steps[i - 1], qPrintable(QString::number(i)));
@@ -366,16 +367,19 @@ void ResultPageTest::bothModesShareTheGeometry() {
   QCOMPARE(fillsDiffering, 10);
 }
 
-void ResultPageTest::narrowPageStretchesTheChartIntoAnEllipse() {
-  // 6000 pixels wide on the same height: ScaleX 0.5, ScaleY 0.4.
+void ResultPageTest::narrowPageKeepsTheChartRound() {
+  // 6000 pixels wide on the same height: ScaleX 0.5, ScaleY 0.4. The circle takes the smaller
+  // scale on both axes around its centre at (3469.5, 1868).
   const QList<DrawCall> pies =
       ResultDocument(SampleData(), ColourMode::Colour, {6000, 6888}).OfKind(DrawCall::Pie);
   QCOMPARE(pies.size(), 5);
   QCOMPARE(QRect(QPoint(pies[1].left, pies[1].top), QPoint(pies[1].right, pies[1].bottom)),
-           QRect(QPoint(2714, 1264), QPoint(4224, 2472)));
-  QCOMPARE(pies[1].right - pies[1].left, 1510);
-  QCOMPARE(pies[1].bottom - pies[1].top, 1208);
-  QCOMPARE(pies[3].second, QPoint(4188, 2055));
+           QRect(QPoint(2866, 1264), QPoint(4074, 2472)));
+  // The slices' radial points lie on the same circle.
+  for (const QPoint point : {pies[3].first, pies[3].second}) {
+    const double radius = std::hypot(point.x() - 3469.5, point.y() - 1868.0);
+    QVERIFY2(qAbs(radius - 604) <= 1, qPrintable(QString::number(radius)));
+  }
 }
 
 void ResultPageTest::sliverSectors_data() {

@@ -167,9 +167,10 @@ void WhatIfSectionTest::savedAdvicePage() {
                            QPageSize(QPageSize::A4)));
 
   QCOMPARE(PdfPageCount(pdf), pages);
-  // A page of its own opens with the continued heading.
+  // A page of its own opens with its number and the continued heading.
   const QString printed =
-      (pages == 2 ? QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)") : QString()) + section.join(QString());
+      (pages == 2 ? QString("หน้า 2/2การแปลผลและมาตรการที่แนะนำ (ต่อ)") : QString()) +
+      section.join(QString());
   if (pages == 2) QCOMPARE(Skeleton(PdfText(pdf, 2)), Skeleton(printed));
   // The advice, then the section, and nothing after it.
   const QString text = Skeleton(PdfText(pdf));

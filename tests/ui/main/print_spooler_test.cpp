@@ -253,7 +253,8 @@ QSize PdfPaper(const QString& pdf) {
 }
 
 // Whether the page shows its title upright: the first ink from the top is near the top edge,
-// and all ink in the title's band lies in the middle half of the page's width.
+// and the ink in the title's band within the middle half of the page's width stands about the
+// page's middle. The outer quarters hold the page number and the identification.
 bool TitleAtTop(const QImage& page) {
   const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
   int top = -1;
@@ -263,12 +264,17 @@ bool TitleAtTop(const QImage& page) {
     }
   }
   if (top < 0) return false;
+  int left = page.width();
+  int right = -1;
   for (int y = top; y < top + page.height() / 50; ++y) {
-    for (int x = 0; x < page.width(); ++x) {
-      if (dark(x, y) && (x < page.width() / 4 || x > page.width() * 3 / 4)) return false;
+    for (int x = page.width() / 4; x <= page.width() * 3 / 4; ++x) {
+      if (!dark(x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
     }
   }
-  return true;
+  // Its middle within a tenth of the width from the page's.
+  return right >= 0 && std::abs(left + right - page.width()) < page.width() / 5;
 }
 
 // The time-out the program is given here; a freeze may exceed it by the drawing of the pages.

@@ -515,7 +515,7 @@ void NotesDialogTest::PageIndicatorFollowsEdits() {
   const int lines = int(memo->Lines().size());
   QVERIFY2(lines > 80, qPrintable(QString::number(lines)));
   QCOMPARE(host.PageIndicator(),
-           QString("หน้า %1/%2").arg((memo->CaretLine() - 25) / 55 + 2).arg((lines - 25) / 55 + 2));
+           QString("หน้า %1/%2").arg((memo->CaretLine() - 25) / 53 + 2).arg((lines - 25) / 53 + 2));
 
   QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(memo, Qt::Key_Delete);
@@ -742,17 +742,17 @@ void NotesDialogTest::PageIndicator_data() {
 
   QTest::newRow("24 lines") << 24 << 0 << "หน้า 1/1";
   QTest::newRow("25 lines") << 25 << 0 << "หน้า 1/2";
-  QTest::newRow("79 lines") << 79 << 0 << "หน้า 1/2";
-  QTest::newRow("80 lines") << 80 << 0 << "หน้า 1/3";
+  QTest::newRow("77 lines") << 77 << 0 << "หน้า 1/2";
+  QTest::newRow("78 lines") << 78 << 0 << "หน้า 1/3";
   QTest::newRow("caret on line 24") << 100 << 24 << "หน้า 1/3";
   QTest::newRow("caret on line 25") << 100 << 25 << "หน้า 2/3";
-  QTest::newRow("caret on line 79") << 100 << 79 << "หน้า 2/3";
-  QTest::newRow("caret on line 80") << 100 << 80 << "หน้า 3/3";
+  QTest::newRow("caret on line 77") << 100 << 77 << "หน้า 2/3";
+  QTest::newRow("caret on line 78") << 100 << 78 << "หน้า 3/3";
   QTest::newRow("caret after 24 lines") << 24 << -1 << "หน้า 1/1";
   QTest::newRow("caret after 25 lines") << 25 << -1 << "หน้า 2/2";
   QTest::newRow("caret after 80 lines") << 80 << -1 << "หน้า 3/3";
-  QTest::newRow("caret on line 134 of 200") << 200 << 134 << "หน้า 3/5";
-  QTest::newRow("caret on line 135 of 200") << 200 << 135 << "หน้า 4/5";
+  QTest::newRow("caret on line 130 of 200") << 200 << 130 << "หน้า 3/5";
+  QTest::newRow("caret on line 131 of 200") << 200 << 131 << "หน้า 4/5";
   QTest::newRow("empty box") << 0 << -1 << "หน้า 1/1";
 }
 
