@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/program_name.h"
 #include "platform/rounding.h"
+#include "ui/pie/earlier_visit.h"
 
 namespace print {
 namespace {
@@ -395,8 +396,11 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   constexpr int kColumn = 1400;
   constexpr int kBox = 250;
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
+  // Each box reads as the screen's two columns, under the same headings.
   canvas.TextOut({s.Sx(kLeft), s.Sy(kTitleY)},
-                 "เปรียบเทียบกับการตรวจครั้งก่อน วันที่ " + data.Earlier->Date);
+                 QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
+                     .arg(data.Earlier->Date, QString::fromUtf8(pie::kEarlierHeading),
+                          QString::fromUtf8(pie::kChangeHeading)));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.SetPen(kRulePen);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {

@@ -12,6 +12,10 @@ class QPushButton;
 
 namespace pie {
 
+// The headings of the earlier visit's two columns, on screen and on paper.
+inline constexpr char kEarlierHeading[] = "ครั้งก่อน";
+inline constexpr char kChangeHeading[] = "เปลี่ยนแปลง";
+
 using Percentages = std::array<double, model::kSectorCount>;
 
 // Beside the result: an earlier visit's date and five percentages, read-only, with each
@@ -28,6 +32,11 @@ class TEarlierVisit : public QFrame {
 
   // What the panel shows, one line each, as a screen reader reads it.
   QString Summary() const;
+  // What a screen reader says as the comparison appears: the earlier date, its chance to avoid
+  // new caries, today's and the change.
+  QString Announcement() const;
+  // The chance's earlier value and change, said after a result that changed while comparing.
+  QString ChanceChange() const;
 
  signals:
   void Closed();
