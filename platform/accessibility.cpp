@@ -212,7 +212,7 @@ class ComboBoxFieldAccessible : public QAccessibleWidget {
   }
 };
 
-// Besides combo boxes and their edit fields, only the class names that Qt's own factory would
+// Besides combo boxes, their edit fields and hints, only the class names that Qt's own factory would
 // expose as a filler or a frame are taken: every other control keeps Qt's own interface.
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
@@ -220,6 +220,10 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("platform::Notice")) return new NoticeAccessible(widget);
   if (className == QLatin1String("QComboBox"))
     return new ComboBoxAccessible(static_cast<QComboBox*>(widget));
+  // A hint is drawn for the eye: its text is the control's description, and F1's hint is
+  // announced. A screen reader that saw a tool tip go after F1 would read the focus again.
+  if (className == QLatin1String("QTipLabel"))
+    return new QAccessibleWidget(widget, QAccessible::StaticText);
   if (className == QLatin1String("QLineEdit") &&
       qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr)
     return new ComboBoxFieldAccessible(widget);

@@ -1,14 +1,18 @@
-"""Uses the program with the Orca screen reader as a blind examiner does, and checks what Orca
-says: each factor field's caption, range and value; each change of a score; the result when it
-appears and changes, once; each toolbar button and setting box by its name; a dialog opened and
-closed; and nothing said again when nothing changed.
+"""Uses the program with the Orca screen reader as a blind examiner does through a whole visit, and
+checks what Orca says: each factor field's caption, range and value; F1's score meanings, once;
+each change of a score; the result when it appears and changes, once; each toolbar button and
+setting box by its name; a dialog opened and closed; nothing said again when nothing changed;
+then saving, the comparison with an earlier visit, a PDF, New, Open, and the question at Exit.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
 """
 
+import json
+import os
 import subprocess
 import sys
+import time
 
 from orca_session import Failure, OrcaSession
 
@@ -36,6 +40,17 @@ TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ย
            "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
 HELP_BUTTON = "วิธีใช้"
 SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
+SETTING_VALUE = "ค่ามาตรฐาน"
+# Longer than a hint that went by itself would stay.
+HINT_GONE_SECONDS = 20
+# An earlier visit whose Chance, 25%, the program computes from its scores.
+EARLIER = {"factors": ["3", "1", "3", "2", "2", "2", "2", "1", "1", "1"],
+           "format": "orvalin-assessment", "version": 1, "saved": "2023-07-03T10:00:00+07:00",
+           "settings": {"countryArea": "standard", "riskGroup": "standard"},
+           "note": {"comments": [], "examDate": "3 ก.ค. 2566", "examiner": "", "givenName": "",
+                    "idCode": "", "surname": ""}}
+COMPARISON = "การตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: โอกาสเลี่ยงการเกิดฟันผุใหม่ 25% วันนี้ "
+NEW = "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า"
 
 
 def field_line(row, value):
@@ -61,9 +76,21 @@ class Examiner:
         self.orca.settle()
         return self.orca.spoken[start:]
 
+    def types_file_name(self, path):
+        """Types `path` into a file dialog's name field in place of what it holds, and Enter."""
+        self.press("ctrl+a")
+        subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
+        self.orca.settle()
+        if os.path.exists(path):
+            # Closes the name's completion list, whose Enter would leave no window active.
+            self.press("Escape")
+        return self.press("Return")
+
 
 def announcements(lines):
-    return [line[len(NOTIFICATION):] for line in lines if line.startswith(NOTIFICATION)]
+    # Orca ends a sentence with a full stop where the text has none.
+    return [line[len(NOTIFICATION):].removesuffix(".") for line in lines
+            if line.startswith(NOTIFICATION)]
 
 
 def expect(condition, message):
@@ -81,6 +108,14 @@ def check(program_path, work):
         first = orca.wait_for(field_line(0, NOT_ENTERED), title)
         orca.wait_for(ROWS[0][2], first)
         print("the main window is read as a frame, the first field with caption, range and value")
+
+        start = you.press("F1")
+        you.hears(NOTIFICATION + ROWS[0][2], start)
+        time.sleep(HINT_GONE_SECONDS)
+        said = you.said_since(start)
+        expect(not any(field_line(0, NOT_ENTERED) in line for line in said),
+               "the field was read again after F1: %r" % said)
+        print("F1 said the score meanings once, and nothing more while the hint stayed")
 
         heard = []
         for row, score in enumerate(SCORES):
@@ -112,12 +147,17 @@ def check(program_path, work):
             you.hears(name + " push button", start)
         for name in SETTINGS:
             start = you.press("Tab")
-            you.hears(name + " editable combo box", start)
-            you.hears(" ค่ามาตรฐาน", start)
+            you.hears(name + " combo box", start)
+            said = you.said_since(start)
+            expect(not any("editable" in line or "selected" in line for line in said),
+                   "the setting box %s said %r" % (name, said))
+            values = [line for line in said if line.strip(" .") == SETTING_VALUE]
+            expect(len(values) == 1, "the setting box %s said its value as %r" % (name, said))
         start = you.press("Tab")
         you.hears(field_line(0, "2"), start)
         walk = len(orca.spoken)
-        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name"
+        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name and "
+              "value, once"
               % len(TOOLBAR))
 
         start = you.press("Up")
@@ -143,6 +183,80 @@ def check(program_path, work):
                "the result was announced again without a change: %r"
                % announcements(orca.spoken[walk:]))
         print("the help window opened and closed, and nothing was announced again")
+
+        visit = os.path.join(work, "visit.orvalin")
+        start = you.press("ctrl+shift+s")
+        you.hears("บันทึกการประเมิน dialog", start)
+        start = you.types_file_name(visit)
+        you.hears(NOTIFICATION + "บันทึก visit.orvalin แล้ว", start)
+        print("Save As ended with: บันทึก visit.orvalin แล้ว")
+
+        earlier = os.path.join(work, "earlier.orvalin")
+        with open(earlier, "w", encoding="utf-8") as f:
+            json.dump(EARLIER, f, ensure_ascii=False)
+        for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index(HELP_BUTTON)):
+            start = you.press("Tab")
+        you.hears("เปรียบเทียบกับการตรวจครั้งก่อน… push button", start)
+        start = you.press("space")
+        you.hears("เปรียบเทียบกับการตรวจครั้งก่อน dialog", start)
+        start = you.types_file_name(earlier)
+        at = you.hears(NOTIFICATION + COMPARISON, start)
+        comparison = announcements([orca.spoken[at]])[0]
+        expect("เปลี่ยนแปลง" in comparison, "the comparison said %r" % comparison)
+        expect(len(announcements(you.said_since(start))) == 1, "the comparison was said twice")
+        print("the comparison was said once: " + comparison)
+
+        for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index("พิมพ์")):
+            start = you.press("shift+Tab")
+        you.hears("พิมพ์ push button", start)
+        you.press("space")
+        for _ in range(6):
+            start = you.press("Tab")
+            if any("บันทึกเป็น PDF push button" in line for line in you.said_since(start)):
+                break
+        you.hears("บันทึกเป็น PDF push button", start)
+        start = you.press("space")
+        you.hears("บันทึกเป็น PDF dialog", start)
+        start = you.types_file_name(os.path.join(work, "visit.pdf"))
+        you.hears(NOTIFICATION + "บันทึก PDF visit.pdf แล้ว", start)
+        expect(os.path.getsize(os.path.join(work, "visit.pdf")) > 0, "no PDF was saved")
+        print("saving a PDF ended with: บันทึก PDF visit.pdf แล้ว")
+
+        for _ in range(TOOLBAR.index("พิมพ์") - TOOLBAR.index("สร้าง")):
+            start = you.press("shift+Tab")
+        you.hears("สร้าง push button", start)
+        start = you.press("space")
+        you.hears(NOTIFICATION + NEW, start)
+        expect(announcements(you.said_since(start)) == [NEW],
+               "New announced %r" % announcements(you.said_since(start)))
+        print("New was said once: " + NEW)
+
+        start = you.press("ctrl+o")
+        you.hears("เปิดการประเมิน dialog", start)
+        start = you.types_file_name(visit)
+        you.hears(NOTIFICATION + changed[0], start)
+        expect(announcements(you.said_since(start)) == [changed[0]],
+               "Open announced %r" % announcements(you.said_since(start)))
+        print("Open said the saved result once: " + changed[0])
+
+        # A change not saved, then Exit from its button.
+        for _ in range(3):
+            start = you.press("shift+Tab")
+        you.hears(field_line(9, "1"), start)
+        start = you.press("Up")
+        you.hears("2", start)
+        you.press("Tab")
+        start = you.press("Tab")
+        you.hears(TOOLBAR[0] + " push button", start)
+        start = you.press("space")
+        you.hears("บันทึกการเปลี่ยนแปลงใน visit.orvalin ก่อนหรือไม่", start)
+        you.hears("คำตอบ: บันทึก, ไม่บันทึก, ยกเลิก", start)
+        you.hears("บันทึก push button", start)
+        start = you.press("Tab")
+        you.hears("ไม่บันทึก push button", start)
+        you.press("space")
+        orca.wait_for_program_end()
+        print("Exit asked with its three answers, and ended without saving")
     except Failure as failure:
         print("Orca test failed: %s" % failure, file=sys.stderr)
         print("Orca said, last:\n  " + "\n  ".join(orca.spoken[-40:]), file=sys.stderr)
