@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "advice/advice_lines.h"
+#include "advice/what_if_text.h"
 #include "model/assessment.h"
 #include "model/what_if.h"
 #include "platform/saved_file.h"
-#include "ui/advice/what_if_text.h"
 
 namespace document {
 namespace {
@@ -20,8 +21,9 @@ const QString kOutOfRange = QStringLiteral("ค่าของช่วงตั
 
 // The digits the factor fields accept as numbers are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
-  if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
-  return text[0].unicode() - u'0';
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind != model::FactorTextKind::Score) return std::nullopt;
+  return reading.score;
 }
 
 // The message that refuses a field's text, or nothing when the text is accepted.
@@ -289,7 +291,8 @@ print::PrintData AssessmentDocument::PrintData() const {
   data.GroupText = SettingText(riskGroup_);
   data.Percentages = Percentages();
   data.Note = note_;
-  data.AdviceLines = adviceText_;
+  // The advice prints in the lines the interpretation dialog's memo shows.
+  data.AdviceLines = advice::AdviceLines(adviceText_);
   data.WhatIfLines = whatIfLines_;
   data.Earlier = earlier_;
   return data;

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "advice/build_advice_text.h"
 #include "file/assessment_file.h"
 #include "file/file_stamp.h"
 #include "model/factors.h"
 #include "model/patient_note.h"
 #include "model/sectors.h"
 #include "print/result_print_data.h"
-#include "ui/advice/build_advice_text.h"
 
 namespace document {
 

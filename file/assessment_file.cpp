@@ -7,27 +7,14 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "advice/advice_selection.h"
+#include "file/file_keys.h"
 #include "model/assessment.h"
-#include "ui/advice/advice_selection.h"
 
 namespace file {
 namespace {
 
 const QString kFormatName = QStringLiteral("orvalin-assessment");
-
-// Setting indices 0..3 by their names in the file.
-const std::array<QString, 4> kSettingNames{QStringLiteral("none"), QStringLiteral("standard"),
-                                           QStringLiteral("low-risk"), QStringLiteral("high-risk")};
-
-// The note's text fields in field order, then its comment lines.
-const std::array<QString, model::kNoteFields> kNoteKeys{
-    QStringLiteral("givenName"), QStringLiteral("surname"), QStringLiteral("idCode"),
-    QStringLiteral("examDate"), QStringLiteral("examiner")};
-const QString kCommentsKey = QStringLiteral("comments");
-
-const std::array<QString, model::kSectorCount> kSectorKeys{
-    QStringLiteral("chance"), QStringLiteral("diet"), QStringLiteral("bacteria"),
-    QStringLiteral("susceptibility"), QStringLiteral("surroundings")};
 
 // A failure that stops reading; its text names the field.
 struct Refusal {
@@ -73,12 +60,12 @@ QJsonArray ArrayField(const QJsonObject& object, const QString& key, const QStri
 }
 
 void CheckFormat(const QJsonObject& root) {
-  const QString format = TextField(root, QStringLiteral("format"), QStringLiteral("format"));
+  const QString format = TextField(root, kFormatKey, kFormatKey);
   if (format != kFormatName) {
     throw Refusal{"ไฟล์นี้เป็นรูปแบบ " + Quoted(format) +
                   " ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง \"format\")"};
   }
-  const QJsonValue version = Field(root, QStringLiteral("version"), QStringLiteral("version"));
+  const QJsonValue version = Field(root, kVersionKey, kVersionKey);
   const double number = version.toDouble(-1);
   if (!version.isDouble() || number < 1 || number != std::floor(number)) {
     throw Refusal{"ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)"};
@@ -91,7 +78,7 @@ void CheckFormat(const QJsonObject& root) {
 }
 
 QDateTime SavedField(const QJsonObject& root) {
-  const QString text = TextField(root, QStringLiteral("saved"), QStringLiteral("saved"));
+  const QString text = TextField(root, kSavedKey, kSavedKey);
   const QDateTime saved = QDateTime::fromString(text, Qt::ISODate);
   if (!saved.isValid()) {
     throw Refusal{"ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\""};
@@ -102,7 +89,7 @@ QDateTime SavedField(const QJsonObject& root) {
 }
 
 std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
-  const QJsonArray factors = ArrayField(root, QStringLiteral("factors"), QStringLiteral("factors"));
+  const QJsonArray factors = ArrayField(root, kFactorsKey, kFactorsKey);
   if (factors.size() != qsizetype(model::kFactorCount)) {
     throw Refusal{QStringLiteral("ช่อง \"factors\" ต้องมี %1 ค่า แต่มี %2 ค่า")
                       .arg(model::kFactorCount)
@@ -124,7 +111,7 @@ std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
 }
 
 std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
-  const QString path = "settings." + key;
+  const QString path = kSettingsKey + u'.' + key;
   const QString name = TextField(settings, key, path);
   for (std::size_t i = 0; i < kSettingNames.size(); ++i) {
     if (name == kSettingNames[i]) return static_cast<std::uint8_t>(i);
@@ -152,16 +139,16 @@ QString NoteText(const QString& text, const QString& path, int kept, bool oneLin
 }
 
 model::PatientNote NoteField(const QJsonObject& root) {
-  const QJsonObject note = ObjectField(root, QStringLiteral("note"), QStringLiteral("note"));
+  const QJsonObject note = ObjectField(root, kNoteKey, kNoteKey);
   model::PatientNote read;
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    const QString path = "note." + kNoteKeys[i];
+    const QString path = kNoteKey + u'.' + kNoteKeys[i];
     read.*model::kNoteFieldOrder[i] =
         NoteText(TextField(note, kNoteKeys[i], path), path, model::kNoteFieldLengths[i], true);
   }
-  const QJsonArray comments = ArrayField(note, kCommentsKey, "note." + kCommentsKey);
+  const QJsonArray comments = ArrayField(note, kCommentsKey, kNoteKey + u'.' + kCommentsKey);
   for (qsizetype i = 0; i < comments.size(); ++i) {
-    const QString path = QStringLiteral("note.comments[%1]").arg(i + 1);
+    const QString path = QStringLiteral("%1.%2[%3]").arg(kNoteKey, kCommentsKey).arg(i + 1);
     if (!comments[i].isString()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นข้อความ"};
     read.CommentLines.append(
         NoteText(comments[i].toString(), path, model::kCommentLineLength, false));
@@ -173,13 +160,12 @@ SavedAssessment FromJson(const QJsonObject& root) {
   CheckFormat(root);
   SavedAssessment read;
   read.Saved = SavedField(root);
-  const QJsonValue program = root.value(QStringLiteral("program"));
+  const QJsonValue program = root.value(kProgramKey);
   read.Program = program.toString();
   read.Entries.FactorTexts = FactorsField(root);
-  const QJsonObject settings =
-      ObjectField(root, QStringLiteral("settings"), QStringLiteral("settings"));
-  read.Entries.CountryArea = SettingField(settings, QStringLiteral("countryArea"));
-  read.Entries.RiskGroup = SettingField(settings, QStringLiteral("riskGroup"));
+  const QJsonObject settings = ObjectField(root, kSettingsKey, kSettingsKey);
+  read.Entries.CountryArea = SettingField(settings, kCountryAreaKey);
+  read.Entries.RiskGroup = SettingField(settings, kRiskGroupKey);
   read.Entries.Note = NoteField(root);
   return read;
 }
@@ -225,23 +211,29 @@ ReadOutcome Refused(const QString& text) {
 }  // namespace
 
 bool IsFactorText(model::Factor factor, const QString& text) {
-  return text == QLatin1StringView(model::kNotEnteredText) ||
-         (text.size() == 1 && text[0] >= u'0' &&
-          text[0].unicode() <= u'0' + model::kFactors[factor].maximum);
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind == model::FactorTextKind::NotEntered) return true;
+  // A score as a field holds it: one digit, no sign.
+  return reading.kind == model::FactorTextKind::Score && text.size() == 1 && reading.score >= 0 &&
+         reading.score <= model::kFactors[factor].maximum;
 }
 
 std::optional<Percentages> ShownResult(const Assessment& entries) {
   model::Assessment assessment{{}, entries.CountryArea, entries.RiskGroup};
   for (std::size_t i = 0; i < model::kFactorCount; ++i) {
-    const QString& text = entries.FactorTexts[i];
-    assessment.FactorTexts[i] = text.size() == 1 ? text[0].toLatin1() : ' ';
+    // The model keeps a score as its one digit.
+    const model::FactorReading reading =
+        model::ReadFactorText(entries.FactorTexts[i].toStdString());
+    const bool digit =
+        reading.kind == model::FactorTextKind::Score && reading.score >= 0 && reading.score <= 9;
+    assessment.FactorTexts[i] = digit ? char('0' + reading.score) : ' ';
   }
   return model::ComputeResult(assessment);
 }
 
 QString BandText(double chance) {
   const int set = advice::PageSetForChance(chance);
-  return QStringLiteral("%1-%2").arg(set * 20).arg(set * 20 + 20);
+  return QStringLiteral("%1-%2").arg(advice::kBandLimits[set]).arg(advice::kBandLimits[set + 1]);
 }
 
 QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
@@ -256,20 +248,19 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved) {
     QJsonObject percentages;
     for (std::size_t i = 0; i < model::kSectorCount; ++i)
       percentages.insert(kSectorKeys[i], (*shown)[i]);
-    percentages.insert(QStringLiteral("band"), BandText((*shown)[model::Chance]));
+    percentages.insert(kBandKey, BandText((*shown)[model::Chance]));
     result = percentages;
   }
   const QJsonObject root{
-      {QStringLiteral("format"), kFormatName},
-      {QStringLiteral("version"), kFormatVersion},
-      {QStringLiteral("saved"), saved.toOffsetFromUtc(saved.offsetFromUtc()).toString(Qt::ISODate)},
-      {QStringLiteral("program"), QStringLiteral("Orvalin " ORVALIN_VERSION)},
-      {QStringLiteral("factors"), factors},
-      {QStringLiteral("settings"),
-       QJsonObject{{QStringLiteral("countryArea"), kSettingNames.at(entries.CountryArea)},
-                   {QStringLiteral("riskGroup"), kSettingNames.at(entries.RiskGroup)}}},
-      {QStringLiteral("note"), note},
-      {QStringLiteral("result"), result},
+      {kFormatKey, kFormatName},
+      {kVersionKey, kFormatVersion},
+      {kSavedKey, saved.toOffsetFromUtc(saved.offsetFromUtc()).toString(Qt::ISODate)},
+      {kProgramKey, QStringLiteral("Orvalin " ORVALIN_VERSION)},
+      {kFactorsKey, factors},
+      {kSettingsKey, QJsonObject{{kCountryAreaKey, kSettingNames.at(entries.CountryArea)},
+                                 {kRiskGroupKey, kSettingNames.at(entries.RiskGroup)}}},
+      {kNoteKey, note},
+      {kResultKey, result},
   };
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

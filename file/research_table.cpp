@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "file/assessment_file.h"
+#include "file/file_keys.h"
 #include "platform/rounding.h"
 
 namespace file {
 namespace {
-
-const QStringList kSettingNames{QStringLiteral("none"), QStringLiteral("standard"),
-                                QStringLiteral("low-risk"), QStringLiteral("high-risk")};
 
 // 80 bits: two patients of even a million share a pseudonym with a chance below 1e-12.
 constexpr qsizetype kPseudonymBytes = 10;
@@ -53,46 +51,37 @@ const std::vector<Column>& Columns() {
          [](const Visit& v) {
            return v.DaysSinceFirstVisit ? QString::number(*v.DaysSinceFirstVisit) : QString();
          }},
-        {QStringLiteral("saved"), In::Identifying,
+        {kSavedKey, In::Identifying,
          [](const Visit& v) { return v.File.Saved.toString(Qt::ISODate); }},
         // An exact time, set beside an appointment book, names the patient.
-        {QStringLiteral("saved"), In::DeIdentified,
+        {kSavedKey, In::DeIdentified,
          [](const Visit& v) { return v.File.Saved.toString(QStringLiteral("yyyy-MM")); }},
-        {QStringLiteral("countryArea"), In::Every,
+        {kCountryAreaKey, In::Every,
          [](const Visit& v) { return kSettingNames[v.File.Entries.CountryArea]; }},
-        {QStringLiteral("riskGroup"), In::Every,
+        {kRiskGroupKey, In::Every,
          [](const Visit& v) { return kSettingNames[v.File.Entries.RiskGroup]; }},
     };
-    const char* const factors[] = {"cariesExperience", "relatedDiseases", "dietContents",
-                                   "dietFrequency",    "plaqueAmount",    "mutansStreptococci",
-                                   "fluorideProgram",  "salivaSecretion", "salivaBufferCapacity",
-                                   "clinicalJudgement"};
-    static_assert(std::size(factors) == model::kFactorCount);
     for (std::size_t i = 0; i < model::kFactorCount; ++i) {
-      all.push_back({QString::fromLatin1(factors[i]), In::Every,
+      all.push_back({kFactorKeys[i], In::Every,
                      [i](const Visit& v) { return v.File.Entries.FactorTexts[i].trimmed(); }});
     }
-    const char* const sectors[] = {"chance", "diet", "bacteria", "susceptibility", "surroundings"};
-    static_assert(std::size(sectors) == model::kSectorCount);
     for (std::size_t i = 0; i < model::kSectorCount; ++i) {
-      all.push_back({QString::fromLatin1(sectors[i]), In::Every, [i](const Visit& v) {
+      all.push_back({kSectorKeys[i], In::Every, [i](const Visit& v) {
                        return v.Result
                                   ? QString::fromStdString(platform::FormatFixed2((*v.Result)[i]))
                                   : QString();
                      }});
     }
-    all.push_back({QStringLiteral("band"), In::Every, [](const Visit& v) {
+    all.push_back({kBandKey, In::Every, [](const Visit& v) {
                      return v.Result ? BandText((*v.Result)[model::Chance]) : QString();
                    }});
-    const char* const noteFields[] = {"givenName", "surname", "idCode", "examDate", "examiner"};
-    static_assert(std::size(noteFields) == model::kNoteFieldOrder.size());
     for (std::size_t i = 0; i < model::kNoteFieldOrder.size(); ++i) {
-      all.push_back({QString::fromLatin1(noteFields[i]), In::Identifying,
-                     [field = model::kNoteFieldOrder[i]](const Visit& v) {
-                       return v.File.Entries.Note.*field;
-                     }});
+      all.push_back(
+          {kNoteKeys[i], In::Identifying, [field = model::kNoteFieldOrder[i]](const Visit& v) {
+             return v.File.Entries.Note.*field;
+           }});
     }
-    all.push_back({QStringLiteral("comments"), In::Identifying,
+    all.push_back({kCommentsKey, In::Identifying,
                    [](const Visit& v) { return v.File.Entries.Note.CommentLines.join(u'\n'); }});
     return all;
   }();

@@ -14,19 +14,16 @@ std::uint8_t MissingCount = kFactorCount;
 ScoreVector Scores{};
 SectorComputation LastResult{};
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::uint8_t ScoreFactors(const Assessment& assessment, ScoreVector& scores) {
   // Anything but a digit (a blank, an empty text, a stray character) counts as not entered.
   std::uint8_t missing = 0;
   for (const FactorInfo& info : kFactors) {
-    const char c = assessment.FactorTexts[info.factor];
-    if (IsDigit(c)) {
-      scores[info.position] = c - '0';
+    const FactorReading reading = ReadFactorText({&assessment.FactorTexts[info.factor], 1});
+    // One character gives a score only as a digit.
+    if (reading.kind == FactorTextKind::Score) {
+      scores[info.position] = reading.score;
     } else {
       ++missing;
       scores[info.position] = info.fallback;

@@ -46,24 +46,36 @@ enum ModelPosition : std::size_t {
   kRiskSum = 12,
 };
 
+// A caption as the screen shows it, in UTF-8, on one line or two; the second line is empty
+// for a one-line caption. The printed page shows the same words.
+struct Caption {
+  const char* firstLine;
+  const char* secondLine;
+};
+
 struct FactorInfo {
   Factor factor;
   int maximum;      // scores run from 0 to maximum
   double fallback;  // the score the computation uses while the factor is not entered
   ModelPosition position;
+  Caption caption;
 };
 
 inline constexpr std::array<FactorInfo, kFactorCount> kFactors{{
-    {CariesExperience, 3, 2, kCariesExperience},
-    {RelatedDiseases, 2, 1, kRelatedDiseases},
-    {DietContents, 3, 2, kDietContents},
-    {DietFrequency, 3, 2, kDietFrequency},
-    {PlaqueAmount, 3, 2, kPlaqueAmount},
-    {MutansStreptococci, 3, 2, kMutansStreptococci},
-    {FluorideProgram, 3, 2, kFluorideProgram},
-    {SalivaSecretion, 3, 1, kSalivaSecretion},
-    {SalivaBufferCapacity, 2, 1, kSalivaBufferCapacity},
-    {ClinicalJudgement, 3, 1, kClinicalJudgement},
+    {CariesExperience, 3, 2, kCariesExperience, {"ฟันผุที่มี", ""}},
+    {RelatedDiseases, 2, 1, kRelatedDiseases, {"โรคที่เกี่ยวข้อง", ""}},
+    {DietContents, 3, 2, kDietContents, {"ลักษณะอาหาร", ""}},
+    {DietFrequency, 3, 2, kDietFrequency, {"ความถี่ในการ", "บริโภคอาหาร"}},
+    {PlaqueAmount, 3, 2, kPlaqueAmount, {"ปริมาณ", "คราบจุลินทรีย์"}},
+    {MutansStreptococci, 3, 2, kMutansStreptococci, {"Mutans streptococci", ""}},
+    {FluorideProgram, 3, 2, kFluorideProgram, {"ประวัติการได้รับ", "ฟลูโอไรด์"}},
+    {SalivaSecretion, 3, 1, kSalivaSecretion, {"การหลั่งของน้ำลาย", ""}},
+    {SalivaBufferCapacity,
+     2,
+     1,
+     kSalivaBufferCapacity,
+     {"ประสิทธิภาพ การปรับ", "สภาวะกรดด่าง ในน้ำลาย"}},
+    {ClinicalJudgement, 3, 1, kClinicalJudgement, {"ข้อพิจารณาทาง", "คลินิกของผู้ตรวจ"}},
 }};
 static_assert(
     [] {
@@ -80,5 +92,19 @@ inline constexpr std::int16_t kNotEnteredScore = 9;
 
 // The text a factor field holds while its factor is not entered.
 inline constexpr std::string_view kNotEnteredText = " ";
+
+// What a factor text says. A field holds one digit or the not-entered text; a score is read as
+// an optional sign and ASCII digits within 16 bits, so that a conversion refuses only what is
+// no number at all (a letter, an empty text).
+enum class FactorTextKind { Score, NotEntered, NoNumber };
+struct FactorReading {
+  FactorTextKind kind;
+  std::int16_t score = 0;  // while kind is Score
+
+  friend bool operator==(const FactorReading&, const FactorReading&) = default;
+};
+
+// Every reader of a factor text reads it here.
+FactorReading ReadFactorText(std::string_view text);
 
 }  // namespace model

@@ -31,14 +31,20 @@ struct SectorInfo {
   std::uint32_t richColour;
   std::uint32_t pureColour;
   MonochromeFill monochromeFill;
+  // In both legends.
+  Caption caption;
 };
 
 inline constexpr std::array<SectorInfo, kSectorCount> kSectors{{
-    {GetChance, 0x32A964, 0x008000, MonochromeFill::White},
-    {GetDiet, 0xFF6666, 0xFF0000, MonochromeFill::DiagonalCrossHatch},
-    {GetBacteria, 0x6666FF, 0x0000FF, MonochromeFill::Black},
-    {GetSusceptibility, 0xF9DB75, 0xFF8000, MonochromeFill::HorizontalHatch},
-    {GetSurroundings, 0x00FFFF, 0x00FFFF, MonochromeFill::CrossHatch},
+    {GetChance, 0x32A964, 0x008000, MonochromeFill::White, {"โอกาสเลี่ยง", "การเกิดฟันผุใหม่ "}},
+    {GetDiet, 0xFF6666, 0xFF0000, MonochromeFill::DiagonalCrossHatch, {"อาหาร", ""}},
+    {GetBacteria, 0x6666FF, 0x0000FF, MonochromeFill::Black, {"แบคทีเรีย", ""}},
+    {GetSusceptibility,
+     0xF9DB75,
+     0xFF8000,
+     MonochromeFill::HorizontalHatch,
+     {"ความไวต่อ", "การเกิดโรคฟันผุ"}},
+    {GetSurroundings, 0x00FFFF, 0x00FFFF, MonochromeFill::CrossHatch, {"สภาวะแวดล้อม", ""}},
 }};
 
 // The five percentages of the current result, in sector order.

@@ -16,9 +16,9 @@ double ChanceOf(ScoreVector scores, double settingWeight) {
 
 // How many scores within the factor's range lie below an entered text: none for 0 or a text
 // that is not a digit. A digit beyond the range never comes from the window.
-int LowerScoreCount(Factor factor, char text) {
-  if (text < '1' || text > '9') return 0;
-  return std::min(text - '0', kFactors[factor].maximum + 1);
+int LowerScoreCount(Factor factor, const FactorReading& reading) {
+  if (reading.kind != FactorTextKind::Score || reading.score < 1) return 0;
+  return std::min(int(reading.score), kFactors[factor].maximum + 1);
 }
 
 // The factor's most rewarding change as shown; the nearer score wins a tie.
@@ -67,11 +67,11 @@ std::optional<WhatIfs> ComputeWhatIfs(const Assessment& assessment) {
 
   WhatIfs result{ChanceOf(scores, settingWeight), {}, {}, 0, {}, {}};
   for (const Factor factor : kChangeableFactors) {
-    const char text = assessment.FactorTexts[factor];
-    if (text < '0' || text > '9') result.notEntered.push_back(factor);
-    const int lowerCount = LowerScoreCount(factor, text);
+    const FactorReading reading = ReadFactorText({&assessment.FactorTexts[factor], 1});
+    if (reading.kind != FactorTextKind::Score) result.notEntered.push_back(factor);
+    const int lowerCount = LowerScoreCount(factor, reading);
     if (lowerCount == 0) continue;
-    FactorWhatIf what{factor, text - '0', {}};
+    FactorWhatIf what{factor, reading.score, {}};
     for (int lower = 0; lower < lowerCount; ++lower) {
       what.chanceAt.push_back(chanceWith(factor, lower));
     }
@@ -90,7 +90,8 @@ std::optional<WhatIfs> ComputeWhatIfs(const Assessment& assessment) {
   if (result.topChanges.size() > kTopChangeCount) result.topChanges.resize(kTopChangeCount);
 
   for (const Factor factor : kFixedFactors) {
-    const int lowerCount = LowerScoreCount(factor, assessment.FactorTexts[factor]);
+    const int lowerCount =
+        LowerScoreCount(factor, ReadFactorText({&assessment.FactorTexts[factor], 1}));
     for (int lower = 0; lower < lowerCount; ++lower) {
       if (RoundHalfEven(chanceWith(factor, lower)) > shownNow) {
         result.fixedHoldingDown.push_back(factor);

@@ -212,8 +212,8 @@ class ComboBoxFieldAccessible : public QAccessibleWidget {
   }
 };
 
-// Besides combo boxes, their edit fields and hints, only the class names that Qt's own factory would
-// expose as a filler or a frame are taken: every other control keeps Qt's own interface.
+// Besides combo boxes, their edit fields and hints, only the class names that Qt's own factory
+// would expose as a filler or a frame are taken: every other control keeps Qt's own interface.
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);

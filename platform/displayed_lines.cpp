@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -15,19 +16,6 @@
 
 namespace platform {
 namespace {
-
-// The width QPlainTextDocumentLayout gives each line: the viewport's width less the document
-// margin on both sides. The viewport is computed as the scroll area lays it out, because a
-// hidden box has not been laid out yet.
-qreal LineWidth(const QPlainTextEdit& box) {
-  if (box.lineWrapMode() == QPlainTextEdit::NoWrap) return qreal(INT_MAX);
-  int viewportWidth = box.contentsRect().width();
-  const bool scrollBarShown = box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
-                              (box.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
-                               box.isVisible() && box.verticalScrollBar()->isVisible());
-  if (scrollBarShown) viewportWidth -= box.verticalScrollBar()->sizeHint().width();
-  return qreal(viewportWidth) - 2 * box.document()->documentMargin();
-}
 
 // A paragraph this much narrower than the line, by the bound below, is surely one line.
 constexpr qreal kHeadroom = 0.97;
@@ -115,11 +103,46 @@ QList<Line> LaidOutLines(const QTextBlock& block, qreal width) {
   return lines;
 }
 
+// A displayed line's text: a line separator inside a block ends the line; it is not part of
+// the text.
+QString ShownText(const QString& blockText, const Line& line) {
+  QString shown = blockText.mid(line.start, line.length);
+  if (shown.endsWith(QChar::LineSeparator)) shown.chop(1);
+  return shown;
+}
+
 }  // namespace
+
+// The width QPlainTextDocumentLayout gives each line. The viewport is computed as the scroll
+// area lays it out, because a hidden box has not been laid out yet.
+qreal DisplayedLineWidth(const QPlainTextEdit& box) {
+  if (box.lineWrapMode() == QPlainTextEdit::NoWrap) return qreal(INT_MAX);
+  int viewportWidth = box.contentsRect().width();
+  const bool scrollBarShown = box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                              (box.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                               box.isVisible() && box.verticalScrollBar()->isVisible());
+  if (scrollBarShown) viewportWidth -= box.verticalScrollBar()->sizeHint().width();
+  return qreal(viewportWidth) - 2 * box.document()->documentMargin();
+}
+
+QStringList WrappedLines(const QString& text, const QFont& font, qreal lineWidth) {
+  // A document splits the text into paragraphs as the box's own does.
+  QTextDocument document;
+  document.setPlainText(text);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QStringList result;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (IsUncountedLastBlock(block)) break;
+    for (const Line& line : BlockLines(block, font, option, lineWidth))
+      result.append(ShownText(block.text(), line));
+  }
+  return result;
+}
 
 QStringList DisplayedLines(const QPlainTextEdit& box) {
   const QTextDocument& document = *box.document();
-  const qreal width = LineWidth(box);
+  const qreal width = DisplayedLineWidth(box);
   WidthBound bound(document.defaultFont());
   QStringList result;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -141,18 +164,13 @@ QStringList DisplayedLines(const QPlainTextEdit& box) {
     }
     if (lines.isEmpty())
       lines = BlockLines(block, document.defaultFont(), document.defaultTextOption(), width);
-    for (const Line& line : lines) {
-      QString shown = text.mid(line.start, line.length);
-      // A line separator inside a block ends its displayed line; it is not part of the text.
-      if (shown.endsWith(QChar::LineSeparator)) shown.chop(1);
-      result.append(shown);
-    }
+    for (const Line& line : lines) result.append(ShownText(text, line));
   }
   return result;
 }
 
 QString BreakLongParagraphs(const QString& text, const QPlainTextEdit& box) {
-  const qreal limit = LineWidth(box) * kHeadroom;
+  const qreal limit = DisplayedLineWidth(box) * kHeadroom;
   WidthBound bound(box.document()->defaultFont());
   QString broken;
   broken.reserve(text.size() + text.size() / 16);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+class QFont;
 class QPlainTextEdit;
 
 namespace platform {
@@ -14,6 +15,15 @@ namespace platform {
 // clearly narrower than the box is one line without being laid out, so a long text costs
 // little more than copying it.
 QStringList DisplayedLines(const QPlainTextEdit& box);
+
+// The width the box wraps its lines at: its viewport's, as the box will lay it out, less the
+// document margin on both sides.
+qreal DisplayedLineWidth(const QPlainTextEdit& box);
+
+// `text` broken into lines as a wrapped box with this font and line width displays it, without
+// a box: each paragraph between words (Thai ones too), or inside a word wider than the line. An
+// empty last line is not counted.
+QStringList WrappedLines(const QString& text, const QFont& font, qreal lineWidth);
 
 // `text` as it would go into `box`, with a line break put into every paragraph too long to
 // lay out quickly wherever the box would otherwise have to wrap it, so that each of its lines

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/screen_fit.h"
 #include "platform/window_place.h"
 
 namespace platform {
@@ -11,6 +12,11 @@ FixedDialog::FixedDialog(QWidget* parent, const QString& name, const QString& ti
     : QDialog(parent, flags | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(name);
   setWindowTitle(title);
+  SetClientSize(size);
+}
+
+void FixedDialog::SetClientSize(QSize size) {
+  clientSize_ = size;
   setFixedSize(size);
 }
 
@@ -26,6 +32,7 @@ QPushButton* FixedDialog::AddOkButton(const QString& name, QRect geometry) {
 
 void FixedDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  FitToWorkArea(*this, clientSize_, clientSize_);
   CentreOnScreen(*this);
   if (openingFocus_ != nullptr) openingFocus_->setFocus();
 }

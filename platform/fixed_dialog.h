@@ -11,6 +11,7 @@ namespace platform {
 
 // A dialog of one size that the user cannot change. Each time it opens it centres on its screen
 // and gives the focus to its opening control: the OK button unless SetOpeningFocus chose another.
+// On a screen too small for it, it is cut to the screen's work area and its controls scroll.
 class FixedDialog : public QDialog {
   Q_OBJECT
 
@@ -21,10 +22,13 @@ class FixedDialog : public QDialog {
  protected:
   // The "ตกลง" button at `geometry`: the default button, and it accepts the dialog.
   QPushButton* AddOkButton(const QString& name, QRect geometry);
+  // The dialog's size from now on, its client area as designed.
+  void SetClientSize(QSize size);
   void SetOpeningFocus(QWidget* control) { openingFocus_ = control; }
   void showEvent(QShowEvent* event) override;
 
  private:
+  QSize clientSize_;
   QWidget* openingFocus_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/displayed_lines.h"
+
 namespace platform {
 
 void SetUpReadOnlyMemo(QPlainTextEdit& memo, const QString& accessibleName) {
@@ -15,6 +17,15 @@ void SetUpReadOnlyMemo(QPlainTextEdit& memo, const QString& accessibleName) {
   QPalette palette = memo.palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   memo.setPalette(palette);
+}
+
+QStringList ReadOnlyMemoLines(const QString& text, int width, const QFont& font) {
+  // The frame and the scroll bar are the style's to size; they are measured on a memo set up
+  // alike that is never shown. The text is laid out without it.
+  QPlainTextEdit alike;
+  SetUpReadOnlyMemo(alike, QString());
+  alike.resize(width, alike.height());
+  return WrappedLines(text, font, DisplayedLineWidth(alike));
 }
 
 }  // namespace platform

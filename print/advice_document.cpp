@@ -1,19 +1,19 @@
 #include "print/advice_document.h"
 
+#include "advice/what_if_text.h"
 #include "platform/fonts.h"
 #include "platform/rounding.h"
 #include "print/print_document.h"
-#include "ui/advice/what_if_text.h"
 
 namespace print {
 namespace {
 
-const QString kAdviceHeading = QStringLiteral("การแปลผลและมาตรการที่แนะนำ");
+const QString kAdviceHeading = QString::fromUtf8(advice::kAdviceHeading);
 constexpr int kFirstRowTop = 1300;
 // The pitch leaves the tallest Thai stacks of one line clear of the next.
 constexpr int kRowPitch = 305;
-// Rows of advice that stand wholly on the page, a pitch each, within its 17220 units.
-constexpr qsizetype kVisibleRows = (17220 - kFirstRowTop) / kRowPitch;
+// Rows of advice that stand wholly on the page, a pitch each.
+constexpr qsizetype kVisibleRows = (kPageHeightUnits - kFirstRowTop) / kRowPitch;
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 
 #include "model/patient_note.h"
 #include "platform/fonts.h"
+#include "print/result_page.h"
 
 namespace print {
 namespace {
 
-constexpr int kLeft = 1280;
 // Pitches that keep the tallest Thai stacks of one line clear of the next.
 constexpr int kResultPagePitch = 305;
 constexpr int kContinuationPitch = 270;
@@ -24,10 +24,11 @@ void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientN
                             const PageScale& scale, int page, int pages) {
   const QString face = platform::Family(platform::Face::PrintText);
   canvas.SetFont(face, 12, false);
-  canvas.TextOut({scale.Sx(kLeft), scale.Sy(300)}, (note.GivenName + " " + note.Surname).trimmed());
+  canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(300)},
+                 (note.GivenName + " " + note.Surname).trimmed());
   canvas.TextOut({scale.Sx(10400), scale.Sy(300)}, QString("หน้า %1/%2").arg(page).arg(pages));
   canvas.SetFont(face, 14, true);
-  canvas.TextOut({scale.Sx(kLeft), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
+  canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
   canvas.SetFont(face, 12, false);
 }
 
@@ -38,7 +39,7 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
   const QStringList& lines = note.CommentLines;
   if (!HoldsText(lines)) return;
   platform::PrintCanvas& canvas = printer.Canvas();
-  const int x = scale.Sx(kLeft);
+  const int x = scale.Sx(kLeftColumn);
   const int pages = model::CommentPageOfLine(static_cast<int>(lines.size()) - 1);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);

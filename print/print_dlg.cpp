@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "advice/advice_heading.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -47,8 +48,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   GroupBox1 = Place(new QGroupBox("เลือกแบบการพิมพ์", this), "GroupBox1", {14, 13, 356, 140});
   CheckBox1 = Place(new QCheckBox(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น", GroupBox1),
                     "CheckBox1", {17, 24, 330, 27});
-  CheckBox2 =
-      Place(new QCheckBox(" การแปลผลและมาตรการที่แนะนำ", GroupBox1), "CheckBox2", {17, 52, 325, 29});
+  CheckBox2 = Place(new QCheckBox(u' ' + QString::fromUtf8(advice::kAdviceHeading), GroupBox1),
+                    "CheckBox2", {17, 52, 325, 29});
   // Siblings, so exactly one of the two is selected.
   RadioButton1 = Place(new QRadioButton(" ขาว-ดำ", GroupBox1), "RadioButton1", {149, 108, 78, 17});
   RadioButton2 = Place(new QRadioButton(" สี", GroupBox1), "RadioButton2", {276, 106, 53, 25});

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <optional>
 
 #include "model/sectors.h"
 #include "platform/colour.h"
@@ -100,26 +99,45 @@ void DrawSlice(PrintCanvas& canvas, const PageScale& scale, const Slice& slice, 
   canvas.Pie(left, top, right, bottom, first, second);
 }
 
+// Where things stand on the result page, in page units: the title, the settings (and level
+// with them the identification), the legend's first box and the factor table's first caption.
+constexpr QPoint kTitle(5000, 200);
+constexpr QPoint kSettings(9406, 1620);
+constexpr int kIdentificationTop = kSettings.y();
+constexpr QPoint kLegend(1420, 4500);
+constexpr QPoint kTable(9453, 3647);
+constexpr int kTableRowPitch = 350;
+constexpr int kTableCaptionWidth = 1475;
+
 // The legend's frame, in device pixels.
 QRect LegendFrame(const PageScale& s) {
-  const int fx = s.Sx(1420) - s.Sx(140);
-  const int fy = s.Sy(4500) - s.Sy(180);
+  const int fx = s.Sx(kLegend.x()) - s.Sx(140);
+  const int fy = s.Sy(kLegend.y()) - s.Sy(180);
   return QRect(QPoint(fx, fy), QPoint(fx + s.Sx(2930) - s.Sx(420), fy + s.Sy(2730)));
 }
 
 // A caption's second line lies this many rows below its first, far enough for the tallest
-// Thai stacks; the frame grows by what the four two-line captions add.
+// Thai stacks; the frame grows by what the two-line captions add.
 constexpr double kSecondLine = 0.76;
-constexpr int kTwoLineCaptions = 4;
+// The table is wider than the factor column on screen: this caption stands on one line in it.
+constexpr model::Factor kOneLineOnPaper = model::PlaqueAmount;
+
+constexpr bool PrintedOnTwoLines(const model::FactorInfo& info) {
+  return info.caption.secondLine[0] != '\0' && info.factor != kOneLineOnPaper;
+}
+constexpr int kTwoLineCaptions =
+    int(std::count_if(model::kFactors.begin(), model::kFactors.end(), PrintedOnTwoLines));
 
 // The factor table's frame, in device pixels.
 QRect FactorTableFrame(const PageScale& s) {
-  const int tx = s.Sx(9453);
-  const int ty = s.Sy(3647);
-  const int rp = s.Sy(350);
+  const int tx = s.Sx(kTable.x());
+  const int ty = s.Sy(kTable.y());
+  const int rp = s.Sy(kTableRowPitch);
   const int bottom =
       ty + RoundHalfEven(rp * (9.5 + kTwoLineCaptions * (kSecondLine - 0.6))) + s.Sy(1020);
-  return QRect(QPoint(tx - s.Sx(110), ty - s.Sy(110)), QPoint(tx + s.Sx(1475) + s.Sx(630), bottom));
+  constexpr int kMargin = 110;
+  return QRect(QPoint(tx - s.Sx(kMargin), ty - s.Sy(kMargin)),
+               QPoint(tx + s.Sx(kTableCaptionWidth) + s.Sx(630), bottom));
 }
 
 // Where a label's box may not go, in device pixels: the frames, the settings above the table,
@@ -209,15 +227,16 @@ ChartGeometry ChartGeometry::ForPercentages(
 
 void DrawTitle(PrintCanvas& canvas, const PageScale& scale) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 22, true);
-  canvas.TextOut({scale.Sx(5000), scale.Sy(200)}, platform::ProgramName());
+  canvas.TextOut({scale.Sx(kTitle.x()), scale.Sy(kTitle.y())}, platform::ProgramName());
 }
 
 void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const PageScale& s = data.Scale;
-  const int x0 = s.Sx(1420);
-  const int y0 = s.Sy(4500);
-  const int bw = s.Sx(325);
-  const int bh = s.Sy(325);
+  const int x0 = s.Sx(kLegend.x());
+  const int y0 = s.Sy(kLegend.y());
+  constexpr int kBoxSide = 325;
+  const int bw = s.Sx(kBoxSide);
+  const int bh = s.Sy(kBoxSide);
   const int gap = s.Sy(150);
   const QRect frame = LegendFrame(s);
 
@@ -226,7 +245,8 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.Rectangle(frame.left(), frame.top(), frame.right(), frame.bottom());
 
   canvas.SetPen(kRulePen);
-  canvas.Line(x0 + s.Sx(1720), frame.top(), x0 + s.Sx(1720), frame.bottom());
+  const int ruleX = x0 + s.Sx(1720);
+  canvas.Line(ruleX, frame.top(), ruleX, frame.bottom());
 
   const std::array<int, model::kSectorCount> boxTops = {
       y0, y0 + 2 * bh, y0 + 3 * bh + gap, y0 + 4 * bh + 2 * gap, y0 + 5 * bh + 3 * gap};
@@ -241,26 +261,31 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
+  const auto caption = [](Sector sector, bool second) {
+    const model::Caption& lines = model::kSectors[sector].caption;
+    // The screen's label may end in a blank; the page prints the words.
+    return QString::fromUtf8(second ? lines.secondLine : lines.firstLine).trimmed();
+  };
   // The two lines of a caption stand far enough apart for the tallest Thai stacks.
   const struct {
-    const char* text;
+    QString text;
     int y;
   } captions[] = {
-      {"โอกาสเลี่ยง", y0 - s.Sy(140)},
-      {"การเกิดฟันผุใหม่", y0 + s.Sy(125)},
-      {"อาหาร", boxTops[Diet] + t - s.Sy(50)},
-      {"แบคทีเรีย", boxTops[Bacteria] + t - s.Sy(50)},
-      {"ความไวต่อ", boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
-      {"การเกิดโรคฟันผุ", boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
-      {"สภาวะแวดล้อม", boxTops[Surroundings] + t - s.Sy(50)},
+      {caption(Chance, false), y0 - s.Sy(140)},
+      {caption(Chance, true), y0 + s.Sy(125)},
+      {caption(Diet, false), boxTops[Diet] + t - s.Sy(50)},
+      {caption(Bacteria, false), boxTops[Bacteria] + t - s.Sy(50)},
+      {caption(Susceptibility, false), boxTops[Susceptibility] + t - s.Sy(135) - s.Sy(50)},
+      {caption(Susceptibility, true), boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
+      {caption(Surroundings, false), boxTops[Surroundings] + t - s.Sy(50)},
   };
-  for (const auto& caption : captions) canvas.TextOut({captionX, caption.y}, caption.text);
+  for (const auto& line : captions) canvas.TextOut({captionX, line.y}, line.text);
 
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
     const auto sector = Sector(i);
     // Single digits move right so the percentages line up on their last digit.
     const int shift = PercentText(data.Percentages[sector]).size() == 1 ? s.Sx(104) : 0;
-    const int x = x0 + s.Sx(465) + s.Sx(1775) + shift - s.Sx(390);
+    const int x = captionX + s.Sx(1775) + shift - s.Sx(390);
     const int y = sector == Chance ? y0 - s.Sy(50) : boxTops[sector] + t - s.Sy(50);
     canvas.TextOut({x, y}, LabelText(data, sector));
   }
@@ -268,8 +293,8 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
 
 void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
-  const int x = s.Sx(9406);
-  const int y = s.Sy(1620);
+  const int x = s.Sx(kSettings.x());
+  const int y = s.Sy(kSettings.y());
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.TextOut({x, y}, "ประเทศ/จังหวัด:");
   canvas.TextOut({x + s.Sx(1345), y}, data.CountryText);
@@ -302,11 +327,12 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
   };
   LabelObstacles obstacles{
       s,
-      QRect(0, 0, s.Sx(12000), s.Sy(17220)),
+      QRect(0, 0, s.Sx(kPageWidthUnits), s.Sy(kPageHeightUnits)),
       {inflated(LegendFrame(s)), inflated(FactorTableFrame(s)),
        // The title and the two settings lines.
-       inflated(QRect(QPoint(s.Sx(5000), s.Sy(200)), QPoint(s.Sx(7400), s.Sy(700)))),
-       inflated(QRect(QPoint(s.Sx(9406), s.Sy(1620)), QPoint(s.Sx(12000), s.Sy(2320))))},
+       inflated(QRect(QPoint(s.Sx(kTitle.x()), s.Sy(kTitle.y())), QPoint(s.Sx(7400), s.Sy(700)))),
+       inflated(QRect(QPoint(s.Sx(kSettings.x()), s.Sy(kSettings.y())),
+                      QPoint(s.Sx(kPageWidthUnits), s.Sy(2320))))},
       {QPointF(kChartCentreX, kChartCentreY), QPointF(chart.ChanceCentreX, chart.ChanceCentreY)}};
   canvas.SetFont(platform::Family(platform::Face::ChartLabels), 14, true);
   for (std::size_t k = 0; k < model::kSectorCount; ++k) {
@@ -326,63 +352,58 @@ void DrawChartLabels(PrintCanvas& canvas, const PrintData& data, const ChartGeom
 
 void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
-  const int tx = s.Sx(9453);
-  const int ty = s.Sy(3647);
-  const int rp = s.Sy(350);
-  const int cw = s.Sx(1475);
+  const int tx = s.Sx(kTable.x());
+  const int ty = s.Sy(kTable.y());
+  const int rp = s.Sy(kTableRowPitch);
+  const int cw = s.Sx(kTableCaptionWidth);
   const QRect frame = FactorTableFrame(s);
 
   canvas.SetPen(6);
   canvas.SetClearBrush();
   canvas.Rectangle(frame.left(), frame.top(), frame.right(), frame.bottom());
   canvas.SetPen(kRulePen);
-  canvas.Line(tx + cw + s.Sx(320), frame.top(), tx + cw + s.Sx(320), frame.bottom());
+  const int ruleX = tx + cw + s.Sx(320);
+  canvas.Line(ruleX, frame.top(), ruleX, frame.bottom());
 
-  // A two-line caption carries its score on its second line.
-  constexpr std::optional<model::Factor> kNoScore;
-  const struct {
-    double rows;
-    const char* caption;
-    std::optional<model::Factor> factor;
-  } lines[] = {
-      {0, "ฟันผุที่มี", model::CariesExperience},
-      {1, "โรคที่เกี่ยวข้อง", model::RelatedDiseases},
-      {2, "ลักษณะอาหาร", model::DietContents},
-      {3, "ความถี่ในการ", kNoScore},
-      {3 + kSecondLine, "บริโภคอาหาร", model::DietFrequency},
-      {4 + kSecondLine, "ปริมาณคราบจุลินทรีย์", model::PlaqueAmount},
-      {5 + kSecondLine, "Mutans streptococci", model::MutansStreptococci},
-      {6 + kSecondLine, "ประวัติการได้รับ", kNoScore},
-      {6 + 2 * kSecondLine, "ฟลูโอไรด์", model::FluorideProgram},
-      {7 + 2 * kSecondLine, "การหลั่งของน้ำลาย", model::SalivaSecretion},
-      {8 + 2 * kSecondLine, "ประสิทธิภาพ การปรับ", kNoScore},
-      {8 + 3 * kSecondLine, "สภาวะกรดด่าง ในน้ำลาย", model::SalivaBufferCapacity},
-      {9 + 3 * kSecondLine, "ข้อพิจารณาทาง", kNoScore},
-      {9 + 4 * kSecondLine, "คลินิกของผู้ตรวจ", model::ClinicalJudgement},
-  };
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   const int scoreX = tx + cw + s.Sx(415);
-  for (const auto& line : lines) {
-    // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
-    const int y = ty + RoundHalfEven(rp * line.rows);
-    canvas.TextOut({tx, y}, line.caption);
-    if (line.factor) canvas.TextOut({scoreX, y}, data.ScoreTexts[*line.factor]);
+  // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
+  const auto rowY = [&](double rows) { return ty + RoundHalfEven(rp * rows); };
+  int secondLines = 0;
+  for (const model::FactorInfo& info : model::kFactors) {
+    const QString first = QString::fromUtf8(info.caption.firstLine);
+    const QString second = QString::fromUtf8(info.caption.secondLine);
+    const QString& score = data.ScoreTexts[info.factor];
+    const int row = info.factor;
+    const int y = rowY(row + secondLines * kSecondLine);
+    if (!PrintedOnTwoLines(info)) {
+      canvas.TextOut({tx, y}, first + second);
+      canvas.TextOut({scoreX, y}, score);
+      continue;
+    }
+    // A two-line caption carries its score on its second line.
+    canvas.TextOut({tx, y}, first);
+    const int secondY = rowY(row + ++secondLines * kSecondLine);
+    canvas.TextOut({tx, secondY}, second);
+    canvas.TextOut({scoreX, secondY}, score);
   }
 }
 
 void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
   const PageScale& s = data.Scale;
-  const auto rowY = [&s](std::size_t row) { return s.Sy(1620 + 400 * static_cast<double>(row)); };
+  const auto rowY = [&s](std::size_t row) {
+    return s.Sy(kIdentificationTop + 400 * static_cast<double>(row));
+  };
   // In the note's field order.
   const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
   static_assert(std::size(labels) == model::kNoteFields);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
   for (std::size_t row = 0; row < model::kNoteFields; ++row)
-    canvas.TextOut({s.Sx(1280), rowY(row)}, labels[row]);
+    canvas.TextOut({s.Sx(kLeftColumn), rowY(row)}, labels[row]);
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   for (std::size_t row = 0; row < model::kNoteFields; ++row)
-    canvas.TextOut({s.Sx(1280 + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
+    canvas.TextOut({s.Sx(kLeftColumn + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
 }
 
 void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
@@ -390,21 +411,20 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   const PageScale& s = data.Scale;
   // Below the legend's frame (to y 7050) and the chart's lowest labels, above the comments'
   // heading at y 8245, left of the factor table's frame at x 9343.
-  constexpr int kLeft = 1280;
   constexpr int kTitleY = 7250;
   constexpr int kRowY = 7650;
   constexpr int kColumn = 1400;
   constexpr int kBox = 250;
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
   // Each box reads as the screen's two columns, under the same headings.
-  canvas.TextOut({s.Sx(kLeft), s.Sy(kTitleY)},
+  canvas.TextOut({s.Sx(kLeftColumn), s.Sy(kTitleY)},
                  QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
                      .arg(data.Earlier->Date, QString::fromUtf8(pie::kEarlierHeading),
                           QString::fromUtf8(pie::kChangeHeading)));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.SetPen(kRulePen);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
-    const int x = kLeft + kColumn * int(sector);
+    const int x = kLeftColumn + kColumn * int(sector);
     SetSectorBrush(canvas, sector, mode);
     canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 20), s.Sx(x + kBox), s.Sy(kRowY + 20 + kBox));
     const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);

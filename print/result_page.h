@@ -5,6 +5,9 @@
 
 namespace print {
 
+// The left edge of the identification, the comparison and the comments, in page units.
+inline constexpr int kLeftColumn = 1280;
+
 // The chart's fixed circle, in page units.
 inline constexpr int kChartCentreX = 6939;
 inline constexpr int kChartCentreY = 4670;

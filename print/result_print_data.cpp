@@ -4,16 +4,10 @@
 #include "platform/rounding.h"
 
 namespace print {
-namespace {
-
-constexpr double kPageWidthUnits = 12000;
-constexpr double kPageHeightUnits = 17220;
-
-}  // namespace
 
 PageScale PageScale::ForPage(QSize printable) {
   const QSize page = platform::UprightPage(printable);
-  return {page.width() / kPageWidthUnits, page.height() / kPageHeightUnits};
+  return {page.width() / double(kPageWidthUnits), page.height() / double(kPageHeightUnits)};
 }
 
 int PageScale::Sx(double units) const {

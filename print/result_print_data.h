@@ -14,9 +14,12 @@ namespace print {
 
 enum class ColourMode { BlackAndWhite, Colour };
 
-// Every printed page is laid out on 12000 x 17220 page units covering the upright page in the
+// Every printed page is laid out on these page units covering the upright page in the
 // printable area. The two scales are independent, so a page of another proportion stretches the
 // layout.
+inline constexpr int kPageWidthUnits = 12000;
+inline constexpr int kPageHeightUnits = 17220;
+
 struct PageScale {
   double ScaleX = 0;
   double ScaleY = 0;
@@ -35,7 +38,7 @@ struct EarlierVisit {
 };
 
 // Everything the two documents show, read once from the assessment, the note and the advice
-// box when the print command starts.
+// text when the print command starts.
 struct PrintData {
   // The factor fields' texts in row order; " " for a factor not entered.
   std::array<QString, model::kFactorCount> ScoreTexts;
@@ -44,7 +47,7 @@ struct PrintData {
   // The model's percentages, unrounded, indexed by Sector.
   std::array<double, model::kSectorCount> Percentages{};
   model::PatientNote Note;
-  // The advice lines as the advice box displays them.
+  // The advice lines as the interpretation dialog's memo displays them.
   QStringList AdviceLines;
   // What would help most, printed after the advice; none while there is no result.
   QStringList WhatIfLines;

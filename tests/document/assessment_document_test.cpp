@@ -7,12 +7,12 @@
 #include <QTest>
 #include <functional>
 
+#include "advice/advice_page_set.h"
+#include "advice/build_advice_text.h"
+#include "advice/what_if_text.h"
 #include "file/assessment_file.h"
 #include "model/assessment.h"
 #include "model/what_if.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/build_advice_text.h"
-#include "ui/advice/what_if_text.h"
 
 using namespace Qt::StringLiterals;
 using Document = document::AssessmentDocument;
@@ -557,5 +557,7 @@ class AssessmentDocumentTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(AssessmentDocumentTest)
+// The print data lays the advice out in the memo's font and width, which takes the application's
+// fonts and style; no window is made.
+QTEST_MAIN(AssessmentDocumentTest)
 #include "assessment_document_test.moc"

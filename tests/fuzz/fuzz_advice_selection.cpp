@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/advice_selection.h"
+#include "advice/advice_page_set.h"
+#include "advice/advice_selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const advice::AdvicePageSet sets[] = {advice::AdvicePageSet(0), advice::AdvicePageSet(1),

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a library includes a header of a library above it or beside it: the program is
-# layered model <- platform <- ui/pie, ui/advice, ui/notes <- file, print <- document <- ui/main,
-# dist.
+# layered model <- platform <- advice <- file, print <- document <- ui/main, dist, with ui/pie,
+# ui/advice and ui/notes on advice beside file and print, used by ui/main alone. What is saved
+# and printed comes from below every window, so file, print and document use no ui library;
+# print's own options dialog is a widget of print.
 # Usage: include_layering.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -9,14 +11,15 @@ cd "$1"
 declare -A allowed=(
   [model]="model"
   [platform]="model platform"
-  [ui/pie]="model platform ui/pie"
-  [ui/advice]="model platform ui/advice"
-  [ui/notes]="model platform ui/notes"
-  [file]="model platform ui/advice file"
-  [print]="model platform ui/pie ui/advice ui/notes print"
-  [document]="model platform ui/advice file print document"
-  [ui/main]="model platform ui/pie ui/advice ui/notes file print document ui/main"
-  [dist]="model platform ui/pie ui/advice ui/notes file print document ui/main dist"
+  [advice]="model platform advice"
+  [file]="model platform advice file"
+  [print]="model platform advice print"
+  [document]="model platform advice file print document"
+  [ui/pie]="model platform advice ui/pie"
+  [ui/advice]="model platform advice ui/advice"
+  [ui/notes]="model platform advice ui/notes"
+  [ui/main]="model platform advice ui/pie ui/advice ui/notes file print document ui/main"
+  [dist]="model platform advice ui/pie ui/advice ui/notes file print document ui/main dist"
 )
 
 # The library a project header belongs to: its first folder, or its first two under ui/.

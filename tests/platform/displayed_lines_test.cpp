@@ -94,9 +94,13 @@ void DisplayedLinesTest::SameLinesAsTheShownBox() {
   QFETCH(int, width);
   BoxInDialog fixture(text, width);
   const QStringList beforeShow = platform::DisplayedLines(*fixture.box);
+  // Laid out from the text alone, at the box's width, as printing lays out the advice.
+  const QStringList withoutBox =
+      platform::WrappedLines(text, fixture.box->font(), platform::DisplayedLineWidth(*fixture.box));
   fixture.Show();
   QCOMPARE(platform::DisplayedLines(*fixture.box), LaidOutLines(*fixture.box));
   QCOMPARE(beforeShow, LaidOutLines(*fixture.box));
+  QCOMPARE(withoutBox, LaidOutLines(*fixture.box));
 }
 
 void DisplayedLinesTest::LongLineWrapsIntoLinesThatFit_data() {

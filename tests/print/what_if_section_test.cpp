@@ -1,18 +1,16 @@
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QtTest>
 
+#include "advice/advice_lines.h"
+#include "advice/advice_page_set.h"
+#include "advice/build_advice_text.h"
+#include "advice/what_if_text.h"
 #include "model/what_if.h"
 #include "pdf_file_info.h"
-#include "platform/displayed_lines.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/pdf_export.h"
 #include "rendered_pages.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/build_advice_text.h"
-#include "ui/advice/tadvice.h"
-#include "ui/advice/what_if_text.h"
 
 using platform::FileDialog;
 
@@ -154,18 +152,15 @@ void WhatIfSectionTest::savedAdvicePage() {
   const std::optional<model::WhatIfs> whatIfs = model::ComputeWhatIfs(assessment);
 
   // The advice as the program builds it for the same scores, wrapped as its memo shows it.
-  advice::TAdvice dialog;
   std::array<QString, model::kFactorCount> fields;
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = QString(QChar::fromLatin1(rows[i]));
   QStringList adviceText;
   QCOMPARE(advice::BuildAdviceText(fields, whatIfs ? whatIfs->chance : 50, sets, adviceText),
            std::nullopt);
-  dialog.SetAdviceText(adviceText);
-  dialog.SetWhatIfLines(advice::WhatIfLines(whatIfs));
 
   print::PrintData data;
-  data.AdviceLines = platform::DisplayedLines(dialog.Memo());
-  data.WhatIfLines = dialog.WhatIfLines();
+  data.AdviceLines = advice::AdviceLines(adviceText);
+  data.WhatIfLines = advice::WhatIfLines(whatIfs);
   const QString pdf = QDir(folder.path()).filePath(QString("%1.pdf").arg(QTest::currentDataTag()));
   FileDialog::QueueAnswer(pdf);
   QCOMPARE(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite},

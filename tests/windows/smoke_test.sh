@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs Orvalin from its Windows installer, silently, under Wine in a Wine prefix of its own
-# that also has Windows' own Latin-only bitmap "MS Sans Serif", checks that the installed folder
-# alone breaks Thai lines between words and draws Thai in scalable Thai faces, then as a person
-# would:
-# starts the installed program on a real X server under a window manager, enters seven factors,
-# sees the chart, types the patient's name into the notes and saves the result as PDF, prints the
-# result page, opens a saved assessment as a double click in Explorer would; then uninstalls
-# silently. Wine sees none of this machine's fonts, so the program draws with the ones it
-# carries. Wine prints through CUPS: here through a scheduler of the test's own, whose one queue,
-# A4 and the default, writes the job to a file.
+# that also has Windows' own Latin-only bitmap "MS Sans Serif": first for the user alone, as
+# one without administrator rights gets it (/CurrentUser: %LOCALAPPDATA%\Programs, HKCU). Checks
+# that the installed folder alone breaks Thai lines between words and draws Thai in scalable Thai
+# faces, then as a person would: starts the installed program on a real X server under a window
+# manager, enters seven factors, sees the chart, types the patient's name into the notes and
+# saves the result as PDF, prints the result page, opens a saved assessment as a double click in
+# Explorer would; then uninstalls silently as the list of installed programs would and finds
+# nothing left. Then once more for everyone (/AllUsers: Program Files, HKLM): opens the
+# assessment through its file type and uninstalls. Wine sees none of this machine's fonts, so
+# the program draws with the ones it carries. Wine prints through CUPS: here through a scheduler
+# of the test's own, whose one queue, A4 and the default, writes the job to a file.
 # Usage: smoke_test.sh PATH_TO_INSTALLER THAI_LINE_BREAKS_TESTS_EXE FONTS_TESTS_EXE QT6TEST_DLL
 set -euo pipefail
 # Filters in pipes read their whole input (grep without -q, sed instead of head): a writer that
@@ -105,19 +107,76 @@ cp "$bitmap_font" "$WINEPREFIX/drive_c/windows/Fonts/"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 
-"$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer ended with exit code $?"
-folder="$WINEPREFIX/drive_c/Program Files/Orvalin"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvalin.lnk"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalin'
-open_key='HKLM\Software\Classes\Orvalin.Assessment\shell\open\command'
-[ -f "$folder/Orvalin.exe" ] || fail "no Orvalin.exe in Program Files"
-[ -f "$menu" ] || fail "no Start-menu entry"
-"$wine" reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep 'uninstall.exe' >/dev/null ||
-  fail "the uninstaller is not in the list of installed programs"
-"$wine" reg query 'HKLM\Software\Classes\.orvalin' /ve 2>/dev/null | grep 'Orvalin.Assessment' >/dev/null ||
-  fail "the .orvalin file type is not registered"
-"$wine" reg query "$open_key" /ve 2>/dev/null | grep -F 'Orvalin.exe" "%1"' >/dev/null ||
-  fail ".orvalin files do not open in the program with the file as its argument"
+# Wine's answer for a folder of the Windows user's, as a path here.
+windows_folder() { "$wine" winepath -u "$("$wine" cmd /c echo "%$1%" | tr -d '\r')" | tr -d '\r'; }
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvalin'
+# A value of a registry key (without a name, the key's default value), as `reg query` shows
+# it; empty where there is none.
+registry_value() {
+  local value=(/ve)
+  [ $# -lt 2 ] || value=(/v "$2")
+  "$wine" reg query "$1" "${value[@]}" 2>/dev/null | tr -d '\r' | sed -n 's/^ *[^ ]* *REG_[A-Z]* *//p'
+}
+# A key and what is under it, as UTF-8 text: `reg query` writes Thai as question marks.
+registry_export() {
+  rm -f "$work/export.reg"
+  "$wine" reg export "$1" 'Z:'"${work//\//\\}"'\export.reg' /y >/dev/null 2>&1 || return 0
+  iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r'
+}
+
+# Installs for `mode` (CurrentUser or AllUsers) and checks that everything is where that mode
+# puts it: under `root` (HKCU or HKLM), in `folder`, `menu` and `desktop`, which the later steps
+# use as well.
+install() {
+  mode=$1 root=$2 folder=$3 menu=$4 desktop=$5
+  local types other
+  folder_windows=$("$wine" winepath -w "$folder" | tr -d '\r')
+  "$wine" "$installer" /S "/$mode" >/dev/null 2>&1 || fail "/$mode: the installer ended with exit code $?"
+  [ -f "$folder/Orvalin.exe" ] || fail "/$mode: no Orvalin.exe in $folder"
+  [ -f "$menu/Orvalin/Orvalin.lnk" ] || fail "/$mode: no Start-menu folder with the program in $menu"
+  [ -f "$desktop/Orvalin.lnk" ] || fail "/$mode: no desktop shortcut in $desktop"
+  registry_value "$root\\$uninstall_key" QuietUninstallString | grep -F "uninstall.exe\" /$mode /S" >/dev/null ||
+    fail "/$mode: the uninstaller is not in the list of installed programs under $root"
+  [ "$(registry_value "$root\\Software\\Classes\\.orvalin")" = Orvalin.Assessment ] ||
+    fail "/$mode: the .orvalin file type is not registered under $root"
+  registry_export "$root\\Software\\Classes\\.orvalin" | grep -Fx '"Orvalin.Assessment"=""' >/dev/null ||
+    fail "/$mode: the program is not among .orvalin's OpenWithProgids under $root"
+  types=$(registry_export "$root\\Software\\Classes\\Orvalin.Assessment")
+  grep -Fx '@="การประเมิน Orvalin"' <<<"$types" >/dev/null ||
+    fail "/$mode: the file type has no Thai name under $root: $types"
+  grep -F 'Orvalin.exe\" \"%1\""' <<<"$types" >/dev/null ||
+    fail "/$mode: .orvalin files do not open in the program with the file as its argument: $types"
+  other=HKLM
+  [ "$root" = HKCU ] || other=HKCU
+  [ -z "$(registry_value "$other\\$uninstall_key" UninstallString)" ] ||
+    fail "/$mode: the program is listed under $other as well"
+  ! "$wine" reg query "$other\\Software\\Classes\\Orvalin.Assessment" >/dev/null 2>&1 ||
+    fail "/$mode: the file type is registered under $other as well"
+}
+
+# Uninstalls as the list of installed programs does, with its quiet command, and checks that
+# nothing is left. The uninstaller copies itself away and removes the folder from there.
+uninstall() {
+  local command program arguments
+  command=$(registry_value "$root\\$uninstall_key" QuietUninstallString)
+  program=${command#\"}
+  program=${program%%\"*}
+  arguments=${command#\"*\" }
+  # shellcheck disable=SC2086 # the switches, one word each
+  "$wine" "$program" $arguments >/dev/null 2>&1 || fail "/$mode: the uninstaller ended with exit code $?"
+  within 60 test ! -e "$folder" || fail "/$mode: the program's folder is still there: $(ls -R "$folder")"
+  [ ! -e "$menu/Orvalin" ] || fail "/$mode: the Start-menu folder is still there"
+  [ ! -e "$desktop/Orvalin.lnk" ] || fail "/$mode: the desktop shortcut is still there"
+  ! "$wine" reg query "$root\\$uninstall_key" >/dev/null 2>&1 || fail "/$mode: the uninstaller is still listed"
+  for key in .orvalin Orvalin.Assessment; do
+    ! "$wine" reg query "$root\\Software\\Classes\\$key" >/dev/null 2>&1 ||
+      fail "/$mode: $root\\Software\\Classes\\$key is still there"
+  done
+}
+
+local_app_data=$(windows_folder LOCALAPPDATA)
+install CurrentUser HKCU "$local_app_data/Programs/Orvalin" \
+  "$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs" "$(windows_folder USERPROFILE)/Desktop"
 
 # Runs a QtTest program from the installed folder with nothing else on its path, then takes it
 # and the QtTest DLL away again, so that the uninstaller finds its own files.
@@ -126,7 +185,7 @@ run_in_folder() {
   shift
   cp "$test" "$qt_test_dll" "$folder/"
   # QtTest writes to the debugger where there is no console; Wine shows that on stderr.
-  WINEDEBUG=-all,+debugstr "$wine" "C:\\Program Files\\Orvalin\\$(basename "$test")" \
+  WINEDEBUG=-all,+debugstr "$wine" "$folder_windows\\$(basename "$test")" \
     >"$log" 2>&1 || fail "$*:" "$(tr -d '\r' <"$log")"
   ! grep -F 'SKIP' "$log" >/dev/null || fail "$* (skipped):" "$(tr -d '\r' <"$log")"
   rm "$folder/$(basename "$test")" "$folder/$(basename "$qt_test_dll")"
@@ -137,7 +196,7 @@ run_in_folder "$line_breaks_test" "Thai lines do not break between words with th
 # The bitmap "MS Sans Serif" is passed over for a scalable face with Thai glyphs.
 run_in_folder "$fonts_test" "the installed program does not draw Thai in a scalable Thai face"
 
-"$wine" 'C:\Program Files\Orvalin\Orvalin.exe' >"$work/program.log" 2>&1 &
+"$wine" "$folder_windows\\Orvalin.exe" >"$work/program.log" 2>&1 &
 pid=$!
 # The main window whose title matches, once the splash window, on top for its first five
 # seconds, has gone.
@@ -264,22 +323,51 @@ cat >"$assessment" <<'END'
     "version": 1
 }
 END
-"$wine" start /unix "$assessment" >"$work/program.log" 2>&1
-window=$(main_window "^สมชาย ใจดี\.orvalin - ")
-[ -n "$window" ] || fail "the opened file's name is not in a window's title"
-pid=$(pgrep -f 'Orvalin\.exe' | sed -n 1p)
-opened=$(green_pixels)
-[ "$opened" -eq "$after" ] ||
-  fail "the opened file shows $opened green pixels, the same entries typed $after"
-exit_program
+# The program's process in this test's own Wine prefix: other prefixes on the machine may run
+# it as well, and other commands may name it.
+program_pid() {
+  local candidate
+  for candidate in $(pgrep -f '^[A-Za-z]:\\.*\\Orvalin\.exe'); do
+    tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -Fx "WINEPREFIX=$WINEPREFIX" >/dev/null &&
+      echo "$candidate" && return
+  done
+}
+# Opens the assessment through its file type and checks the window and its chart. Explorer looks
+# a file type up in HKCU's classes before HKLM's; Wine's shell only in HKLM's, so for the user's
+# own installation the registered command is read and run here as Explorer would.
+open_assessment() {
+  if [ "$root" = HKCU ]; then
+    local type command program
+    type=$(registry_value 'HKCU\Software\Classes\.orvalin')
+    command=$(registry_value "HKCU\\Software\\Classes\\$type\\shell\\open\\command")
+    program=${command#\"}
+    program=${program%%\"*}
+    [ "$command" = "\"$program\" \"%1\"" ] || fail "/$mode: the file type's command is not the program and the file: $command"
+    "$wine" "$program" "$("$wine" winepath -w "$assessment" | tr -d '\r')" >"$work/program.log" 2>&1 &
+  else
+    # Where the type is unknown, Wine's shell waits on a message box.
+    timeout 60 "$wine" start /unix "$assessment" >"$work/program.log" 2>&1 ||
+      fail "/$mode: Wine's shell opened no program for the file"
+  fi
+  window=$(main_window "^สมชาย ใจดี\.orvalin - ")
+  [ -n "$window" ] || fail "/$mode: the opened file's name is not in a window's title"
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "/$mode: no Orvalin.exe runs in the test's Wine prefix"
+  tr '\0' ' ' <"/proc/$pid/cmdline" | grep -F "$folder_windows\\Orvalin.exe" >/dev/null ||
+    fail "/$mode: the file opened in another program: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+  opened=$(green_pixels)
+  [ "$opened" -eq "$after" ] ||
+    fail "/$mode: the opened file shows $opened green pixels, the same entries typed $after"
+  exit_program
+}
+open_assessment
+uninstall
 
-# The uninstaller copies itself away and removes the folder from there.
-"$wine" "C:\\Program Files\\Orvalin\\uninstall.exe" /S >/dev/null 2>&1 ||
-  fail "the uninstaller ended with exit code $?"
-within 60 test ! -e "$folder" || fail "the program's folder is still there: $(ls -R "$folder")"
-[ ! -e "$menu" ] || fail "the Start-menu entry is still there"
-! "$wine" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller is still listed"
-echo "Windows smoke test passed: installed, Thai lines break between words in scalable Thai" \
+install AllUsers HKLM "$(windows_folder ProgramW6432)/Orvalin" \
+  "$(windows_folder ProgramData)/Microsoft/Windows/Start Menu/Programs" "$(windows_folder PUBLIC)/Desktop"
+open_assessment
+uninstall
+echo "Windows smoke test passed: installed for the user alone, Thai lines break between words in scalable Thai" \
   "faces beside the bitmap MS Sans Serif, $after green pixels" \
   "with a result, PDF saved, result page printed on A4, a saved assessment opened from its file" \
-  "type with the same chart, uninstalled"
+  "type with the same chart, uninstalled; for everyone: opened from its file type, uninstalled"

@@ -8,15 +8,17 @@
 
 #include <algorithm>
 
+#include "advice/advice_heading.h"
+#include "advice/advice_lines.h"
+#include "advice/what_if_text.h"
 #include "platform/fonts.h"
 #include "platform/read_only_memo.h"
-#include "ui/advice/what_if_text.h"
 
 namespace advice {
 namespace {
 
 constexpr QSize kClientSize(629, 490);
-constexpr QRect kMemoGeometry(18, 30, 594, 387);
+constexpr QRect kMemoGeometry(18, 30, kMemoWidth, 387);
 constexpr QRect kOkGeometry(265, 434, 103, 39);
 constexpr int kFontPixels = 16;
 // The what-if section stands right of the memo and the OK button, from the memo's top down, and
@@ -30,14 +32,14 @@ constexpr int kWhatIfRightMargin = 18;
 }  // namespace
 
 TAdvice::TAdvice(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Advice"), QStringLiteral(" การแปลผลและมาตรการที่แนะนำ "),
+    : FixedDialog(parent, QStringLiteral("Advice"), u' ' + QString::fromUtf8(kAdviceHeading) + u' ',
                   kClientSize,
                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       MemoAdvice(new QPlainTextEdit(this)),
       WhatIfBox(new QGroupBox(advice::kWhatIfHeading, this)) {
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
-  MemoAdvice->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
+  MemoAdvice->setFont(MemoFont());
   setFont(platform::PixelFont(platform::Face::FormText, kFontPixels, true));
 
   MemoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
@@ -79,14 +81,14 @@ void TAdvice::SetWhatIfLines(const QStringList& lines) {
   WhatIfBox->setAccessibleDescription(lines.join(u'\n'));
   WhatIfBox->setVisible(!lines.isEmpty());
   if (lines.isEmpty()) {
-    setFixedSize(kClientSize);
+    SetClientSize(kClientSize);
     return;
   }
   // The box's height for its width is the wrapped lines' own, so none of them is cut.
   QRect box = kWhatIfGeometry;
   box.setHeight(std::max(box.height(), WhatIfBox->heightForWidth(box.width())));
   WhatIfBox->setGeometry(box);
-  setFixedSize(box.right() + 1 + kWhatIfRightMargin, box.bottom() + 1 + kWhatIfMargin);
+  SetClientSize({box.right() + 1 + kWhatIfRightMargin, box.bottom() + 1 + kWhatIfMargin});
 }
 
 }  // namespace advice

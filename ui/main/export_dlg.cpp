@@ -9,6 +9,7 @@
 
 #include "file/research_table.h"
 #include "platform/fonts.h"
+#include "platform/screen_fit.h"
 #include "platform/window_place.h"
 
 namespace {
@@ -87,7 +88,8 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   // The wrapped texts take as many lines as this width needs.
   constexpr int kWidth = 560;
-  setFixedSize(kWidth, heightForWidth(kWidth));
+  clientSize_ = QSize(kWidth, heightForWidth(kWidth));
+  setFixedSize(clientSize_);
 
   connect(studyKey_, &QLineEdit::textChanged, this, &TExportDlg::EnableChoices);
   // An identifying table would pair each pseudonym with the name it stands for, the link back
@@ -118,6 +120,7 @@ void TExportDlg::EnableChoices() {
 
 void TExportDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  platform::FitToWorkArea(*this, clientSize_, clientSize_);
   platform::CentreOnScreen(*this);
   identifying_->setFocus();
 }

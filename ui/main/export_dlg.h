@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QSize>
 
 class QCheckBox;
 class QLineEdit;
@@ -35,4 +36,6 @@ class TExportDlg : public QDialog {
   QLineEdit* studyKey_ = nullptr;
   QPushButton* files_ = nullptr;
   QPushButton* folder_ = nullptr;
+  // As laid out, before a small screen cuts it.
+  QSize clientSize_;
 };

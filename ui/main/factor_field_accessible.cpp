@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "model/factors.h"
 #include "ui/main/mask_edit.h"
 
 namespace {
@@ -32,9 +33,8 @@ class FactorFieldAccessible : public QAccessibleWidget,
 
   // The score; the field is a spin field whether or not it takes typing.
   QVariant currentValue() const override {
-    bool isNumber = false;
-    const int score = Field()->text().toInt(&isNumber);
-    return isNumber ? score : kNoScore;
+    const model::FactorReading reading = model::ReadFactorText(Field()->Text().toStdString());
+    return reading.kind == model::FactorTextKind::Score ? int(reading.score) : kNoScore;
   }
   void setCurrentValue(const QVariant& value) override {
     const int score = value.toInt();

@@ -13,14 +13,15 @@
 #include <QToolButton>
 #include <utility>
 
+#include "advice/advice_heading.h"
 #include "model/factors.h"
 #include "model/sectors.h"
 #include "platform/accessibility.h"
-#include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
 #include "platform/rounding.h"
+#include "platform/screen_fit.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
@@ -53,55 +54,51 @@ constexpr int kPanel2ResizeWidth = 252;
 constexpr int kPanel5Margin = 2;
 constexpr int kLegendMargin = 7;
 
-// A factor row's top and screen texts; its range comes from the factor table.
+// A factor row's top and hints; its caption and range come from the factor table.
 struct FactorRow {
   int top;
-  const char* caption;
-  const char* captionSecondLine;  // empty for a one-line caption
   const char* captionHint;
   const char* rangeHint;
 };
 
 constexpr FactorRow kFactorRows[] = {
-    {12, "ฟันผุที่มี", "",
+    {12,
      " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
      "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม",
      "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกติ@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ"},
-    {65, "โรคที่เกี่ยวข้อง", "", "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ ",
+    {65, "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ ",
      "0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง "},
-    {118, "ลักษณะอาหาร", "", "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล",
+    {118, "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล",
      "ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
      "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
      "ประเภทอาหารที่ไม่เหมาะสม"},
-    {170, "ความถี่ในการ", "บริโภคอาหาร",
-     "การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\"",
+    {170, "การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\"",
      "ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
      "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ "},
-    {223, "ปริมาณ", "คราบจุลินทรีย์",
+    {223,
      "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
      "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\"",
      "0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
      "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3"},
-    {276, "Mutans streptococci", "",
+    {276,
      "การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
      "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test.",
      "0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
      "= Strip mutans ระดับ 3 "},
-    {329, "ประวัติการได้รับ", "ฟลูโอไรด์", "การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง",
+    {329, "การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง",
      "0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
      "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
      "ไม่ได้รับฟลูโอไรด์เสริม "},
-    {381, "การหลั่งของน้ำลาย", "",
+    {381,
      "การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
      "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที",
      "0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
      "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
      "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  "},
-    {434, "ประสิทธิภาพ การปรับ", "สภาวะกรดด่าง ในน้ำลาย",
-     "การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test ",
+    {434, "การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test ",
      "0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
      "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง"},
-    {487, "ข้อพิจารณาทาง", "คลินิกของผู้ตรวจ", "ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'",
+    {487, "ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'",
      "0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
      "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
      "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก "},
@@ -129,7 +126,7 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton2", 69, "เกี่ยวกับ", ToolbarCommand::About, &TForm1::SpeedButton2Click},
     {"SpeedButton3", 100, "วิธีใช้", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
     {"SpeedButton8", 131, "หมายเหตุ", ToolbarCommand::Notes, &TForm1::SpeedButton8Click},
-    {"SpeedButton5", 162, "การแปลผลและมาตรการที่แนะนำ", ToolbarCommand::Advice,
+    {"SpeedButton5", 162, advice::kAdviceHeading, ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
     {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
     {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick, Qt::CTRL | Qt::Key_O},
@@ -194,8 +191,9 @@ QFont CaptionFont() {
 
 // The digits a spin step reads are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
-  if (text.size() != 1 || text[0] < u'0' || text[0] > u'9') return std::nullopt;
-  return text[0].unicode() - u'0';
+  const model::FactorReading reading = model::ReadFactorText(text.toStdString());
+  if (reading.kind != model::FactorTextKind::Score) return std::nullopt;
+  return reading.score;
 }
 
 // The selected item's position, or -1 while the box shows a text that is not its selected item.
@@ -214,9 +212,11 @@ QString RangeText(int row) {
 
 // A factor field reads as its caption and range, "ฟันผุที่มี, 0-3", and describes the factor and
 // the meaning of each score, as the row's hints do on screen.
-void NameFactorRow(const FactorRow& row, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
+void NameFactorRow(int i, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
+  const FactorRow& row = kFactorRows[i];
+  const model::Caption& lines = model::kFactors[i].caption;
   // A two-line caption is one Thai phrase broken where the label ran out of room.
-  const QString caption = QString::fromUtf8(row.caption) + QString::fromUtf8(row.captionSecondLine);
+  const QString caption = QString::fromUtf8(lines.firstLine) + QString::fromUtf8(lines.secondLine);
   edit.setAccessibleName(caption + QStringLiteral(", ") + range);
   edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
                                 platform::ReadableHint(row.rangeHint));
@@ -364,8 +364,8 @@ void TForm1::CreateFactorRows() {
 QWidget* TForm1::CreateCaption(int i) {
   const FactorRow& row = kFactorRows[i];
   const int n = i + 1;
-  const QString first = QString::fromUtf8(row.caption);
-  const QString second = QString::fromUtf8(row.captionSecondLine);
+  const QString first = QString::fromUtf8(model::kFactors[i].caption.firstLine);
+  const QString second = QString::fromUtf8(model::kFactors[i].caption.secondLine);
   if (second.isEmpty()) {
     QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), first, Panel2);
     label->setGeometry(6, row.top + 6, 152, 26);
@@ -409,7 +409,7 @@ void TForm1::CreateFactorRow(int i) {
   range->setFont(ControlFont(16));
   range->setGeometry(kRangeLeft, row.top + 6, 30, 26);
   platform::SetHint(range, QString::fromUtf8(row.rangeHint));
-  NameFactorRow(row, rangeText, *edit, *spin);
+  NameFactorRow(i, rangeText, *edit, *spin);
 
   const auto factor = static_cast<model::Factor>(i);
   const auto recompute = [this, factor] { Recompute(factor); };
@@ -543,9 +543,12 @@ void TForm1::LayOutResultArea(const ChartRule& rule) {
       platform::RoundHalfEven(p4h / 2.0 - Panel7->height() / 2.0) + 1);
 }
 
+// The panels dock in the window, or in the scroll area's content once a small screen moved them
+// there.
 void TForm1::DockPanels() {
-  const int w = width();
-  const int h = height();
+  const QSize area = Panel3->parentWidget()->size();
+  const int w = area.width();
+  const int h = area.height();
   const int below = std::max(0, h - kToolbarHeight);
   Panel3->setGeometry(0, 0, w, kToolbarHeight);
   Panel5->move(std::max(0, w - Panel5->width() - kPanel5Margin), kPanel5Margin);
@@ -573,7 +576,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   DockPanels();
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  platform::FitToWorkArea(*this, MinimumClientSize(), size());
+  if (QWidget* content = Panel3->parentWidget(); content != this) content->installEventFilter(this);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel3->parentWidget() && event->type() == QEvent::Resize) DockPanels();
   if (watched == Panel4 && event->type() == QEvent::Resize) ResizeLayout();
   return QWidget::eventFilter(watched, event);
 }
@@ -799,10 +809,7 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton7Click() {
   if (ReportsRefusedField(false) || !BuildAdviceText()) return;
-  print::PrintData data = document_.PrintData();
-  // The advice prints in the lines its box wraps it into.
-  data.AdviceLines = platform::DisplayedLines(windows_.Advice().Memo());
-  const QString done =
-      print::RunPrintCommand(this, std::move(data), windows_.PrintDlg(), *windows_.NewPrinter());
+  const QString done = print::RunPrintCommand(this, document_.PrintData(), windows_.PrintDlg(),
+                                              *windows_.NewPrinter());
   if (!done.isEmpty()) announcer_.Say(done);
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "advice/build_advice_text.h"
 #include "platform/printer.h"
-#include "ui/advice/build_advice_text.h"
 
 class TAboutBox;
 class THelpBox1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "advice/advice_page_set.h"
 #include "file/recovery_copy.h"
 #include "model/assessment.h"
 #include "platform/focus_ring.h"
@@ -10,7 +11,6 @@
 #include "platform/program_name.h"
 #include "platform/qt_translation.h"
 #include "print/print_dlg.h"
-#include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
 #include "ui/main/form1.h"

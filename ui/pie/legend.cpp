@@ -20,11 +20,11 @@ constexpr int kFormOutline = 1;
 // The light blue swatch is drawn with the thinnest outline below 16 bits.
 constexpr int kThinnestOutline = 0;
 
-struct Caption {
+// Where a line of the sector's caption stands; the second's name is empty for a one-line one.
+struct CaptionPlace {
   const char* name = nullptr;
   int x = 0;
   int y = 0;
-  const char* text = nullptr;
 };
 
 struct LegendRow {
@@ -36,7 +36,7 @@ struct LegendRow {
   model::Sector sector;
   // Outline width below 16 bits.
   int pureOutline;
-  std::array<Caption, 2> captions;
+  std::array<CaptionPlace, 2> captions;
   const char* hint;
 };
 
@@ -49,7 +49,7 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .swatchY = 15,
      .sector = model::Chance,
      .pureOutline = kFormOutline,
-     .captions = {{{"Label23", 36, 6, "โอกาสเลี่ยง"}, {"Label38", 36, 26, "การเกิดฟันผุใหม่ "}}},
+     .captions = {{{"Label23", 36, 6}, {"Label38", 36, 26}}},
      .hint = "พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด "
              "สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ได้น้อย = "
              "มีความเสี่ยงต่อโรคฟันผุสูง"},
@@ -60,7 +60,7 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .swatchY = 2,
      .sector = model::Diet,
      .pureOutline = kFormOutline,
-     .captions = {{{"Label24", 35, 2, "อาหาร"}}},
+     .captions = {{{"Label24", 35, 2}}},
      .hint = "พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง\"อาหาร\"  เป็นผลรวมของ@การประเมินข้อมูล: "
              "จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
     {.panel = "Panel9",
@@ -70,7 +70,7 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .swatchY = 2,
      .sector = model::Bacteria,
      .pureOutline = kFormOutline,
-     .captions = {{{"Label25", 35, 3, "แบคทีเรีย"}}},
+     .captions = {{{"Label25", 35, 3}}},
      .hint = "พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง\"แบคทีเรีย\"  "
              "เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS "
              "STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น"},
@@ -81,7 +81,7 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .swatchY = 10,
      .sector = model::Susceptibility,
      .pureOutline = kThinnestOutline,
-     .captions = {{{"Label26", 36, 3, "ความไวต่อ"}, {"Label39", 36, 22, "การเกิดโรคฟันผุ"}}},
+     .captions = {{{"Label26", 36, 3}, {"Label39", 36, 22}}},
      .hint = "พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง\"ความไวต่อการเกิดโรคฟันผุ\"@เป็นผลรวมของ การประเมินข้อมูล: "
              "จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ "
              "ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
@@ -92,7 +92,7 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .swatchY = 2,
      .sector = model::Surroundings,
      .pureOutline = kFormOutline,
-     .captions = {{{"Label27", 35, 2, "สภาวะแวดล้อม"}}},
+     .captions = {{{"Label27", 35, 2}}},
      .hint = "พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง\"สภาวะแวดล้อม\"@เป็นผลรวมของ การประเมินข้อมูล:จาก "
              "ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
 }};
@@ -104,6 +104,15 @@ constexpr bool RowsInSectorOrder() {
   return true;
 }
 static_assert(RowsInSectorOrder(), "the legend rows are indexed by sector");
+
+constexpr bool PlacesForEveryCaptionLine() {
+  for (const LegendRow& row : kLegendRows) {
+    const bool twoLines = model::kSectors[row.sector].caption.secondLine[0] != '\0';
+    if ((row.captions.back().name != nullptr) != twoLines) return false;
+  }
+  return true;
+}
+static_assert(PlacesForEveryCaptionLine(), "each caption line has its label");
 
 constexpr int kLegendWidth = 207;
 constexpr int kLegendHeight = 217;
@@ -207,10 +216,12 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
     ColourSwatch(*swatch, row, bitsPerPixel);
 
     const int shift = CaptionShift(row, QFontMetrics(font));
-    for (const Caption& caption : row.captions) {
-      if (!caption.name) continue;
-      QLabel* label = BlackLabel(panel, caption.name, caption.text, font);
-      label->move(caption.x, caption.y + shift);
+    const model::Caption& lines = model::kSectors[row.sector].caption;
+    for (const CaptionPlace& place : row.captions) {
+      if (!place.name) continue;
+      const char* text = &place == &row.captions.front() ? lines.firstLine : lines.secondLine;
+      QLabel* label = BlackLabel(panel, place.name, text, font);
+      label->move(place.x, place.y + shift);
       label->adjustSize();
     }
   }
@@ -220,11 +231,9 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
 QStringList SectorNames() {
   QStringList names;
   for (const model::Sector sector : model::kChartOrder) {
-    QString name;
-    for (const Caption& caption : kLegendRows[sector].captions) {
-      if (caption.name) name += QString::fromUtf8(caption.text);
-    }
-    names << name.simplified();
+    const model::Caption& caption = model::kSectors[sector].caption;
+    names << (QString::fromUtf8(caption.firstLine) + QString::fromUtf8(caption.secondLine))
+                 .simplified();
   }
   return names;
 }

@@ -8,12 +8,15 @@
 
 #include <functional>
 
+#include "advice/advice_lines.h"
+#include "advice/advice_page_set.h"
+#include "advice/build_advice_text.h"
 #include "platform/displayed_lines.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/read_only_memo.h"
 #include "tests/find_child.h"
-#include "ui/advice/advice_page_set.h"
-#include "ui/advice/build_advice_text.h"
+#include "tests/laid_out_lines.h"
 #include "ui/advice/tadvice.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +52,8 @@ class AdviceTextTest : public QObject {
   void DialogLayout();
   void OkButtonHasTheFocusAndCloses();
   void DisplayedLinesOfTheMemoWrapLongLines();
+  void LaidOutAsTheMemoShowsThem_data();
+  void LaidOutAsTheMemoShowsThem();
 
  private:
   advice::AdvicePageSet dlg0020{0};
@@ -287,6 +292,38 @@ void AdviceTextTest::DisplayedLinesOfTheMemoWrapLongLines() {
   QCOMPARE(next, before.size());
   QVERIFY(wrapped > 0);
   QCOMPARE(before.size(), memo.blockCount() + wrapped);
+  dialog->hide();
+}
+
+void AdviceTextTest::LaidOutAsTheMemoShowsThem_data() {
+  QTest::addColumn<int>("pageSet");
+  QTest::addColumn<int>("width");
+  for (int set = 0; set < advice::kPageSetCount; ++set) {
+    QTest::addRow("set %d, the memo's width", set) << set << advice::kMemoWidth;
+    QTest::addRow("set %d, narrow", set) << set << 260;
+  }
+}
+
+// Printing lays the advice out without the dialog; the paper must have the memo's lines.
+void AdviceTextTest::LaidOutAsTheMemoShowsThem() {
+  QFETCH(int, pageSet);
+  QFETCH(int, width);
+  // Every page of the set, so that every line of its catalogue text is laid out.
+  QStringList text;
+  for (const advice::AdvicePage& page : sets[pageSet]->Pages()) text += page.lines;
+  const QStringList lines =
+      width == advice::kMemoWidth
+          ? advice::AdviceLines(text)
+          : platform::ReadOnlyMemoLines(text.join(u'\n'), width, advice::MemoFont());
+  if (width < advice::kMemoWidth) QVERIFY2(lines.size() > text.size(), "some lines wrap");
+
+  QPlainTextEdit& memo = dialog->Memo();
+  memo.resize(width, memo.height());
+  dialog->SetAdviceText(text);
+  QCOMPARE(lines, platform::DisplayedLines(memo));
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  QCOMPARE(lines, LaidOutLines(memo));
   dialog->hide();
 }
 

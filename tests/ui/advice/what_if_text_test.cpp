@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "advice/what_if_text.h"
 #include "model/what_if.h"
 #include "ui/advice/tadvice.h"
-#include "ui/advice/what_if_text.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "advice/advice_page_set.h"
 #include "model/assessment.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
 #include "standalone_windows.h"
 #include "tests/context_menu.h"
 #include "tests/find_child.h"
-#include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
 #include "ui/main/form1.h"

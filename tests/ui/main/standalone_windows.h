@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "advice/advice_page_set.h"
 #include "print/print_dlg.h"
-#include "ui/advice/advice_page_set.h"
 #include "ui/advice/tadvice.h"
 #include "ui/main/about_box.h"
 #include "ui/main/form1_windows.h"

@@ -16,6 +16,10 @@ using FactorScores = std::array<std::int16_t, model::kFactorCount>;
 // The page sets, one for each Chance band.
 inline constexpr int kPageSetCount = 5;
 
+// The Chance bands in per cent: page set k is for kBandLimits[k] to kBandLimits[k + 1], its
+// upper limit included.
+inline constexpr std::array<int, kPageSetCount + 1> kBandLimits{0, 20, 40, 60, 80, 100};
+
 // The page keys the advice text is built from, in text order, for page set 0..4 (Chance
 // bands 0-20, 20-40, 40-60, 60-80, 80-100). A score outside its factor's range is read as not
 // entered: the factor entry has refused it, so its pages ask the examiner to consider that

@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "advice/advice_selection.h"
 #include "model/factors.h"
-#include "ui/advice/advice_selection.h"
 
 namespace advice {
 

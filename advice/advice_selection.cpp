@@ -1,4 +1,4 @@
-#include "ui/advice/advice_selection.h"
+#include "advice/advice_selection.h"
 
 #include <cassert>
 
@@ -127,11 +127,9 @@ std::vector<std::string> SelectAdvicePages(int pageSet, const FactorScores& scor
 
 int PageSetForChance(double chance) {
   const int band = platform::RoundHalfEven(chance);
-  if (band <= 20) return 0;
-  if (band <= 40) return 1;
-  if (band <= 60) return 2;
-  if (band <= 80) return 3;
-  return 4;
+  int set = 0;
+  while (set + 1 < kPageSetCount && band > kBandLimits[set + 1]) ++set;
+  return set;
 }
 
 }  // namespace advice

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/advice/advice_page_set.h"
+#include "advice/advice_page_set.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "ui/advice/what_if_text.h"
+#include "advice/what_if_text.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/advice/advice_page_set.h"
+#include "advice/advice_page_set.h"
 
 #include <QFile>
 
@@ -23,12 +23,14 @@ bool IsKeyLine(const QString& line) {
 }
 
 QString ReadCatalogue(int pageSet) {
-  static const char* const bands[kPageSetCount] = {"0020", "2040", "4060", "6080", "80100"};
   const bool known = pageSet >= 0 && pageSet < kPageSetCount;
   assert(known && "advice page sets are 0..4");
   if (!known) return {};
   RegisterCatalogue();
-  QFile file(QStringLiteral(":/advice/catalogue/%1.txt").arg(QLatin1String(bands[pageSet])));
+  // A set's text is named after its band's limits, two digits at least: "0020.txt".
+  QFile file(QStringLiteral(":/advice/catalogue/%1%2.txt")
+                 .arg(kBandLimits[pageSet], 2, 10, QChar(u'0'))
+                 .arg(kBandLimits[pageSet + 1], 2, 10, QChar(u'0')));
   // The catalogue is compiled in; a missing one is a build fault, not a user error.
   const bool opened = file.open(QIODevice::ReadOnly);
   assert(opened && "advice catalogue compiled in");

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "ui/advice/advice_selection.h"
+#include "advice/advice_selection.h"
 
 namespace advice {
 

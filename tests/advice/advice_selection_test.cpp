@@ -1,4 +1,4 @@
-#include "ui/advice/advice_selection.h"
+#include "advice/advice_selection.h"
 
 #include <gtest/gtest.h>
 
