@@ -11,7 +11,6 @@
 #include "platform/fonts.h"
 #include "platform/program_name.h"
 #include "platform/rounding.h"
-#include "ui/pie/earlier_visit.h"
 
 namespace print {
 namespace {
@@ -419,8 +418,8 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   // Each box reads as the screen's two columns, under the same headings.
   canvas.TextOut({s.Sx(kLeftColumn), s.Sy(kTitleY)},
                  QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
-                     .arg(data.Earlier->Date, QString::fromUtf8(pie::kEarlierHeading),
-                          QString::fromUtf8(pie::kChangeHeading)));
+                     .arg(data.Earlier->Date, QString::fromUtf8(model::kEarlierHeading),
+                          QString::fromUtf8(model::kChangeHeading)));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.SetPen(kRulePen);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {

@@ -16,8 +16,8 @@ namespace {
 constexpr int kFontPixels = 16;
 const QString kTitle = QStringLiteral("การตรวจครั้งก่อน");
 // The column headings, which the screen reader and the printed page use as well.
-const QString kEarlierWord = QString::fromUtf8(kEarlierHeading);
-const QString kChangeWord = QString::fromUtf8(kChangeHeading);
+const QString kEarlierWord = QString::fromUtf8(model::kEarlierHeading);
+const QString kChangeWord = QString::fromUtf8(model::kChangeHeading);
 // Below the title, the date and the column headings.
 constexpr int kFirstSectorRow = 3;
 

@@ -12,10 +12,6 @@ class QPushButton;
 
 namespace pie {
 
-// The headings of the earlier visit's two columns, on screen and on paper.
-inline constexpr char kEarlierHeading[] = "ครั้งก่อน";
-inline constexpr char kChangeHeading[] = "เปลี่ยนแปลง";
-
 using Percentages = std::array<double, model::kSectorCount>;
 
 // Beside the result: an earlier visit's date and five percentages, read-only, with each
