@@ -60,6 +60,11 @@ constexpr std::uint32_t ScreenColour(Sector sector, int bitsPerPixel) {
                                            : kSectors[sector].pureColour;
 }
 
+// The headings of an earlier visit's two columns, its percentages and their changes, on screen
+// and on paper.
+inline constexpr char kEarlierHeading[] = "ครั้งก่อน";
+inline constexpr char kChangeHeading[] = "เปลี่ยนแปลง";
+
 // How much a rounded percentage changed since an earlier visit: "+8", "−3" (with a minus
 // sign, U+2212), "0".
 inline std::string ChangeText(int earlier, int current) {

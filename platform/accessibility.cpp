@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -13,12 +14,38 @@ namespace platform {
 namespace {
 
 // A widget that exists only to be announced; Qt 6.4 has no announcement event, and Orca speaks
-// a notification the moment it is shown.
+// a notification the moment it is shown. While its window is not active (a dialog just closed)
+// it waits for the window to be active again and for the focus to be back, which a screen
+// reader speaks first and would otherwise speak over the notice.
 class Notice : public QWidget {
   Q_OBJECT
 
  public:
-  using QWidget::QWidget;
+  explicit Notice(QWidget* parent) : QWidget(parent) { window()->installEventFilter(this); }
+
+  void Tell(const QString& text) {
+    hide();
+    setAccessibleName(text);
+    waiting_ = false;
+    if (!window()->isVisible()) return;
+    if (window()->isActiveWindow()) {
+      show();
+    } else {
+      waiting_ = true;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && waiting_) {
+      waiting_ = false;
+      QMetaObject::invokeMethod(this, &QWidget::show, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  bool waiting_ = false;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -58,13 +85,37 @@ class ListCloseWatcher : public QObject {
   QComboBox* box_;
 };
 
-// A combo box named by its caption, whatever item it shows, with the shown text as its value;
-// Qt on Linux names a combo box by its text. Its children are its list and its edit field.
-class ComboBoxAccessible : public QAccessibleWidget {
+// Tells a screen reader that the text a combo box shows changed, chosen or typed: the box itself
+// reads that text, its edit field being hidden.
+class ShownTextWatcher : public QObject {
+ public:
+  explicit ShownTextWatcher(QComboBox* box) : QObject(box), shown_(box->currentText()) {
+    connect(box, &QComboBox::currentTextChanged, this, [this, box](const QString& text) {
+      QAccessibleTextUpdateEvent changed(box, 0, shown_, text);
+      shown_ = text;
+      QAccessible::updateAccessibility(&changed);
+    });
+  }
+
+ private:
+  QString shown_;
+};
+
+// A combo box named by its caption, whatever item it shows, with the shown text as its value
+// and as its read-only text; Qt on Linux names a combo box by its text. Its only child is its
+// list: a screen reader that finds an edit field in a combo box calls it an "editable combo box",
+// a role it has no Thai word for, and reads the field's selection as it comes and goes.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
     addControllingSignal(QStringLiteral("activated(int)"));
     new ListCloseWatcher(box);
+    new ShownTextWatcher(box);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
   }
 
   QString text(QAccessible::Text t) const override {
@@ -72,30 +123,20 @@ class ComboBoxAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(t);
   }
 
-  int childCount() const override { return Box()->lineEdit() != nullptr ? 2 : 1; }
+  int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
-    if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
-    if (index == 1 && Box()->lineEdit() != nullptr)
-      return QAccessible::queryAccessibleInterface(Box()->lineEdit());
-    return nullptr;
+    return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i) {
-      if (this->child(i) == child) return i;
-    }
-    return -1;
+    return child == this->child(0) ? 0 : -1;
   }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    QAccessibleInterface* edit = childCount() > 1 ? child(1) : nullptr;
-    return edit != nullptr && edit->rect().contains(x, y) ? edit : nullptr;
-  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.expandable = true;
     state.expanded = Box()->view()->isVisible();
     state.collapsed = !state.expanded;
-    state.editable = Box()->isEditable();
     return state;
   }
 
@@ -114,18 +155,78 @@ class ComboBoxAccessible : public QAccessibleWidget {
     QAccessibleWidget::doAction(action);
   }
 
+  // The shown text, read-only, with neither caret nor selection.
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    return Box()->currentText().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return int(Box()->currentText().size()); }
+  // On screen, as the box's edit field lays its text out from the left.
+  QRect characterRect(int offset) const override {
+    const QString shown = Box()->currentText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QWidget* field = Box()->lineEdit();
+    if (field == nullptr) field = Box();
+    const QFontMetrics metrics(field->font());
+    const QRect area = field->contentsRect();
+    const int left = area.left() + metrics.horizontalAdvance(shown.left(offset));
+    const QRect local(left, area.top(), metrics.horizontalAdvance(shown.mid(offset, 1)),
+                      area.height());
+    return QRect(field->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+      if (characterRect(offset).contains(point)) return offset;
+    }
+    return -1;
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
  private:
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-// Besides combo boxes, only the class names that Qt's own factory would expose as a filler or a
-// frame are taken: every other control keeps Qt's own interface.
+// The edit field of an editable combo box, which the box reads for it: hidden from a screen
+// reader, and without a text of its own whose selection it would hear at every Tab.
+class ComboBoxFieldAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboBoxFieldAccessible(QWidget* field)
+      : QAccessibleWidget(field, QAccessible::EditableText) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+// Besides combo boxes, their edit fields and hints, only the class names that Qt's own factory
+// would expose as a filler or a frame are taken: every other control keeps Qt's own interface.
 QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("platform::Notice")) return new NoticeAccessible(widget);
   if (className == QLatin1String("QComboBox"))
     return new ComboBoxAccessible(static_cast<QComboBox*>(widget));
+  // A hint is drawn for the eye: its text is the control's description, and F1's hint is
+  // announced. A screen reader that saw a tool tip go after F1 would read the focus again.
+  if (className == QLatin1String("QTipLabel"))
+    return new QAccessibleWidget(widget, QAccessible::StaticText);
+  if (className == QLatin1String("QLineEdit") &&
+      qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr)
+    return new ComboBoxFieldAccessible(widget);
   if (className != QLatin1String("QWidget") && className != QLatin1String("QFrame")) return nullptr;
   if (widget->isWindow()) {
     if (qobject_cast<QDialog*>(widget) != nullptr) return nullptr;
@@ -149,9 +250,7 @@ Announcer::Announcer(QWidget* parent) : notice_(new Notice(parent)) {
 }
 
 void Announcer::Say(const QString& text) {
-  notice_->hide();
-  notice_->setAccessibleName(text);
-  if (notice_->parentWidget()->isVisible()) notice_->show();
+  static_cast<Notice*>(notice_)->Tell(text);
 }
 
 }  // namespace platform

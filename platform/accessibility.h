@@ -18,7 +18,8 @@ class Announcer {
  public:
   explicit Announcer(QWidget* parent);
 
-  // Announces `text` while the window is shown; before that there is nobody to tell.
+  // Announces `text` while the window is shown, at once or as soon as the window is active
+  // again; before the window shows there is nobody to tell.
   void Say(const QString& text);
 
  private:

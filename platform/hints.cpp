@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -47,8 +48,11 @@ void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text) {
 }
 
 void ShowHintBelow(QWidget* widget, const QString& hintText) {
+  // Until the next key, click or change of focus: a screen reader that sees a hint asked for by
+  // F1 go by itself would read the focused field over again.
+  constexpr int kUntilTheNextKey = std::numeric_limits<int>::max();
   QToolTip::showText(widget->mapToGlobal(QPoint(0, widget->height())),
-                     ToolTipText(hintText.split(u'@')), widget);
+                     ToolTipText(hintText.split(u'@')), widget, QRect(), kUntilTheNextKey);
 }
 
 void SetHint(QWidget* widget, const QString& hintText) {

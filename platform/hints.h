@@ -22,7 +22,8 @@ QString ReadableHint(const QString& hintText);
 // for a text the user typed.
 void ShowTextHint(QWidget* widget, QPoint globalPos, const QString& text);
 
-// Shows `hintText` as a multi-line hint just below `widget`, for a keyboard that asks for it.
+// Shows `hintText` as a multi-line hint just below `widget`, for a keyboard that asks for it,
+// until the next key press.
 void ShowHintBelow(QWidget* widget, const QString& hintText);
 
 // Shows the hint of the widget under the pointer as a yellow tooltip, always as plain text (a

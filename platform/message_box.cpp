@@ -91,8 +91,16 @@ QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& tex
   box.setTextFormat(Qt::PlainText);
   // A screen reader names the box by what it says, not by the program's name in its caption.
   box.setAccessibleName(text);
-  box.setAccessibleDescription(description);
-  for (const auto& [button, label] : texts) box.button(button)->setText(label);
+  QStringList offered;
+  for (const auto& [button, label] : texts) {
+    box.button(button)->setText(label);
+    offered.append(label);
+  }
+  // A screen reader hears the one focused button; a question says all it offers.
+  if (!description.isEmpty())
+    box.setAccessibleDescription(description);
+  else if (offered.size() > 1)
+    box.setAccessibleDescription(QStringLiteral("คำตอบ: ") + offered.join(QStringLiteral(", ")));
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escapeButton);
   if (answerAutomatically) {

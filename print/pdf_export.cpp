@@ -49,12 +49,12 @@ QString SuggestedPdfName(const model::PatientNote& note) {
   return platform::SuggestedFileName(note, kSuffix);
 }
 
-bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper) {
+QString SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper) {
   const QString path = platform::FileDialog::SaveFileName(
       parent, "บันทึกเป็น PDF",
       QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
       "ไฟล์ PDF (*.pdf)", kSuffix);
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) return {};
   std::optional<QString> failure;
   {
     const BusyCursor busy;
@@ -63,10 +63,10 @@ bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPa
   // Shown after the cursor is back, so the box is not under an hourglass.
   if (failure) {
     platform::MessageBox::Error(parent, *failure);
-    return false;
+    return {};
   }
   lastFolder = QFileInfo(path).absolutePath();
-  return true;
+  return path;
 }
 
 }  // namespace print

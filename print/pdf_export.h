@@ -23,8 +23,8 @@ QString SuggestedPdfName(const model::PatientNote& note);
 // Asks for a file with the desktop's save dialog and writes the chosen documents there as one
 // PDF, page for page as they would print on `paper`. The file appears only once it is complete;
 // a failure is shown in a Thai error box and leaves any earlier file as it was. The dialog opens
-// in the folder of the last PDF saved during this run. True once the file is saved; false when
-// the user cancelled or saving failed.
-bool SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper);
+// in the folder of the last PDF saved during this run. The saved file's path; nothing when the
+// user cancelled or saving failed.
+QString SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper);
 
 }  // namespace print

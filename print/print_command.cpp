@@ -1,5 +1,6 @@
 #include "print/print_command.h"
 
+#include <QFileInfo>
 #include <optional>
 
 #include "platform/locale_paper.h"
@@ -79,10 +80,20 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
   return said.join('\n');
 }
 
+// The documents that went to the printer, by their titles; nothing when none did.
+QString SentMessage(const Document (&documents)[2]) {
+  QStringList titles;
+  for (const Document& document : documents) {
+    if (document.outcome == Outcome::Printed) titles.append(QString("\"%1\"").arg(document.title));
+  }
+  if (titles.isEmpty()) return {};
+  return QString("ส่ง %1 ไปยังเครื่องพิมพ์แล้ว").arg(titles.join(" และ "));
+}
+
 }  // namespace
 
-void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
-                     platform::Printer& printer) {
+QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
+                        platform::Printer& printer) {
   // Saving as PDF needs no printer, so a printer that cannot print is reported only when OK
   // asks to print.
   std::optional<QString> noPrinter;
@@ -98,17 +109,21 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
       printerPaper && printerPaper->isValid() ? *printerPaper : platform::LocalePaper();
 
   // Saving runs while the options stay open, so a cancelled or failed save returns to them.
+  QString pdfPath;
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
         const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
-        if (SaveAsPdf(&dialog, data, choice, pdfPaper)) dialog.done(TPrintDlg::SavedAsPdf);
+        pdfPath = SaveAsPdf(&dialog, data, choice, pdfPaper);
+        if (!pdfPath.isEmpty()) dialog.done(TPrintDlg::SavedAsPdf);
       });
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);
-  if (closedWith != QDialog::Accepted) return;
+  if (closedWith == TPrintDlg::SavedAsPdf)
+    return QString("บันทึก PDF %1 แล้ว").arg(QFileInfo(pdfPath).fileName());
+  if (closedWith != QDialog::Accepted) return {};
   if (noPrinter) {
     platform::MessageBox::Error(parent, *noPrinter);
-    return;
+    return {};
   }
 
   Document documents[2] = {{dialog.ResultTitle()}, {dialog.AdviceTitle()}};
@@ -119,7 +134,7 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
         [&] { PrintResultDocument(printer, data, dialog.Mode()); });
     Run(documents[1], dialog.PrintsAdvice(), failure, [&] { PrintAdviceDocument(printer, data); });
   }
-  if (!failure) return;
+  if (!failure) return SentMessage(documents);
   // The next print offers only what did not certainly come out.
   if (documents[0].outcome == Outcome::Printed || documents[1].outcome == Outcome::Printed) {
     dialog.Choose(documents[0].outcome != Outcome::Printed && dialog.PrintsResult(),
@@ -127,6 +142,7 @@ void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   }
   // Shown after the cursor is back, so the box is not under an hourglass.
   platform::MessageBox::Error(parent, FailureMessage(*failure, documents));
+  return {};
 }
 
 }  // namespace print

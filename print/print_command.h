@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/printer.h"
 #include "print/result_print_data.h"
 
@@ -13,8 +15,9 @@ namespace print {
 // in the standard error box on `parent` and ends the command; a failed result document also
 // skips the advice document. Without a printer the options still open for saving as PDF, and
 // OK shows the printer's error. The PDF is on the printer's paper, without one on the paper of
-// the user's region.
-void RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
-                     platform::Printer& printer);
+// the user's region. Returns what was done, in a few words for a screen reader: the PDF's file
+// name or the documents sent to the printer; nothing when the command was cancelled or failed.
+QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
+                        platform::Printer& printer);
 
 }  // namespace print

@@ -430,8 +430,11 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   constexpr int kColumn = 1400;
   constexpr int kBox = 250;
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
+  // Each box reads as the screen's two columns, under the same headings.
   canvas.TextOut({s.Sx(kLeftColumn), s.Sy(kTitleY)},
-                 "เปรียบเทียบกับการตรวจครั้งก่อน วันที่ " + data.Earlier->Date);
+                 QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
+                     .arg(data.Earlier->Date, QString::fromUtf8(model::kEarlierHeading),
+                          QString::fromUtf8(model::kChangeHeading)));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.SetPen(kRulePen);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {

@@ -52,6 +52,8 @@ void CheckPageSize(const QString& pdf, QSizeF points) {
 struct SaveRun {
   bool optionsStayedOpen = false;
   bool pdfButtonEnabled = false;
+  // What the command said it did.
+  QString done;
 };
 SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = true,
                 bool colour = false, const print::PrintData& sources = Sources()) {
@@ -65,7 +67,7 @@ SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = tru
     run.optionsStayedOpen = dialog.isVisible();
     if (dialog.isVisible()) dialog.reject();
   });
-  print::RunPrintCommand(nullptr, sources, dialog, printer);
+  run.done = print::RunPrintCommand(nullptr, sources, dialog, printer);
   return run;
 }
 
@@ -189,13 +191,14 @@ void PdfExportTest::init() {
 // Runs first, before any PDF of this run was saved.
 void PdfExportTest::opensOnTheNoteInTheLastFolder() {
   RecordingPrinter printer;
-  RunSave(printer);
+  // Only the save that made a file says so, with the file's name.
+  QCOMPARE(RunSave(printer).done, QString());
   const QString saved = QDir(folder.path()).filePath("first.pdf");
   FileDialog::QueueAnswer(saved);
-  RunSave(printer);
+  QCOMPARE(RunSave(printer).done, QString("บันทึก PDF first.pdf แล้ว"));
   FileDialog::QueueAnswer(QDir(folder.path()).filePath("missing/second.pdf"));
-  RunSave(printer);
-  RunSave(printer);
+  QCOMPARE(RunSave(printer).done, QString());
+  QCOMPARE(RunSave(printer).done, QString());
 
   QCOMPARE(FileDialog::Recorded().size(), 4);
   QCOMPARE(FileDialog::Recorded()[0].caption, QString("บันทึกเป็น PDF"));

@@ -167,14 +167,21 @@ void PrintCommandTest::choicesDecideTheDocuments_data() {
   QTest::addColumn<bool>("advice");
   QTest::addColumn<bool>("colour");
   QTest::addColumn<QStringList>("documents");
+  QTest::addColumn<QString>("done");
 
   const QStringList both = {"Orvalin", "Orvalin - การแปลผลและมาตรการที่แนะนำ"};
-  QTest::newRow("both, black and white") << true << true << false << both;
-  QTest::newRow("both, colour") << true << true << true << both;
-  QTest::newRow("result only") << true << false << false << QStringList{"Orvalin"};
+  const QString sentBoth =
+      "ส่ง \"โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น\" และ "
+      "\"การแปลผลและมาตรการที่แนะนำ\" ไปยังเครื่องพิมพ์แล้ว";
+  QTest::newRow("both, black and white") << true << true << false << both << sentBoth;
+  QTest::newRow("both, colour") << true << true << true << both << sentBoth;
+  QTest::newRow("result only") << true << false << false << QStringList{"Orvalin"}
+                               << "ส่ง \"โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น\" "
+                                  "ไปยังเครื่องพิมพ์แล้ว";
   QTest::newRow("advice only") << false << true << true
-                               << QStringList{"Orvalin - การแปลผลและมาตรการที่แนะนำ"};
-  QTest::newRow("neither") << false << false << false << QStringList{};
+                               << QStringList{"Orvalin - การแปลผลและมาตรการที่แนะนำ"}
+                               << "ส่ง \"การแปลผลและมาตรการที่แนะนำ\" ไปยังเครื่องพิมพ์แล้ว";
+  QTest::newRow("neither") << false << false << false << QStringList{} << QString();
 }
 
 void PrintCommandTest::choicesDecideTheDocuments() {
@@ -182,13 +189,14 @@ void PrintCommandTest::choicesDecideTheDocuments() {
   QFETCH(bool, advice);
   QFETCH(bool, colour);
   QFETCH(QStringList, documents);
+  QFETCH(QString, done);
   TPrintDlg dialog;
   RecordingPrinter printer;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, result, advice, colour);
     PressOk(dialog);
   });
-  print::RunPrintCommand(nullptr, Data(), dialog, printer);
+  QCOMPARE(print::RunPrintCommand(nullptr, Data(), dialog, printer), done);
 
   QStringList printed;
   for (const RecordedDocument& document : printer.Documents()) {

@@ -468,6 +468,7 @@ void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
     QVERIFY(call.left < s.Sx(9453 - 110) - s.Sx(1000));  // the factor table's frame
   }
   QCOMPARE(boxes, 5);
-  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566", "42 % (+8)",
-                               "8 % (\u22123)", "20 % (0)", "15 % (0)", "15 % (\u22125)"}));
+  QCOMPARE(texts,
+           (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: ครั้งก่อน (เปลี่ยนแปลง)", "42 % (+8)",
+                        "8 % (\u22123)", "20 % (0)", "15 % (0)", "15 % (\u22125)"}));
 }

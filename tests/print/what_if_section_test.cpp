@@ -163,8 +163,9 @@ void WhatIfSectionTest::savedAdvicePage() {
   data.WhatIfLines = advice::WhatIfLines(whatIfs);
   const QString pdf = QDir(folder.path()).filePath(QString("%1.pdf").arg(QTest::currentDataTag()));
   FileDialog::QueueAnswer(pdf);
-  QVERIFY(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite},
-                           QPageSize(QPageSize::A4)));
+  QCOMPARE(print::SaveAsPdf(nullptr, data, {false, true, print::ColourMode::BlackAndWhite},
+                            QPageSize(QPageSize::A4)),
+           pdf);
 
   QCOMPARE(PdfPageCount(pdf), pages);
   // A page of its own opens with its number and the continued heading.

@@ -85,6 +85,13 @@ class OrcaSession:
         self._processes.append(program)
         return program
 
+    def wait_for_program_end(self, seconds=20):
+        program = self._processes[-1]
+        try:
+            program.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
     def stop(self):
         for process in reversed(self._processes):
             if process.poll() is None:
@@ -141,7 +148,7 @@ class OrcaSession:
                     return i
         raise Failure("Orca did not say %r; it said %r" % (text, self.spoken[start:]))
 
-    def settle(self, quiet=1.0, seconds=30):
+    def settle(self, quiet=1.0, seconds=90):
         """Waits until Orca has written nothing for `quiet` seconds."""
         deadline = time.monotonic() + seconds
         last = time.monotonic()

@@ -1,27 +1,30 @@
-"""Uses the program with the Orca screen reader as a blind examiner does, and checks what Orca
-says: each factor field's caption, range and value; each change of a score; the result when it
-appears and changes, once; each toolbar button and setting box by its name; a dialog opened and
-closed; nothing said again when nothing changed; and the keyboard back where it was after each
-way of ending the save and open dialogs.
+"""Uses the program with the Orca screen reader as a blind examiner does through a whole visit, and
+checks what Orca says: each factor field's caption, range and value; F1's score meanings, once;
+each change of a score; the result when it appears and changes, once; each toolbar button and
+setting box by its name; a dialog opened and closed; nothing said again when nothing changed;
+the keyboard back where it was after each way of ending the save and open dialogs; then saving,
+the comparison with an earlier visit, a PDF, New, Open, and the question at Exit.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
 """
 
+import json
 import locale
+import os
 import subprocess
 import sys
+import time
 
 import gi
 
 gi.require_version("Atk", "1.0")
 from gi.repository import Atk  # noqa: E402
-from orca import object_properties  # noqa: E402
 
 from orca_session import Failure, OrcaSession  # noqa: E402
 
-# Orca speaks the roles in the session's language: ATK's names for them, and its own for an
-# editable combo box. This process runs in the same locale, so it reads the same names.
+# Orca speaks the roles in the session's language, by ATK's names for them. This process runs in
+# the same locale, so it reads the same names.
 locale.setlocale(locale.LC_ALL, "")
 
 
@@ -34,7 +37,7 @@ SPIN_BUTTON = role("SPIN_BUTTON")
 PUSH_BUTTON = role("PUSH_BUTTON")
 CHART = role("CHART")
 DIALOG = role("DIALOG")
-EDITABLE_COMBO_BOX = object_properties.ROLE_EDITABLE_COMBO_BOX
+COMBO_BOX = role("COMBO_BOX")
 
 # Each row's caption, highest score and what its description says score 0 means.
 ROWS = [
@@ -60,12 +63,23 @@ TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ย
            "พิมพ์", "เปิด", "บันทึก", "บันทึกเป็น…", "เปรียบเทียบกับการตรวจครั้งก่อน…", "ส่งออกเป็นตาราง…"]
 HELP_BUTTON = "วิธีใช้"
 SETTINGS = ["ประเทศ/จังหวัด", "กลุ่ม"]
+SETTING_VALUE = "ค่ามาตรฐาน"
 SAVE_AS_DIALOG = "บันทึกการประเมิน"
 OPEN_DIALOG = "เปิดการประเมิน"
 # What is typed into the open dialog's name field, then the keys pressed, with the name
 # completion list open: a whole name; a name chosen in the list with the arrows; Escape twice.
 FILE_DIALOG_ENDINGS = [("visit-two.orvalin", ["Return"]), ("visit-o", ["Down", "Return"]),
                        ("visit", ["Escape", "Escape"])]
+# Longer than a hint that went by itself would stay.
+HINT_GONE_SECONDS = 20
+# An earlier visit whose Chance, 25%, the program computes from its scores.
+EARLIER = {"factors": ["3", "1", "3", "2", "2", "2", "2", "1", "1", "1"],
+           "format": "orvalin-assessment", "version": 1, "saved": "2023-07-03T10:00:00+07:00",
+           "settings": {"countryArea": "standard", "riskGroup": "standard"},
+           "note": {"comments": [], "examDate": "3 ก.ค. 2566", "examiner": "", "givenName": "",
+                    "idCode": "", "surname": ""}}
+COMPARISON = "การตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: โอกาสเลี่ยงการเกิดฟันผุใหม่ 25% วันนี้ "
+NEW = "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า"
 
 
 def field_line(row, value):
@@ -84,10 +98,6 @@ class Examiner:
         subprocess.run(["xdotool", "key", key], check=True)
         return start
 
-    def types(self, text):
-        self.orca.settle()
-        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
-
     def hears(self, text, start):
         return self.orca.wait_for(text, start)
 
@@ -95,9 +105,21 @@ class Examiner:
         self.orca.settle()
         return self.orca.spoken[start:]
 
+    def types(self, text):
+        self.orca.settle()
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+    def types_file_name(self, path):
+        """Types `path` into a file dialog's name field in place of what it holds, and Enter."""
+        self.press("ctrl+a")
+        self.types(path)
+        return self.press("Return")
+
 
 def announcements(lines):
-    return [line[len(NOTIFICATION):] for line in lines if line.startswith(NOTIFICATION)]
+    # Orca ends a sentence with a full stop where the text has none.
+    return [line[len(NOTIFICATION):].removesuffix(".") for line in lines
+            if line.startswith(NOTIFICATION)]
 
 
 def expect(condition, message):
@@ -115,6 +137,14 @@ def check(program_path, work):
         first = orca.wait_for(field_line(0, NOT_ENTERED), title)
         orca.wait_for(ROWS[0][2], first)
         print("the main window is read as a frame, the first field with caption, range and value")
+
+        start = you.press("F1")
+        you.hears(NOTIFICATION + ROWS[0][2], start)
+        time.sleep(HINT_GONE_SECONDS)
+        said = you.said_since(start)
+        expect(not any(field_line(0, NOT_ENTERED) in line for line in said),
+               "the field was read again after F1: %r" % said)
+        print("F1 said the score meanings once, and nothing more while the hint stayed")
 
         heard = []
         for row, score in enumerate(SCORES):
@@ -146,12 +176,17 @@ def check(program_path, work):
             you.hears(name + " " + PUSH_BUTTON, start)
         for name in SETTINGS:
             start = you.press("Tab")
-            you.hears(name + " " + EDITABLE_COMBO_BOX, start)
-            you.hears(" ค่ามาตรฐาน", start)
+            you.hears(name + " " + COMBO_BOX, start)
+            said = you.said_since(start)
+            expect(not any("editable" in line or "selected" in line for line in said),
+                   "the setting box %s said %r" % (name, said))
+            values = [line for line in said if line.strip(" .") == SETTING_VALUE]
+            expect(len(values) == 1, "the setting box %s said its value as %r" % (name, said))
         start = you.press("Tab")
         you.hears(field_line(0, "2"), start)
         walk = len(orca.spoken)
-        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name"
+        print("Tab read the chart, the %d toolbar buttons and the two setting boxes by name and "
+              "value, once"
               % len(TOOLBAR))
 
         start = you.press("Up")
@@ -201,6 +236,80 @@ def check(program_path, work):
             you.press("shift+Tab")
         print("after every ending of the file dialogs the keyboard was back where it was: "
               + ", ".join(" ".join([typed] + keys) for typed, keys in FILE_DIALOG_ENDINGS))
+
+        visit = os.path.join(work, "visit.orvalin")
+        start = you.press("ctrl+shift+s")
+        you.hears("บันทึกการประเมิน " + DIALOG, start)
+        start = you.types_file_name(visit)
+        you.hears(NOTIFICATION + "บันทึก visit.orvalin แล้ว", start)
+        print("Save As ended with: บันทึก visit.orvalin แล้ว")
+
+        earlier = os.path.join(work, "earlier.orvalin")
+        with open(earlier, "w", encoding="utf-8") as f:
+            json.dump(EARLIER, f, ensure_ascii=False)
+        for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index(HELP_BUTTON)):
+            start = you.press("Tab")
+        you.hears("เปรียบเทียบกับการตรวจครั้งก่อน… " + PUSH_BUTTON, start)
+        start = you.press("space")
+        you.hears("เปรียบเทียบกับการตรวจครั้งก่อน " + DIALOG, start)
+        start = you.types_file_name(earlier)
+        at = you.hears(NOTIFICATION + COMPARISON, start)
+        comparison = announcements([orca.spoken[at]])[0]
+        expect("เปลี่ยนแปลง" in comparison, "the comparison said %r" % comparison)
+        expect(len(announcements(you.said_since(start))) == 1, "the comparison was said twice")
+        print("the comparison was said once: " + comparison)
+
+        for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index("พิมพ์")):
+            start = you.press("shift+Tab")
+        you.hears("พิมพ์ " + PUSH_BUTTON, start)
+        you.press("space")
+        for _ in range(6):
+            start = you.press("Tab")
+            if any("บันทึกเป็น PDF " + PUSH_BUTTON in line for line in you.said_since(start)):
+                break
+        you.hears("บันทึกเป็น PDF " + PUSH_BUTTON, start)
+        start = you.press("space")
+        you.hears("บันทึกเป็น PDF " + DIALOG, start)
+        start = you.types_file_name(os.path.join(work, "visit.pdf"))
+        you.hears(NOTIFICATION + "บันทึก PDF visit.pdf แล้ว", start)
+        expect(os.path.getsize(os.path.join(work, "visit.pdf")) > 0, "no PDF was saved")
+        print("saving a PDF ended with: บันทึก PDF visit.pdf แล้ว")
+
+        for _ in range(TOOLBAR.index("พิมพ์") - TOOLBAR.index("สร้าง")):
+            start = you.press("shift+Tab")
+        you.hears("สร้าง " + PUSH_BUTTON, start)
+        start = you.press("space")
+        you.hears(NOTIFICATION + NEW, start)
+        expect(announcements(you.said_since(start)) == [NEW],
+               "New announced %r" % announcements(you.said_since(start)))
+        print("New was said once: " + NEW)
+
+        start = you.press("ctrl+o")
+        you.hears("เปิดการประเมิน " + DIALOG, start)
+        start = you.types_file_name(visit)
+        you.hears(NOTIFICATION + changed[0], start)
+        expect(announcements(you.said_since(start)) == [changed[0]],
+               "Open announced %r" % announcements(you.said_since(start)))
+        print("Open said the saved result once: " + changed[0])
+
+        # A change not saved, then Exit from its button.
+        for _ in range(3):
+            start = you.press("shift+Tab")
+        you.hears(field_line(9, "1"), start)
+        start = you.press("Up")
+        you.hears("2", start)
+        you.press("Tab")
+        start = you.press("Tab")
+        you.hears(TOOLBAR[0] + " " + PUSH_BUTTON, start)
+        start = you.press("space")
+        you.hears("บันทึกการเปลี่ยนแปลงใน visit.orvalin ก่อนหรือไม่", start)
+        you.hears("คำตอบ: บันทึก, ไม่บันทึก, ยกเลิก", start)
+        you.hears("บันทึก " + PUSH_BUTTON, start)
+        start = you.press("Tab")
+        you.hears("ไม่บันทึก " + PUSH_BUTTON, start)
+        you.press("space")
+        orca.wait_for_program_end()
+        print("Exit asked with its three answers, and ended without saving")
     except Failure as failure:
         print("Orca test failed: %s" % failure, file=sys.stderr)
         print("Orca said, last:\n  " + "\n  ".join(orca.spoken[-40:]), file=sys.stderr)

@@ -2,9 +2,7 @@
 // export a research table.
 #include <QDir>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QScopeGuard>
-#include <QShortcut>
 
 #include "file/assessment_file.h"
 #include "file/file_stamp.h"
@@ -38,15 +36,6 @@ QString Native(const QString& path) {
 }
 
 }  // namespace
-
-void TForm1::CreateFileShortcuts() {
-  auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-  connect(open, &QShortcut::activated, this, &TForm1::OpenClick);
-  auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-  connect(save, &QShortcut::activated, this, &TForm1::SaveClick);
-  auto* saveAs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
-  connect(saveAs, &QShortcut::activated, this, &TForm1::SaveAsClick);
-}
 
 bool TForm1::OpenFile(const QString& path) {
   if (const std::optional<QString> problem = document_.Open(path)) {
@@ -136,6 +125,7 @@ bool TForm1::SaveTo(const QString& path) {
     return false;
   }
   RememberFolder(path);
+  announcer_.Say(QStringLiteral("บันทึก %1 แล้ว").arg(QFileInfo(path).fileName()));
   return true;
 }
 

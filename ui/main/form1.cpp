@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
+#include <utility>
 
 #include "advice/advice_heading.h"
 #include "model/factors.h"
@@ -116,6 +118,7 @@ struct ToolbarButton {
   const char* hint;
   ToolbarCommand command;
   void (TForm1::*click)();
+  QKeyCombination shortcut = {};
 };
 
 constexpr ToolbarButton kToolbarButtons[] = {
@@ -127,9 +130,10 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {"SpeedButton5", 162, advice::kAdviceHeading, ToolbarCommand::Advice,
      &TForm1::SpeedButton5Click},
     {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
-    {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick},
-    {"SaveButton", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SaveClick},
-    {"SaveAsButton", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SaveAsClick},
+    {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick, Qt::CTRL | Qt::Key_O},
+    {"SaveButton", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SaveClick, Qt::CTRL | Qt::Key_S},
+    {"SaveAsButton", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SaveAsClick,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_S},
     {"CompareButton", 317, "เปรียบเทียบกับการตรวจครั้งก่อน…", ToolbarCommand::Compare,
      &TForm1::CompareClick},
     {"ExportButton", 348, "ส่งออกเป็นตาราง…", ToolbarCommand::Export, &TForm1::ExportClick},
@@ -241,7 +245,6 @@ QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
   // The focus sits in the box's edit field, which a screen reader announces on its own.
   box->lineEdit()->setAccessibleName(caption);
   box->setAccessibleDescription(platform::ReadableHint(hint));
-  QObject::connect(box, &QComboBox::activated, form, setting.change);
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, form, setting.change);
   return box;
 }
@@ -286,7 +289,6 @@ TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
   CreateFactorRows();
   CreateResultArea();
   OrderTabStops();
-  CreateFileShortcuts();
   DockPanels();
   setMinimumSize(MinimumClientSize());
   FormCreate();
@@ -316,10 +318,17 @@ void TForm1::CreateToolbar() {
     platform::PressOnEnter(*button);
     const QString hint = QString::fromUtf8(b.hint);
     platform::SetHint(button, hint);
-    // The hint is all the button says, so it is its name rather than a description.
+    // The hint is all the button says, so it is its name rather than a description; the
+    // description is the button's shortcut, where it has one.
     button->setAccessibleName(hint);
     button->setAccessibleDescription(QString());
     connect(button, &QToolButton::clicked, this, b.click);
+    if (b.shortcut != QKeyCombination()) {
+      const QKeySequence keys(b.shortcut);
+      connect(new QShortcut(keys, this), &QShortcut::activated, this, b.click);
+      button->setAccessibleDescription(QStringLiteral("ปุ่มลัด ") +
+                                       keys.toString(QKeySequence::NativeText));
+    }
     if (b.command == ToolbarCommand::Advice) SpeedButton5 = button;
     if (b.command == ToolbarCommand::Print) SpeedButton7 = button;
   }
@@ -333,6 +342,16 @@ void TForm1::CreateToolbar() {
   Panel5->setAutoFillBackground(true);
   ComboBox2 = CreateSetting(kCountryAreaSetting, Panel5, this);
   ComboBox1 = CreateSetting(kRiskGroupSetting, Panel5, this);
+  // A screen reader hears the item chosen in the box it is in, with the result it gives: the
+  // box itself cannot tell it that its shown text changed. A box left with a text that names an
+  // item takes that item as the focus goes, which nobody chose.
+  for (const auto& [box, change] : {std::pair{ComboBox2, kCountryAreaSetting.change},
+                                    std::pair{ComboBox1, kRiskGroupSetting.change}}) {
+    connect(box, &QComboBox::activated, this, [this, box, change] {
+      if (box->hasFocus()) chosenSetting_ = box->currentText().trimmed();
+      (this->*change)();
+    });
+  }
 }
 
 void TForm1::CreateFactorRows() {
@@ -408,9 +427,12 @@ void TForm1::CreateFactorRow(int i) {
   connect(spin, &TSpinButton::DownClick, this, down);
   connect(edit, &TMaskEdit::UpKey, this, up);
   connect(edit, &TMaskEdit::DownKey, this, down);
-  // The keyboard's way to what the mouse finds on the range label.
-  connect(edit, &TMaskEdit::HelpKey, this,
-          [edit, range] { platform::ShowHintBelow(edit, platform::Hint(range)); });
+  // The keyboard's way to what the mouse finds on the range label; a screen reader hears it as
+  // it appears.
+  connect(edit, &TMaskEdit::HelpKey, this, [this, edit, range] {
+    platform::ShowHintBelow(edit, platform::Hint(range));
+    announcer_.Say(platform::ReadableHint(platform::Hint(range)));
+  });
   connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] { Refuse(edit, kStepsOnly); });
 }
 
@@ -587,11 +609,17 @@ void TForm1::PaintPie(std::uint8_t missingCount) {
   SpeedButton5->setEnabled(shown);
   const QString settingMessage = factorsEnough && !shown ? MissingSettingMessage() : QString();
   pie::ShowPlaceholderReason(*Panel7, settingMessage);
-  AnnounceResult(shown, missingCount, settingMessage);
   // A hidden panel is brought up to date when it shows.
   if (document_.Earlier())
     EarlierVisit->SetCurrent(shown ? std::optional(document_.Percentages()) : std::nullopt);
+  AnnounceResult(shown, missingCount, settingMessage);
   ShowFileInTitle();
+}
+
+QString TForm1::ResultText() const {
+  const QString result = pie::ResultAnnouncement(document_.Percentages());
+  return document_.Earlier() ? result + QStringLiteral(", ") + EarlierVisit->ChanceChange()
+                             : result;
 }
 
 // Which setting box to choose an item in, when its text is none of its items.
@@ -600,21 +628,27 @@ QString TForm1::MissingSettingMessage() const {
   return QStringLiteral("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
 }
 
-// A screen reader hears once that a result appeared, changed or went, and why it went; a
-// recompute that leaves the result as it was says nothing.
+// A screen reader hears once that a result appeared, changed or went, and why it went, and
+// while comparing how the chance changed since the earlier visit; a recompute that leaves the
+// result as it was says nothing.
 void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage) {
-  const QString result = shown ? pie::ResultAnnouncement(document_.Percentages()) : QString();
-  if (result == announcedResult_) return;
+  const QString result = shown ? ResultText() : QString();
+  const QString chosen = std::exchange(chosenSetting_, QString());
+  const QString before = chosen.isEmpty() ? QString() : chosen + QStringLiteral(", ");
+  if (result == announcedResult_) {
+    if (!chosen.isEmpty()) announcer_.Say(chosen);
+    return;
+  }
   announcedResult_ = result;
   if (shown) {
-    announcer_.Say(result);
+    announcer_.Say(before + result);
     return;
   }
   const QString missing =
       settingMessage.isEmpty()
           ? QStringLiteral("ป้อนข้อมูลอีก %1 ค่า").arg(missingCount - model::kMostMissing)
           : settingMessage;
-  announcer_.Say(QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
+  announcer_.Say(before + QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
 }
 
 void TForm1::ShowFileInTitle() {
@@ -657,6 +691,9 @@ void TForm1::Redraw(document::AssessmentDocument::Change change) {
       break;
     case Change::Comparison:
       ShowComparison();
+      if (document_.Earlier()) announcer_.Say(EarlierVisit->Announcement());
+      // As the result now reads, so that the next recompute does not tell it again.
+      if (document_.ShowsResult()) announcedResult_ = ResultText();
       return;
     case Change::Note:
     case Change::Saved:
@@ -776,5 +813,7 @@ void TForm1::SpeedButton5Click() {
 
 void TForm1::SpeedButton7Click() {
   if (ReportsRefusedField(false) || !BuildAdviceText()) return;
-  print::RunPrintCommand(this, document_.PrintData(), windows_.PrintDlg(), *windows_.NewPrinter());
+  const QString done = print::RunPrintCommand(this, document_.PrintData(), windows_.PrintDlg(),
+                                              *windows_.NewPrinter());
+  if (!done.isEmpty()) announcer_.Say(done);
 }

@@ -112,11 +112,12 @@ class TForm1 : public QWidget {
   bool BuildAdviceText();
   bool TakesFocus(TMaskEdit* edit);
   QString MissingSettingMessage() const;
+  // The result as a screen reader hears it, with the chance's change while comparing.
+  QString ResultText() const;
   void AnnounceResult(bool shown, std::uint8_t missingCount, const QString& settingMessage);
   void AnnounceState();
   bool ReportsRefusedField(bool notANumberToo);
   void Refuse(TMaskEdit* edit, const QString& message);
-  void CreateFileShortcuts();
   void Redraw(document::AssessmentDocument::Change change);
   void ShowEntries();
   bool Save();
@@ -150,5 +151,7 @@ class TForm1 : public QWidget {
   // The result a screen reader was last told of, empty while none is shown; nothing when the
   // next redraw must tell it whatever the result.
   std::optional<QString> announcedResult_;
+  // The setting item just chosen, said with the result it gives.
+  QString chosenSetting_;
   pie::TEarlierVisit* EarlierVisit = nullptr;
 };

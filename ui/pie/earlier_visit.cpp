@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kFontPixels = 16;
 const QString kTitle = QStringLiteral("การตรวจครั้งก่อน");
+// The column headings, which the screen reader and the printed page use as well.
+const QString kEarlierWord = QString::fromUtf8(model::kEarlierHeading);
+const QString kChangeWord = QString::fromUtf8(model::kChangeHeading);
+// Below the title, the date and the column headings.
+constexpr int kFirstSectorRow = 3;
 
 QLabel* PanelLabel(QWidget* parent, const QString& name, Qt::Alignment alignment) {
   auto* label = new QLabel(parent);
@@ -51,6 +56,12 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
   grid->addWidget(title, 0, 0, 1, 3);
   date_ = PanelLabel(this, QStringLiteral("EarlierVisitDate"), Qt::AlignLeft);
   grid->addWidget(date_, 1, 0, 1, 3);
+  QLabel* earlierHeading = PanelLabel(this, QStringLiteral("EarlierHeading"), Qt::AlignRight);
+  earlierHeading->setText(kEarlierWord);
+  grid->addWidget(earlierHeading, 2, 1);
+  QLabel* changeHeading = PanelLabel(this, QStringLiteral("ChangeHeading"), Qt::AlignRight);
+  changeHeading->setText(kChangeWord);
+  grid->addWidget(changeHeading, 2, 2);
   // In the legend's order, so each row sits level with the sector it compares.
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
     const auto sector = static_cast<model::Sector>(i);
@@ -62,7 +73,7 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
     const QFontMetrics metrics(changes_[i]->font());
     earlier_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("100%")));
     changes_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u221299")));
-    const int row = int(i) + 2;
+    const int row = int(i) + kFirstSectorRow;
     grid->addWidget(name, row, 0);
     grid->addWidget(earlier_[i], row, 1);
     grid->addWidget(changes_[i], row, 2);
@@ -71,8 +82,8 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
   close_->setObjectName(QStringLiteral("CloseComparison"));
   close_->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
   close_->setFocusPolicy(Qt::TabFocus);
-  grid->addWidget(close_, int(model::kSectorCount) + 2, 0, 1, 3, Qt::AlignRight);
-  grid->setRowStretch(int(model::kSectorCount) + 3, 1);
+  grid->addWidget(close_, int(model::kSectorCount) + kFirstSectorRow, 0, 1, 3, Qt::AlignRight);
+  grid->setRowStretch(int(model::kSectorCount) + kFirstSectorRow + 1, 1);
   connect(close_, &QPushButton::clicked, this, &TEarlierVisit::Closed);
 }
 
@@ -105,10 +116,28 @@ void TEarlierVisit::ShowChanges() {
 QString TEarlierVisit::Summary() const {
   QStringList lines{date_->text()};
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
-    lines << SectorName(static_cast<model::Sector>(i)) + QStringLiteral(" ") + earlier_[i]->text() +
-                 QStringLiteral(" เปลี่ยนแปลง ") + changes_[i]->text();
+    lines << SectorName(static_cast<model::Sector>(i)) + u' ' + kEarlierWord + u' ' +
+                 earlier_[i]->text() + u' ' + kChangeWord + u' ' + changes_[i]->text();
   }
   return lines.join(u'\n');
+}
+
+QString TEarlierVisit::Announcement() const {
+  const QString chance = SectorName(model::Chance);
+  const QString earlier = earlier_[model::Chance]->text();
+  const QString now =
+      current_
+          ? QStringLiteral("วันนี้ %1 %2 %3")
+                .arg(QString::number(platform::RoundHalfEven((*current_)[model::Chance])) + u'%',
+                     kChangeWord, changes_[model::Chance]->text())
+          : QStringLiteral("วันนี้ไม่มีผลการประเมิน");
+  return QStringLiteral("%1 %2: %3 %4 %5").arg(kTitle, date_->text(), chance, earlier, now);
+}
+
+QString TEarlierVisit::ChanceChange() const {
+  return QStringLiteral("%1 %2 %3 %4")
+      .arg(kEarlierWord, earlier_[model::Chance]->text(), kChangeWord,
+           changes_[model::Chance]->text());
 }
 
 }  // namespace pie

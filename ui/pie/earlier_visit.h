@@ -28,6 +28,11 @@ class TEarlierVisit : public QFrame {
 
   // What the panel shows, one line each, as a screen reader reads it.
   QString Summary() const;
+  // What a screen reader says as the comparison appears: the earlier date, its chance to avoid
+  // new caries, today's and the change.
+  QString Announcement() const;
+  // The chance's earlier value and change, said after a result that changed while comparing.
+  QString ChanceChange() const;
 
  signals:
   void Closed();

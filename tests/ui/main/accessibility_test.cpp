@@ -12,6 +12,7 @@
 
 #include "file/assessment_file.h"
 #include "model/assessment.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "print/print_dlg.h"
 #include "standalone_windows.h"
@@ -96,7 +97,10 @@ class AccessibilityTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { platform::MessageBox::AnswerAutomatically(); }
+  void initTestCase() {
+    platform::MessageBox::AnswerAutomatically();
+    platform::FileDialog::AnswerAutomatically();
+  }
 
   void init() {
     model::InitAssessment();
@@ -199,29 +203,41 @@ class AccessibilityTest : public QObject {
   void ToolbarButtonsAreNamedByTheirHints_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shortcut");
     QTest::newRow("exit") << "SpeedButton1"
-                          << "จบการทำงาน";
+                          << "จบการทำงาน" << QString();
     QTest::newRow("new") << "SpeedButton4"
-                         << "สร้าง";
+                         << "สร้าง" << QString();
     QTest::newRow("about") << "SpeedButton2"
-                           << "เกี่ยวกับ";
+                           << "เกี่ยวกับ" << QString();
     QTest::newRow("help") << "SpeedButton3"
-                          << "วิธีใช้";
+                          << "วิธีใช้" << QString();
     QTest::newRow("notes") << "SpeedButton8"
-                           << "หมายเหตุ";
+                           << "หมายเหตุ" << QString();
     QTest::newRow("advice") << "SpeedButton5"
-                            << "การแปลผลและมาตรการที่แนะนำ";
+                            << "การแปลผลและมาตรการที่แนะนำ" << QString();
     QTest::newRow("print") << "SpeedButton7"
-                           << "พิมพ์";
+                           << "พิมพ์" << QString();
+    QTest::newRow("open") << "OpenButton"
+                          << "เปิด"
+                          << "ปุ่มลัด Ctrl+O";
+    QTest::newRow("save") << "SaveButton"
+                          << "บันทึก"
+                          << "ปุ่มลัด Ctrl+S";
+    QTest::newRow("save as") << "SaveAsButton"
+                             << "บันทึกเป็น…"
+                             << "ปุ่มลัด Ctrl+Shift+S";
   }
 
+  // Named by its hint; a button with a shortcut says it as its description.
   void ToolbarButtonsAreNamedByTheirHints() {
     QFETCH(QString, button);
     QFETCH(QString, name);
+    QFETCH(QString, shortcut);
     QAccessibleInterface* iface = Accessible(Find(button));
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(iface->text(QAccessible::Description), shortcut);
   }
 
   void SettingBoxesAreLabelledByTheirCaptions_data() {
@@ -250,9 +266,16 @@ class AccessibilityTest : public QObject {
     const auto labels = iface->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), Find(label));
+    // A combo box, not an editable one: the box reads its shown text, its edit field is hidden.
     auto* combo = Find<QComboBox>(box);
-    QCOMPARE(Name(combo->lineEdit()), caption);
-    QCOMPARE(iface->child(1)->object(), combo->lineEdit());
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->object(), combo->view());
+    QVERIFY(!iface->state().editable);
+    QVERIFY(Accessible(combo->lineEdit())->state().invisible);
+    QAccessibleTextInterface* shown = iface->textInterface();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral(" ค่ามาตรฐาน"));
+    QCOMPARE(shown->selectionCount(), 0);
 
     // Chosen from the list with the keyboard: the value follows, the name stays, and once the
     // list has closed none of its items is still marked focused.
@@ -265,6 +288,7 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(!combo->view()->isVisible());
     QCOMPARE(iface->text(QAccessible::Name), caption);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral(" ความเสี่ยงต่ำ"));
+    QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral(" ความเสี่ยงต่ำ"));
     QVERIFY(iface->state().collapsed);
     QAccessibleInterface* list = iface->child(0);
     QVERIFY(list->childCount() > 0);
@@ -355,7 +379,13 @@ class AccessibilityTest : public QObject {
     if (scoredBefore)
       platform::MessageBox::QueueSaveAnswer(platform::MessageBox::SaveAnswer::Discard);
     Press(Find<QToolButton>(QStringLiteral("SpeedButton4")));
-    QCOMPARE(announcements.said, QStringList{QStringLiteral("ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า")});
+    // The question took the window's activation, which a window manager gives back as it closes;
+    // the announcement waits for it, so that the focus is not spoken over it.
+    if (scoredBefore) {
+      QCOMPARE(announcements.said, QStringList());
+      QApplication::setActiveWindow(form.get());
+    }
+    QTRY_COMPARE(announcements.said, QStringList{QStringLiteral("ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า")});
 
     QTemporaryDir folder;
     file::Assessment entries;
@@ -367,6 +397,47 @@ class AccessibilityTest : public QObject {
     announcements.said.clear();
     QVERIFY(form->OpenFile(out.fileName()));
     QCOMPARE(announcements.said, QStringList{opened});
+  }
+
+  // The comparison is told once as it appears, the chance's change with each new result, and a
+  // save by the file's name; each after a file dialog has given the window back.
+  void TheComparisonAndASaveAreAnnounced() {
+    ScoreByScreenReader();
+    QTemporaryDir folder;
+    file::Assessment earlier;
+    const QStringList factors{"3", "1", "3", "2", "2", "2", "2", "1", "1", "1"};
+    for (int i = 0; i < TForm1::kRows; ++i) earlier.FactorTexts[i] = factors[i];
+    earlier.Note.ExamDate = QStringLiteral("3 ก.ค. 2566");
+    QFile out(folder.filePath(QStringLiteral("earlier.orvalin")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file::WriteAssessment(earlier, QDateTime::currentDateTime()));
+    out.close();
+
+    Announcements announcements(Find(QStringLiteral("Announcer")));
+    const auto afterDialog = [this, &announcements](const QString& said) {
+      QApplication::setActiveWindow(form.get());
+      QTRY_COMPARE(announcements.said, QStringList{said});
+      announcements.said.clear();
+    };
+    platform::FileDialog::QueueAnswer(out.fileName());
+    Press(Find<QToolButton>(QStringLiteral("CompareButton")));
+    afterDialog(
+        QStringLiteral("การตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: โอกาสเลี่ยงการเกิดฟันผุใหม่ 25% "
+                       "วันนี้ 36% เปลี่ยนแปลง +11"));
+
+    Press(Arrow(10, "Up"));
+    QCOMPARE(
+        announcements.said,
+        QStringList{QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 14%, ครั้งก่อน 25% เปลี่ยนแปลง \u221211")});
+    announcements.said.clear();
+    Press(Arrow(10, "Down"));
+    QCOMPARE(announcements.said,
+             QStringList{QStringLiteral("โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%, ครั้งก่อน 25% เปลี่ยนแปลง +11")});
+    announcements.said.clear();
+
+    platform::FileDialog::QueueAnswer(folder.filePath(QStringLiteral("visit.orvalin")));
+    Press(Find<QToolButton>(QStringLiteral("SaveAsButton")));
+    afterDialog(QStringLiteral("บันทึก visit.orvalin แล้ว"));
   }
 
   void AGoneResultSaysWhatIsMissing_data() {
@@ -450,8 +521,14 @@ class AccessibilityTest : public QObject {
     platform::MessageBox::ClearRecorded();
     Edit(row)->setFocus();
     const QString before = Edit(row)->Text();
+    Announcements announcements(Find(QStringLiteral("Announcer")));
     QTest::keyClick(Edit(row), Qt::Key_F1);
     QTRY_VERIFY(QToolTip::isVisible());
+    // A screen reader hears the meanings as they appear, as it reads them in the description.
+    QCOMPARE(announcements.said.size(), 1);
+    QVERIFY(Accessible(Edit(row))->text(QAccessible::Description).endsWith(announcements.said[0]));
+    QVERIFY2(announcements.said[0].contains(meaning.simplified()),
+             qPrintable(announcements.said[0]));
     QVERIFY2(QToolTip::text().contains(meaning), qPrintable(QToolTip::text()));
     QVERIFY(!QToolTip::text().contains(u'@'));
     QCOMPARE(Edit(row)->Text(), before);

@@ -597,10 +597,10 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(readable->text(QAccessible::Name), "การตรวจครั้งก่อน");
     const QString description = readable->text(QAccessible::Description);
     QVERIFY2(description.contains("วันที่ 3 ก.ค. 2566"), qPrintable(description));
-    QVERIFY2(
-        description.contains("โอกาสเลี่ยงการเกิดฟันผุใหม่ " + Find<QLabel>("EarlierPercent1")->text() +
-                             " เปลี่ยนแปลง " + changeText(model::Chance)),
-        qPrintable(description));
+    QVERIFY2(description.contains("โอกาสเลี่ยงการเกิดฟันผุใหม่ ครั้งก่อน " +
+                                  Find<QLabel>("EarlierPercent1")->text() + " เปลี่ยนแปลง " +
+                                  changeText(model::Chance)),
+             qPrintable(description));
 
     // A changed score changes the changes; a hidden result shows none.
     Type(5, "0");

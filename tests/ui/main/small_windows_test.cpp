@@ -122,6 +122,7 @@ class SmallWindowsTest : public QObject {
   void dialogOpensCentredWithFocusOnOk();
   void helpBoxLines_data();
   void helpBoxLines();
+  void helpBoxKeyboardSection();
   void helpBoxMemo();
   void splashWindow();
   void splashShowsPaintedAtOnce();
@@ -421,8 +422,19 @@ void SmallWindowsTest::helpBoxLines() {
   THelpBox1 box;
   const auto* memo = FindChild<QPlainTextEdit>(box, "Memo1");
   const QStringList lines = memo->toPlainText().split(u'\n');
-  QCOMPARE(lines.size(), 37);
+  QCOMPARE(lines.size(), 48);
   QCOMPARE(lines.at(number - 1), text);
+}
+
+// After the text about the mouse, one section says every key the program answers to.
+void SmallWindowsTest::helpBoxKeyboardSection() {
+  THelpBox1 box;
+  const QString text = FindChild<QPlainTextEdit>(box, "Memo1")->toPlainText();
+  const QString keyboard = text.mid(text.indexOf(QStringLiteral(" การใช้แป้นพิมพ์\n")));
+  QVERIFY(keyboard.size() < text.size());
+  for (const char* key : {"Tab", "Shift+Tab", "ลูกศรขึ้นและลงในช่องข้อมูล", "F1", "Ctrl+O", "Ctrl+S",
+                          "Ctrl+Shift+S", "Space", "Enter"})
+    QVERIFY2(keyboard.contains(QString::fromUtf8(key)), key);
 }
 
 void SmallWindowsTest::helpBoxMemo() {
