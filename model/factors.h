@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/shown_text.h"
+
 // The ten factors the examiner scores, with everything the program knows about each of them.
 namespace model {
 
@@ -62,20 +64,40 @@ struct FactorInfo {
 };
 
 inline constexpr std::array<FactorInfo, kFactorCount> kFactors{{
-    {CariesExperience, 3, 2, kCariesExperience, {"ฟันผุที่มี", ""}},
-    {RelatedDiseases, 2, 1, kRelatedDiseases, {"โรคที่เกี่ยวข้อง", ""}},
-    {DietContents, 3, 2, kDietContents, {"ลักษณะอาหาร", ""}},
-    {DietFrequency, 3, 2, kDietFrequency, {"ความถี่ในการ", "บริโภคอาหาร"}},
-    {PlaqueAmount, 3, 2, kPlaqueAmount, {"ปริมาณ", "คราบจุลินทรีย์"}},
-    {MutansStreptococci, 3, 2, kMutansStreptococci, {"Mutans streptococci", ""}},
-    {FluorideProgram, 3, 2, kFluorideProgram, {"ประวัติการได้รับ", "ฟลูโอไรด์"}},
-    {SalivaSecretion, 3, 1, kSalivaSecretion, {"การหลั่งของน้ำลาย", ""}},
+    {CariesExperience, 3, 2, kCariesExperience, {ShownText("model", "ฟันผุที่มี"), ""}},
+    {RelatedDiseases, 2, 1, kRelatedDiseases, {ShownText("model", "โรคที่เกี่ยวข้อง"), ""}},
+    {DietContents, 3, 2, kDietContents, {ShownText("model", "ลักษณะอาหาร"), ""}},
+    {DietFrequency,
+     3,
+     2,
+     kDietFrequency,
+     {ShownText("model", "ความถี่ในการ"), ShownText("model", "บริโภคอาหาร")}},
+    {PlaqueAmount,
+     3,
+     2,
+     kPlaqueAmount,
+     {ShownText("model", "ปริมาณ"), ShownText("model", "คราบจุลินทรีย์")}},
+    {MutansStreptococci,
+     3,
+     2,
+     kMutansStreptococci,
+     {ShownText("model", "Mutans streptococci"), ""}},
+    {FluorideProgram,
+     3,
+     2,
+     kFluorideProgram,
+     {ShownText("model", "ประวัติการได้รับ"), ShownText("model", "ฟลูโอไรด์")}},
+    {SalivaSecretion, 3, 1, kSalivaSecretion, {ShownText("model", "การหลั่งของน้ำลาย"), ""}},
     {SalivaBufferCapacity,
      2,
      1,
      kSalivaBufferCapacity,
-     {"ประสิทธิภาพ การปรับ", "สภาวะกรดด่าง ในน้ำลาย"}},
-    {ClinicalJudgement, 3, 1, kClinicalJudgement, {"ข้อพิจารณาทาง", "คลินิกของผู้ตรวจ"}},
+     {ShownText("model", "ประสิทธิภาพ การปรับ"), ShownText("model", "สภาวะกรดด่าง ในน้ำลาย")}},
+    {ClinicalJudgement,
+     3,
+     1,
+     kClinicalJudgement,
+     {ShownText("model", "ข้อพิจารณาทาง"), ShownText("model", "คลินิกของผู้ตรวจ")}},
 }};
 static_assert(
     [] {

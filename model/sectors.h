@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/assessment.h"
+#include "model/shown_text.h"
 
 // The five sectors of a result, with everything the program shows of each of them.
 namespace model {
@@ -36,15 +37,27 @@ struct SectorInfo {
 };
 
 inline constexpr std::array<SectorInfo, kSectorCount> kSectors{{
-    {GetChance, 0x32A964, 0x008000, MonochromeFill::White, {"โอกาสเลี่ยง", "การเกิดฟันผุใหม่ "}},
-    {GetDiet, 0xFF6666, 0xFF0000, MonochromeFill::DiagonalCrossHatch, {"อาหาร", ""}},
-    {GetBacteria, 0x6666FF, 0x0000FF, MonochromeFill::Black, {"แบคทีเรีย", ""}},
+    {GetChance,
+     0x32A964,
+     0x008000,
+     MonochromeFill::White,
+     {ShownText("model", "โอกาสเลี่ยง"), ShownText("model", "การเกิดฟันผุใหม่ ")}},
+    {GetDiet,
+     0xFF6666,
+     0xFF0000,
+     MonochromeFill::DiagonalCrossHatch,
+     {ShownText("model", "อาหาร"), ""}},
+    {GetBacteria, 0x6666FF, 0x0000FF, MonochromeFill::Black, {ShownText("model", "แบคทีเรีย"), ""}},
     {GetSusceptibility,
      0xF9DB75,
      0xFF8000,
      MonochromeFill::HorizontalHatch,
-     {"ความไวต่อ", "การเกิดโรคฟันผุ"}},
-    {GetSurroundings, 0x00FFFF, 0x00FFFF, MonochromeFill::CrossHatch, {"สภาวะแวดล้อม", ""}},
+     {ShownText("model", "ความไวต่อ"), ShownText("model", "การเกิดโรคฟันผุ")}},
+    {GetSurroundings,
+     0x00FFFF,
+     0x00FFFF,
+     MonochromeFill::CrossHatch,
+     {ShownText("model", "สภาวะแวดล้อม"), ""}},
 }};
 
 // The five percentages of the current result, in sector order.
@@ -62,8 +75,8 @@ constexpr std::uint32_t ScreenColour(Sector sector, int bitsPerPixel) {
 
 // The headings of an earlier visit's two columns, its percentages and their changes, on screen
 // and on paper.
-inline constexpr char kEarlierHeading[] = "ครั้งก่อน";
-inline constexpr char kChangeHeading[] = "เปลี่ยนแปลง";
+inline constexpr const char* kEarlierHeading = ShownText("model", "ครั้งก่อน");
+inline constexpr const char* kChangeHeading = ShownText("model", "เปลี่ยนแปลง");
 
 // How much a rounded percentage changed since an earlier visit: "+8", "−3" (with a minus
 // sign, U+2212), "0".

@@ -9,6 +9,7 @@
 #include "model/sectors.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/model_text.h"
 #include "platform/program_name.h"
 #include "platform/rounding.h"
 
@@ -274,7 +275,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   const auto caption = [](Sector sector, bool second) {
     const model::Caption& lines = model::kSectors[sector].caption;
     // The screen's label may end in a blank; the page prints the words.
-    return QString::fromUtf8(second ? lines.secondLine : lines.firstLine).trimmed();
+    return platform::ModelText(second ? lines.secondLine : lines.firstLine).trimmed();
   };
   // The two lines of a caption stand far enough apart for the tallest Thai stacks.
   const struct {
@@ -385,8 +386,8 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const auto rowY = [&](double rows) { return ty + RoundHalfEven(rp * rows); };
   int secondLines = 0;
   for (const model::FactorInfo& info : model::kFactors) {
-    const QString first = QString::fromUtf8(info.caption.firstLine);
-    const QString second = QString::fromUtf8(info.caption.secondLine);
+    const QString first = platform::ModelText(info.caption.firstLine);
+    const QString second = platform::ModelText(info.caption.secondLine);
     const QString& score = data.ScoreTexts[info.factor];
     const int row = info.factor;
     const int y = rowY(row + secondLines * kSecondLine);
@@ -433,8 +434,8 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   // Each box reads as the screen's two columns, under the same headings.
   canvas.TextOut({s.Sx(kLeftColumn), s.Sy(kTitleY)},
                  QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
-                     .arg(data.Earlier->Date, QString::fromUtf8(model::kEarlierHeading),
-                          QString::fromUtf8(model::kChangeHeading)));
+                     .arg(data.Earlier->Date, platform::ModelText(model::kEarlierHeading),
+                          platform::ModelText(model::kChangeHeading)));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   canvas.SetPen(kRulePen);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {

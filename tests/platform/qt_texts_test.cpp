@@ -21,8 +21,8 @@
 #include <memory>
 
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
-#include "platform/qt_translation.h"
 #include "tests/context_menu.h"
 #include "tests/find_child.h"
 #include "tests/when_modal.h"
@@ -71,7 +71,7 @@ class QtTextsTest : public QObject {
 };
 
 void QtTextsTest::initTestCase() {
-  platform::InstallQtTranslation();
+  QVERIFY(platform::SetLanguage(QStringLiteral("th")));
 }
 
 void QtTextsTest::ContextMenusAreThai_data() {

@@ -20,6 +20,7 @@
 #include "platform/fonts.h"
 #include "platform/hints.h"
 #include "platform/message_box.h"
+#include "platform/model_text.h"
 #include "platform/press_on_enter.h"
 #include "platform/rounding.h"
 #include "platform/screen_fit.h"
@@ -215,9 +216,7 @@ QString RangeText(int row) {
 // the meaning of each score, as the row's hints do on screen.
 void NameFactorRow(int i, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
   const FactorRow& row = kFactorRows[i];
-  const model::Caption& lines = model::kFactors[i].caption;
-  // A two-line caption is one Thai phrase broken where the label ran out of room.
-  const QString caption = QString::fromUtf8(lines.firstLine) + QString::fromUtf8(lines.secondLine);
+  const QString caption = platform::ModelCaption(model::kFactors[i].caption);
   edit.setAccessibleName(caption + QStringLiteral(", ") + range);
   edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
                                 platform::ReadableHint(row.rangeHint));
@@ -366,8 +365,8 @@ void TForm1::CreateFactorRows() {
 QWidget* TForm1::CreateCaption(int i) {
   const FactorRow& row = kFactorRows[i];
   const int n = i + 1;
-  const QString first = QString::fromUtf8(model::kFactors[i].caption.firstLine);
-  const QString second = QString::fromUtf8(model::kFactors[i].caption.secondLine);
+  const QString first = platform::ModelText(model::kFactors[i].caption.firstLine);
+  const QString second = platform::ModelText(model::kFactors[i].caption.secondLine);
   if (second.isEmpty()) {
     QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), first, Panel2);
     label->setGeometry(6, row.top + 6, 152, 26);

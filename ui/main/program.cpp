@@ -7,9 +7,9 @@
 #include "file/recovery_copy.h"
 #include "model/assessment.h"
 #include "platform/focus_ring.h"
+#include "platform/language.h"
 #include "platform/print_default_printer.h"
 #include "platform/program_name.h"
-#include "platform/qt_translation.h"
 #include "platform/utf8_characters.h"
 #include "print/print_dlg.h"
 #include "ui/advice/tadvice.h"
@@ -21,7 +21,8 @@
 #include "ui/notes/patient_ident.h"
 
 Program::Program() {
-  platform::InstallQtTranslation();
+  // The texts Qt draws itself follow the program's language from the first window on.
+  platform::SetLanguage(platform::CurrentLanguage());
   model::InitAssessment();
 
   splashForm_ = std::make_unique<TSplashForm>();

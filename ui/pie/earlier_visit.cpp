@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/model_text.h"
 #include "platform/rounding.h"
 #include "ui/pie/legend.h"
 
@@ -16,8 +17,8 @@ namespace {
 constexpr int kFontPixels = 16;
 const QString kTitle = QStringLiteral("การตรวจครั้งก่อน");
 // The column headings, which the screen reader and the printed page use as well.
-const QString kEarlierWord = QString::fromUtf8(model::kEarlierHeading);
-const QString kChangeWord = QString::fromUtf8(model::kChangeHeading);
+const QString kEarlierWord = platform::ModelText(model::kEarlierHeading);
+const QString kChangeWord = platform::ModelText(model::kChangeHeading);
 // Below the title, the date and the column headings.
 constexpr int kFirstSectorRow = 3;
 

@@ -9,6 +9,7 @@
 #include "model/sectors.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "platform/model_text.h"
 #include "platform/rounding.h"
 #include "ui/pie/swatch.h"
 
@@ -231,9 +232,7 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
 QStringList SectorNames() {
   QStringList names;
   for (const model::Sector sector : model::kChartOrder) {
-    const model::Caption& caption = model::kSectors[sector].caption;
-    names << (QString::fromUtf8(caption.firstLine) + QString::fromUtf8(caption.secondLine))
-                 .simplified();
+    names << platform::ModelCaption(model::kSectors[sector].caption);
   }
   return names;
 }
