@@ -9,6 +9,10 @@
 namespace advice {
 namespace {
 
+struct WhatIfText {
+  Q_DECLARE_TR_FUNCTIONS(WhatIfText)
+};
+
 // The factors as a Thai patient is told of them; the fixed ones as the printed factor table
 // names them.
 QString ThaiPatientName(model::Factor factor) {
@@ -43,7 +47,7 @@ QString ThaiPatientName(model::Factor factor) {
 QString PatientName(model::Factor factor) {
   if (platform::CurrentLanguage() == platform::Languages().front().code)
     return ThaiPatientName(factor);
-  return QCoreApplication::translate("WhatIfText", "%1", "a factor's name inside a sentence")
+  return WhatIfText::tr("%1", "a factor's name inside a sentence")
       .arg(platform::ModelCaption(model::kFactors[factor].caption));
 }
 
@@ -52,9 +56,8 @@ QString ListOf(const std::vector<model::Factor>& factors) {
   QString list;
   for (std::size_t i = 0; i < factors.size(); ++i) {
     if (i > 0) {
-      list += i + 1 == factors.size()
-                  ? QCoreApplication::translate("WhatIfText", " และ", "before a list's last name")
-                  : QCoreApplication::translate("WhatIfText", " ", "between a list's names");
+      list += i + 1 == factors.size() ? WhatIfText::tr(" และ", "before a list's last name")
+                                      : WhatIfText::tr(" ", "between a list's names");
     }
     list += PatientName(factors[i]);
   }
@@ -67,16 +70,15 @@ QStringList WhatIfLines(const std::optional<model::WhatIfs>& whatIfs) {
   if (!whatIfs) return {};
   const int shownNow = platform::RoundHalfEven(whatIfs->chance);
   const int shownAllBest = platform::RoundHalfEven(whatIfs->allBest);
-  QStringList lines{
-      QCoreApplication::translate("WhatIfText", "ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%").arg(shownNow)};
+  QStringList lines{WhatIfText::tr("ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%").arg(shownNow)};
   // A lower score is always the better one, whichever way a factor's scale reads, so the
   // sentence says the score improves rather than falls.
   int place = 0;
   for (const model::Change& change : whatIfs->topChanges) {
-    lines << QCoreApplication::translate("WhatIfText",
-                                         "%1. ถ้าคะแนนด้าน%2ดีขึ้นจาก %3 เป็น %4 โอกาสจะเป็น %5% "
-                                         "(เพิ่ม %n จุดเปอร์เซ็นต์)",
-                                         nullptr, change.shownRise)
+    lines << WhatIfText::tr(
+                 "%1. ถ้าคะแนนด้าน%2ดีขึ้นจาก %3 เป็น %4 โอกาสจะเป็น %5% "
+                 "(เพิ่ม %n จุดเปอร์เซ็นต์)",
+                 nullptr, change.shownRise)
                  .arg(++place)
                  .arg(PatientName(change.factor))
                  .arg(change.from)
@@ -87,38 +89,28 @@ QStringList WhatIfLines(const std::optional<model::WhatIfs>& whatIfs) {
   const bool allEntered = whatIfs->notEntered.empty();
   const bool nothingHelps = shownAllBest <= shownNow;
   if (whatIfs->factors.empty()) {
-    lines << (allEntered ? QCoreApplication::translate("WhatIfText",
-                                                       "ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว")
-                         : QCoreApplication::translate(
-                               "WhatIfText", "ทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว"));
+    lines << (allEntered ? WhatIfText::tr("ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว")
+                         : WhatIfText::tr("ทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว"));
   } else if (nothingHelps) {
-    lines << QCoreApplication::translate(
-        "WhatIfText", "การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น");
+    lines << WhatIfText::tr("การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น");
   } else {
     if (whatIfs->topChanges.empty()) {
-      lines << QCoreApplication::translate(
-          "WhatIfText", "การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น");
+      lines << WhatIfText::tr("การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น");
     }
-    lines << (allEntered ? QCoreApplication::translate(
-                               "WhatIfText", "ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น %1%")
-                         : QCoreApplication::translate(
-                               "WhatIfText",
-                               "ถ้าทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเป็น %1%"))
+    lines << (allEntered ? WhatIfText::tr("ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น %1%")
+                         : WhatIfText::tr("ถ้าทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเป็น %1%"))
                  .arg(shownAllBest);
   }
   for (const model::Factor factor : whatIfs->notEntered) {
-    lines << QCoreApplication::translate(
-                 "WhatIfText",
-                 "ด้าน%1ยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด")
+    lines << WhatIfText::tr("ด้าน%1ยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด")
                  .arg(PatientName(factor));
   }
   if (nothingHelps && !whatIfs->fixedHoldingDown.empty()) {
-    lines << QCoreApplication::translate("WhatIfText", "โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ %1",
-                                         nullptr, int(whatIfs->fixedHoldingDown.size()))
+    lines << WhatIfText::tr("โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ %1", nullptr,
+                            int(whatIfs->fixedHoldingDown.size()))
                  .arg(ListOf(whatIfs->fixedHoldingDown));
   }
-  lines << QCoreApplication::translate("WhatIfText",
-                                       "ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา");
+  lines << WhatIfText::tr("ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา");
   return lines;
 }
 
