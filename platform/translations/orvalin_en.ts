@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>ช่อง %1 ต้องเป็นข้อความ</source>
-        <translation>The field %1 must be a text</translation>
+        <translation>The field %1 must be text</translation>
     </message>
     <message>
         <source>ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }</source>
