@@ -9,10 +9,435 @@
     </message>
 </context>
 <context>
+    <name>AssessmentDocument</name>
+    <message>
+        <source>ค่าที่ไม่ใช่ตัวเลข</source>
+        <translation>The value is not a number</translation>
+    </message>
+    <message>
+        <source>ค่าของช่วงตัวเลข</source>
+        <translation>The value is out of range</translation>
+    </message>
+    <message>
+        <source>ชื่อ-นามสกุล</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source> ค่ามาตรฐาน</source>
+        <translation> Standard</translation>
+    </message>
+    <message>
+        <source> ความเสี่ยงต่ำ</source>
+        <translation> Low risk</translation>
+    </message>
+    <message>
+        <source> ความเสี่ยงสูง</source>
+        <translation> High risk</translation>
+    </message>
+    <message>
+        <source>เปิดไฟล์การประเมินไม่ได้: %1
+%2</source>
+        <translation>The assessment cannot be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>บันทึกการประเมินไม่สำเร็จ</source>
+        <translation>The assessment was not saved</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้</source>
+        <translation>The comments in the notes are longer than an assessment file can hold</translation>
+    </message>
+    <message>
+        <source>กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง</source>
+        <translation>Please delete at least %1 of the %2 lines of comments, then save again.</translation>
+    </message>
+    <message>
+        <source>เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1
+%2</source>
+        <translation>The earlier visit cannot be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า หรือไม่ได้เลือกค่าที่ตั้ง
+%1</source>
+        <translation>This file has no result to compare with: fewer than 7 factors were entered, or a setting was not chosen
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFile</name>
+    <message>
+        <source>ไม่มีช่อง %1</source>
+        <translation>The field %1 is missing</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นข้อความ</source>
+        <translation>The field %1 must be text</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }</source>
+        <translation>The field %1 must be an object { }</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นรายการ [ ]</source>
+        <translation>The field %1 must be a list [ ]</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง &quot;format&quot;)</source>
+        <translation>This file is in the format %1, not an Orvalin assessment file (field &quot;format&quot;)</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;version&quot; ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)</source>
+        <translation>The field &quot;version&quot; must be the file format&apos;s version number (1 or higher)</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้สร้างโดย Orvalin รุ่นที่ใหม่กว่า (รูปแบบไฟล์รุ่น %1) กรุณาเปิดด้วย Orvalin รุ่นใหม่</source>
+        <translation>This file was made by a newer version of Orvalin (file format version %1). Please open it with the newer Orvalin.</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;saved&quot; ต้องเป็นวันเวลาแบบ ISO 8601 เช่น &quot;2567-01-12T09:30:00+07:00&quot;</source>
+        <translation>The field &quot;saved&quot; must be a date and time in ISO 8601 form, such as &quot;2024-01-12T09:30:00+07:00&quot;</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot; ต้องมี %1 ค่า แต่มี %2 ค่า</source>
+        <translation>The field &quot;factors&quot; must hold %1 values but holds %2</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot; ค่าที่ %1 ต้องเป็น &quot; &quot; (ไม่ได้ป้อน) หรือตัวเลขหนึ่งหลัก 0-%2</source>
+        <translation>Value %1 of the field &quot;factors&quot; must be &quot; &quot; (not entered) or one digit 0-%2</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีค่า %2 ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)</source>
+        <translation>The field %1 holds the unknown value %2 (allowed: standard, low-risk, high-risk, none)</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้</source>
+        <translation>The field %1 is longer than the %2 characters the notes can hold</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)</source>
+        <translation>The field %1 holds a control character (such as a line break or a tab)</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด</source>
+        <translation>The field %1 holds a line break within a line</translation>
+    </message>
+    <message>
+        <source>ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน</source>
+        <translation>The file is empty: it holds no assessment</translation>
+    </message>
+    <message>
+        <source>ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin</source>
+        <translation>The file is larger than 1 MiB, so it is not an Orvalin assessment file</translation>
+    </message>
+    <message>
+        <source>ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)</source>
+        <translation>The file holds data that is not valid UTF-8 text (at byte %1)</translation>
+    </message>
+    <message>
+        <source>ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์</source>
+        <translation>The file is incomplete: data is missing at its end</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)</source>
+        <translation>This file is not valid JSON (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin</source>
+        <translation>This file is not an Orvalin assessment file</translation>
+    </message>
+    <message>
+        <source>ไม่พบไฟล์นี้</source>
+        <translation>The file was not found</translation>
+    </message>
+    <message>
+        <source>ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์</source>
+        <translation>This name is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ชื่อนี้ไม่ใช่ไฟล์ข้อมูล (เช่น เป็นอุปกรณ์)</source>
+        <translation>This name is not a data file (it may be a device, for example)</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์อ่านไฟล์นี้</source>
+        <translation>You have no permission to read this file</translation>
+    </message>
+    <message>
+        <source>อ่านไฟล์ไม่สำเร็จ (%1)</source>
+        <translation>The file could not be read (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BuildAdviceText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>ไฟล์</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ไฟล์ %1</source>
+        <extracomment>A file&apos;s type named by its suffix, as in &quot;PDF&quot;.</extracomment>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้
+กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง</source>
+        <translation>This file name is too long to save under.
+Please choose a shorter name, then save again.</translation>
+    </message>
+    <message>
+        <source>ค้นหาใน:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>โฟลเดอร์:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>ชื่อไฟล์:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>ชนิดไฟล์:</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>เลือก</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>เปิด</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>บันทึกใน:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>บันทึก</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>yyyy-MM-dd เวลา HH:mm น.</source>
+        <extracomment>A date and time format: letters other than the date&apos;s and time&apos;s go between &apos;…&apos;.</extracomment>
+        <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>ตกลง</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>บันทึก</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ไม่บันทึก</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>กู้คืน</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>ทิ้ง</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>คำตอบ: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่ตอบสนอง จึงพิมพ์ไม่ได้
+กรุณาตรวจสอบว่าบริการการพิมพ์ (CUPS) ทำงานอยู่ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service is not responding, so nothing can be printed.
+Please check that the print service (CUPS) is running, then print again.</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้รับเอกสารไปครบแล้ว แต่ไม่ได้ตอบกลับว่ารับงานพิมพ์หรือไม่ เอกสารจึงอาจพิมพ์ออกมาแล้ว
+กรุณาตรวจดูที่เครื่องพิมพ์และในคิวงานพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service received the whole document but did not answer whether it took the job, so the document may have been printed.
+Please look at the printer and in the print queue before printing again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ไม่ได้รับการตอบกลับภายใน %n วินาที</source>
+        <translation>
+            <numerusform>No answer within %n second</numerusform>
+            <numerusform>No answer within %n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ไม่พบบริการการพิมพ์ที่ &quot;%1&quot;</source>
+        <translation>No print service was found at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ปิดการเชื่อมต่อโดยไม่ตอบกลับ</source>
+        <translation>The print service closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ปิดการเชื่อมต่อก่อนรับข้อมูลที่ส่งไปครบ</source>
+        <translation>The print service closed the connection before it received everything that was sent</translation>
+    </message>
+    <message>
+        <source>คำตอบของบริการการพิมพ์ไม่ใช่ข้อมูลที่อ่านได้</source>
+        <translation>The print service&apos;s answer could not be read</translation>
+    </message>
+    <message>
+        <source>คอมพิวเตอร์เครื่องนี้ยังไม่ได้กำหนดเครื่องพิมพ์หลัก จึงพิมพ์ไม่ได้
+กรุณาติดตั้งเครื่องพิมพ์ หรือกำหนดเครื่องพิมพ์หลักในการตั้งค่าเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer has no default printer, so nothing can be printed.
+Please install a printer, or choose a default printer in the printer settings, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; ไม่รับงานพิมพ์ในขณะนี้
+กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือกำหนดเครื่องพิมพ์เครื่องอื่นเป็นเครื่องพิมพ์หลัก แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; is not accepting print jobs at the moment.
+Please set the printer to accept jobs, or make another printer the default printer, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; หยุดทำงานอยู่ จึงยังไม่ได้ส่งงานพิมพ์ไป
+กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; is stopped, so the job has not been sent.
+Please check the printer and resume it, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; ไม่รับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์
+กรุณาตรวจสอบเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; refused this print job, so nothing has been printed.
+Please check the printer, then print again.</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่มีพื้นที่พอรับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์
+กรุณาลบงานพิมพ์ที่ค้างอยู่ หรือเพิ่มพื้นที่ว่างในดิสก์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service has no room for this print job, so nothing has been printed.
+Please delete waiting print jobs or free some disk space, then print again.</translation>
+    </message>
+    <message>
+        <source>สร้างหน้าที่จะพิมพ์ไม่สำเร็จ จึงยังไม่ได้พิมพ์
+กรุณาสั่งพิมพ์อีกครั้ง</source>
+        <translation>The pages to print could not be made, so nothing has been printed.
+Please print again.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้
+%1</source>
+        <translation>The assessment was not backed up: the folder for recovery copies cannot be made
+%1</translation>
+    </message>
+    <message>
+        <source>สำรองการประเมินไว้ไม่สำเร็จ</source>
+        <translation>The assessment was not backed up</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้</source>
+        <translation>The comments in the notes are longer than an assessment file can hold</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น</source>
+        <translation>Please delete files you no longer need from this disk, or save on another disk.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ในดิสก์เต็ม</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว</source>
+        <translation>This user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>ดิสก์นี้เป็นแบบอ่านอย่างเดียว จึงบันทึกไฟล์ลงไปไม่ได้</source>
+        <translation>This disk is read-only, so no file can be saved on it</translation>
+    </message>
+    <message>
+        <source>กรุณาบันทึกลงดิสก์อื่น</source>
+        <translation>Please save on another disk.</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้</source>
+        <translation>You have no permission to save files in this folder</translation>
+    </message>
+    <message>
+        <source>ไม่พบโฟลเดอร์ที่เลือก</source>
+        <translation>The chosen folder was not found</translation>
+    </message>
+    <message>
+        <source>มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้</source>
+        <translation>A read-only file of this name already exists, so it cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>สร้างไฟล์ชื่อนี้ไม่ได้</source>
+        <translation>A file of this name cannot be made</translation>
+    </message>
+    <message>
+        <source>เขียนไฟล์ไม่สำเร็จ</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>แทนที่ไฟล์เดิมไม่สำเร็จ</source>
+        <translation>The existing file could not be replaced</translation>
+    </message>
+    <message>
+        <source>ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม</source>
+        <translation>The existing file of this name is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>ไม่พบไฟล์หรือโฟลเดอร์นี้</source>
+        <translation>The file or folder was not found</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์เข้าถึง</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>พื้นที่ในดิสก์เต็ม</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>รายละเอียดทางเทคนิค: %1</source>
+        <translation>Technical details: %1</translation>
     </message>
 </context>
 <context>
