@@ -120,7 +120,8 @@ class ResultDisplayTest : public QObject {
 };
 
 void ResultDisplayTest::cleanup() {
-  platform::SetLanguage("th");
+  // Setting Thai also puts Qt's own texts into Thai, which the other tests do not expect.
+  if (platform::CurrentLanguage() != "th") platform::SetLanguage("th");
 }
 
 void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent_data() {
