@@ -40,7 +40,8 @@ class NoteLabel : public ElidedLabel {
 
   void Show(const QString& typed) {
     typed_ = typed;
-    const QString field = QCoreApplication::translate("NoteLabels", kNoteLabelFields[field_].emptyText);
+    const QString field =
+        QCoreApplication::translate("NoteLabels", kNoteLabelFields[field_].emptyText);
     setText(typed.isEmpty() ? field : typed);
     // A screen reader says which field a value is, "ชื่อ สมชาย", as the eye sees from its place;
     // a name set again is announced again.
@@ -61,7 +62,8 @@ class NoteLabel : public ElidedLabel {
 
 void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteFields>& texts) {
   // Every note label is made by CreateNoteLabels.
-  for (std::size_t i = 0; i < model::kNoteFields; ++i) static_cast<NoteLabel*>(labels[i])->Show(texts[i]);
+  for (std::size_t i = 0; i < model::kNoteFields; ++i)
+    static_cast<NoteLabel*>(labels[i])->Show(texts[i]);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "platform/language.h"
 #include "tests/find_child.h"
 #include "tests/laid_out_lines.h"
-#include "tests/ui/shown_texts.h"
 #include "tests/ui/notes/sample_note.h"
+#include "tests/ui/shown_texts.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/elided_label.h"
 #include "ui/notes/notes_command.h"
@@ -191,8 +191,8 @@ QList<ShownText> NotesTexts(NotesHost& host) {
 
 // `text` without the patient's data, which stays as typed in every language.
 QString WithoutNote(QString text, const model::PatientNote& note) {
-  for (const QString& data : {note.GivenName, note.Surname, note.IdCode, note.ExamDate,
-                              note.Examiner})
+  for (const QString& data :
+       {note.GivenName, note.Surname, note.IdCode, note.ExamDate, note.Examiner})
     if (!data.isEmpty()) text.remove(data);
   return text;
 }
@@ -259,7 +259,8 @@ void NotesDialogTest::SwitchingBackShowsTheSameThai() {
   ShowNote(host, PartlyFilledNote());
   const auto geometries = [&host] {
     QList<QRect> places;
-    for (const QWidget* control : host.dialog.findChildren<QWidget*>()) places << control->geometry();
+    for (const QWidget* control : host.dialog.findChildren<QWidget*>())
+      places << control->geometry();
     return places;
   };
   const QList<ShownText> thai = NotesTexts(host);
@@ -279,8 +280,8 @@ void NotesDialogTest::SwitchingBackShowsTheSameThai() {
   QCOMPARE(geometries(), thaiPlaces);
   QCOMPARE(host.dialog.FieldTexts(), typed);
   QCOMPARE(host.Memo()->toPlainText(), comments);
-  QCOMPARE(host.LabelTexts(), QStringList({"สมชาย", "นามสกุล", "HN 2545-0173", "วันที่",
-                                           "ทพญ. วรรณา ศรีสุข"}));
+  QCOMPARE(host.LabelTexts(),
+           QStringList({"สมชาย", "นามสกุล", "HN 2545-0173", "วันที่", "ทพญ. วรรณา ศรีสุข"}));
 }
 
 void NotesDialogTest::LaysOutControls_data() {
