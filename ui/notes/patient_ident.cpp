@@ -74,6 +74,10 @@ const QSize kClientSize{707, 592};
 // after it.
 constexpr int kCaptionGap = 8;
 
+bool InDesignedLanguage() {
+  return platform::CurrentLanguage() == platform::Languages().front().code;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -171,7 +175,7 @@ void TPatientIdent::changeEvent(QEvent* event) {
 
 void TPatientIdent::Retranslate() {
   setWindowTitle(tr(" หมายเหตุ"));
-  const bool designed = platform::CurrentLanguage() == platform::Languages().front().code;
+  const bool designed = InDesignedLanguage();
   for (std::size_t i = 0; i < kCaptions.size(); ++i) {
     QLabel* caption = captions_[i];
     caption->setText(tr(kCaptions[i].text));
@@ -233,4 +237,10 @@ void TPatientIdent::ShowPage(int page, int pages) {
   shownPages_ = pages;
   Label6->setText(tr("หน้า %1/%2").arg(page).arg(pages));
   Label6->adjustSize();
+  // In another language than Thai a longer indicator ends where the comment box ends, inside
+  // the bevel.
+  const int boxEnd = kMemoGeometry.right() + 1;
+  Label6->move(InDesignedLanguage() ? kPageIndicatorPlace.x()
+                                    : std::min(kPageIndicatorPlace.x(), boxEnd - Label6->width()),
+               kPageIndicatorPlace.y());
 }

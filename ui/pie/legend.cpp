@@ -225,17 +225,26 @@ void ColourSwatch(Swatch& swatch, const LegendRow& row, int bitsPerPixel) {
   }
 }
 
-// The row panels' hints and the captions, in the program's language.
+bool InDesignedLanguage() {
+  return platform::CurrentLanguage() == platform::Languages().front().code;
+}
+
+// The row panels' hints and the captions, in the program's language. A caption longer than its
+// row has room for, which only another language than Thai can give, is condensed to fit.
 void ShowLegendTexts(QFrame& legend) {
+  const QFont font = platform::PixelFont(platform::Face::FormText, kCaptionPixelSize);
   for (const LegendRow& row : kLegendRows) {
     auto* panel = legend.findChild<QFrame*>(row.panel);
     platform::SetHint(panel, QCoreApplication::translate("Legend", row.hint));
     const model::Caption& lines = model::kSectors[row.sector].caption;
     for (const CaptionPlace& place : row.captions) {
       if (!place.name) continue;
-      const char* text = &place == &row.captions.front() ? lines.firstLine : lines.secondLine;
+      const char* line = &place == &row.captions.front() ? lines.firstLine : lines.secondLine;
+      const QString text = platform::ModelText(line);
       auto* label = panel->findChild<QLabel*>(place.name);
-      label->setText(platform::ModelText(text));
+      label->setText(text);
+      label->setFont(
+          InDesignedLanguage() ? font : platform::CondensedToFit(font, text, kRowWidth - place.x));
       label->adjustSize();
     }
   }
@@ -253,7 +262,7 @@ QFont PlaceholderFont() {
 // another language may take the panel's whole width, centred as the design's are.
 void ShowPlaceholderTexts(QFrame& placeholder) {
   const QFont font = PlaceholderFont();
-  const bool designed = platform::CurrentLanguage() == platform::Languages().front().code;
+  const bool designed = InDesignedLanguage();
   for (const PlaceholderLine& line : kPlaceholderLines) {
     const QString text = LineText(line);
     const int x = designed ? line.x : 0;
