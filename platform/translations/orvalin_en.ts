@@ -253,6 +253,29 @@ Please choose a shorter name, then save again.</translation>
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ได้น้อย = มีความเสี่ยงต่อโรคฟันผุสูง</source>
+        <translation>The green area shows the assessed chance to avoid new cavities.@The larger the green area, the better for the teeth.@A small green area means little chance to avoid new cavities,@that is, a high caries risk.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง&quot;อาหาร&quot;  เป็นผลรวมของ@การประเมินข้อมูล: จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The blue area shows the assessment of &quot;Diet&quot;,@the sum of the factors diet contents and diet frequency.@The smaller the blue area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง&quot;แบคทีเรีย&quot;  เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น</source>
+        <translation>The red area shows the assessment of &quot;Bacteria&quot;,@the sum of the factors plaque amount and mutans streptococci.@The smaller the red area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง&quot;ความไวต่อการเกิดโรคฟันผุ&quot;@เป็นผลรวมของ การประเมินข้อมูล: จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The light blue area shows the assessment of &quot;Susceptibility&quot;,@the sum of the factors fluoride program,@saliva secretion and saliva buffer capacity.@The smaller the light blue area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง&quot;สภาวะแวดล้อม&quot;@เป็นผลรวมของ การประเมินข้อมูล:จาก ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The yellow area shows the assessment of &quot;Surroundings&quot;,@the sum of the factors caries experience and related diseases.@The smaller the yellow area, the better for the teeth.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>บันทึก</source>
@@ -277,6 +300,52 @@ Please choose a shorter name, then save again.</translation>
     <message>
         <source>คำตอบ: %1</source>
         <translation>Answers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoteLabels</name>
+    <message>
+        <source>ชื่อ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>นามสกุล</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>วันที่</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ</source>
+        <translation>Examiner</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source> Orvalinจะปรากฏ</source>
+        <translation>Orvalin will appear</translation>
+    </message>
+    <message>
+        <source>บริเวณนี้</source>
+        <translation> here</translation>
+    </message>
+    <message>
+        <source> เมื่อท่านได้บันทึกข้อมูล</source>
+        <translation> once you have entered</translation>
+    </message>
+    <message>
+        <source>อย่างน้อย 7 ค่าลงใน</source>
+        <translation> at least 7 values in</translation>
+    </message>
+    <message>
+        <source>กล่องข้อมูลทางด้านขวา</source>
+        <translation> the boxes on the right</translation>
     </message>
 </context>
 <context>
@@ -371,6 +440,13 @@ Please print again.</translation>
     </message>
 </context>
 <context>
+    <name>ResultDisplay</name>
+    <message>
+        <source>แผนภูมิผลการประเมิน</source>
+        <translation>Assessment result chart</translation>
+    </message>
+</context>
+<context>
     <name>SavedFile</name>
     <message>
         <source>กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น</source>
@@ -438,6 +514,45 @@ Please print again.</translation>
     <message>
         <source>รายละเอียดทางเทคนิค: %1</source>
         <translation>Technical details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPatientIdent</name>
+    <message>
+        <source>ชื่อ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>นามสกุล</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>วันที่</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็น</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source> หมายเหตุ</source>
+        <translation> Notes</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>หน้า %1/%2</source>
+        <translation>Page %1/%2</translation>
     </message>
 </context>
 <context>
@@ -609,6 +724,29 @@ Please print again.</translation>
     <message>
         <source>เปลี่ยนแปลง</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>pie::TEarlierVisit</name>
+    <message>
+        <source>การตรวจครั้งก่อน</source>
+        <translation>Earlier visit</translation>
+    </message>
+    <message>
+        <source>ปิดการเปรียบเทียบ</source>
+        <translation>Close the comparison</translation>
+    </message>
+    <message>
+        <source>วันที่ %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <source>วันนี้ %1 %2 %3</source>
+        <translation>today %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>วันนี้ไม่มีผลการประเมิน</source>
+        <translation>no result today</translation>
     </message>
 </context>
 </TS>
