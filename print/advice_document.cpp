@@ -1,7 +1,12 @@
 #include "print/advice_document.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "advice/advice_heading.h"
 #include "advice/what_if_text.h"
 #include "platform/fonts.h"
+#include "platform/program_name.h"
 #include "platform/rounding.h"
 #include "print/print_document.h"
 #include "print/printed_lines.h"
@@ -9,8 +14,12 @@
 namespace print {
 namespace {
 
-const QString kAdviceHeading = QString::fromUtf8(advice::kAdviceHeading);
 constexpr int kRowLeft = 1740;
+// The heading's place and the identification's left edge in the top right corner.
+constexpr int kHeadingLeft = 3906;
+constexpr int kIdentificationLeft = 9090;
+// The least white beside the heading: about 2 mm.
+constexpr int kHeadingGap = 120;
 constexpr int kFirstRowTop = 1300;
 // The pitch leaves the tallest Thai stacks of one line clear of the next.
 constexpr int kRowPitch = 305;
@@ -19,11 +28,16 @@ constexpr qsizetype kVisibleRows = (kPageHeightUnits - kFirstRowTop) / kRowPitch
 
 }  // namespace
 
+QString AdviceDocumentName() {
+  return platform::ProgramName() + QStringLiteral(" - ") + advice::AdviceHeading();
+}
+
 void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
-  PrintDocument(printer, kAdviceDocumentName, [&](const PageScale& s) {
+  PrintDocument(printer, AdviceDocumentName(), [&](const PageScale& s) {
     platform::PrintCanvas& canvas = printer.Canvas();
     const QString face = platform::Family(platform::Face::PrintText);
     const int x = s.Sx(kRowLeft);
+    const QString heading = advice::AdviceHeading();
 
     // Each line wraps inside margins as wide on the right as on the left.
     const int width = s.Sx(kPageWidthUnits - kRowLeft) - x;
@@ -58,7 +72,7 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
     place(wrapped(data.AdviceLines, false), false);
     // What would help most follows one empty row below the advice, and is kept on one page.
     if (!data.WhatIfLines.isEmpty()) {
-      const QStringList heading = wrapped({advice::kWhatIfHeading}, true);
+      const QStringList heading = wrapped({advice::WhatIfHeading()}, true);
       const QStringList whatIfs = wrapped(data.WhatIfLines, false);
       if (slot + 1 + heading.size() + whatIfs.size() > kVisibleRows) {
         nextPage();
@@ -76,14 +90,25 @@ void PrintAdviceDocument(platform::Printer& printer, const PrintData& data) {
       // advice line.
       canvas.SetFont(face, 11, false);
       for (std::size_t k = 0; k < model::kNoteFields; ++k) {
-        canvas.TextOut({s.Sx(9090), s.Sy(60 + 242 * static_cast<double>(k))},
+        canvas.TextOut({s.Sx(kIdentificationLeft), s.Sy(60 + 242 * static_cast<double>(k))},
                        data.Note.*model::kNoteFieldOrder[k]);
       }
-      canvas.SetFont(face, 22, true);
-      canvas.TextOut({s.Sx(3906), s.Sy(130)},
-                     on == 1 ? kAdviceHeading : kAdviceHeading + QStringLiteral(" (ต่อ)"));
+      // The heading stands where it was made for the Thai; a longer one moves left towards
+      // the page number, and only one that still does not fit between the page number and the
+      // identification gets smaller letters.
+      const QString pageNumber = PageNumberText(on, pages);
       canvas.SetFont(face, 14, false);
-      canvas.TextOut({x, s.Sy(300)}, PageNumberText(on, pages));
+      const int headingLeftmost = x + canvas.TextInk(pageNumber).right() + s.Sx(kHeadingGap);
+      const int headingRight = s.Sx(kIdentificationLeft - kHeadingGap);
+      const QString headingText =
+          on == 1 ? heading : heading + QCoreApplication::translate("AdviceDocument", " (ต่อ)");
+      SetFontToFit(canvas, face, 22, true, {headingText}, headingRight - headingLeftmost);
+      const int headingX = std::max(
+          headingLeftmost,
+          std::min(s.Sx(kHeadingLeft), headingRight - canvas.TextInk(headingText).right()));
+      canvas.TextOut({headingX, s.Sy(130)}, headingText);
+      canvas.SetFont(face, 14, false);
+      canvas.TextOut({x, s.Sy(300)}, pageNumber);
     };
     drawHeader(1);
     int drawnPage = 1;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "advice/advice_heading.h"
 #include "platform/printer.h"
-#include "platform/program_name.h"
 #include "print/result_print_data.h"
 
 namespace print {
 
-inline const QString kAdviceDocumentName =
-    platform::ProgramName() + QStringLiteral(" - ") + QString::fromUtf8(advice::kAdviceHeading);
+// The advice document's name in the print queue.
+QString AdviceDocumentName();
 
 // The advice document: one page with the patient's identification in the top right corner, the
 // heading and the advice lines, then what would help most, each line wrapped inside the page's

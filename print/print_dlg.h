@@ -34,8 +34,13 @@ class TPrintDlg : public platform::FixedDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Every text in the program's language; the geometry of those that need more room than the
+  // Thai had.
+  void Retranslate();
+
   QGroupBox* GroupBox1;
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;

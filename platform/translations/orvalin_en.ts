@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="th">
 <context>
+    <name>AdviceDocument</name>
+    <message>
+        <source> (ต่อ)</source>
+        <translation> (continued)</translation>
+    </message>
+</context>
+<context>
     <name>AdviceHeading</name>
     <message>
         <source>การแปลผลและมาตรการที่แนะนำ</source>
@@ -180,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>CommentPages</name>
+    <message>
+        <source>ข้อคิดเห็น (ต่อ)</source>
+        <translation>Comments (continued)</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็น</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>ไฟล์</source>
@@ -326,6 +344,29 @@ Please choose a shorter name, then save again.</translation>
     </message>
 </context>
 <context>
+    <name>PdfExport</name>
+    <message>
+        <source>บันทึกเป็น PDF ไม่สำเร็จ</source>
+        <translation>Could not save as PDF</translation>
+    </message>
+    <message>
+        <source>สร้างหน้าเอกสารไม่สำเร็จ</source>
+        <translation>the document&apos;s pages could not be made</translation>
+    </message>
+    <message>
+        <source>กรุณาลองบันทึกอีกครั้ง</source>
+        <translation>Please try saving again.</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>ไฟล์ PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>Placeholder</name>
     <message>
         <source> Orvalinจะปรากฏ</source>
@@ -346,6 +387,48 @@ Please choose a shorter name, then save again.</translation>
     <message>
         <source>กล่องข้อมูลทางด้านขวา</source>
         <translation> the boxes on the right</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>พิมพ์ &quot;%1&quot; แล้ว</source>
+        <translation>&quot;%1&quot; has been printed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; อาจพิมพ์ออกมาแล้ว</source>
+        <translation>&quot;%1&quot; may have been printed.</translation>
+    </message>
+    <message>
+        <source>ยังไม่ได้พิมพ์ &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; has not been printed.</translation>
+    </message>
+    <message>
+        <source>เมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ เพื่อไม่ให้ &quot;%1&quot; พิมพ์ซ้ำ</source>
+        <translation>When you print again, the print options will tick only the documents not yet printed, so that &quot;%1&quot; is not printed twice.</translation>
+    </message>
+    <message>
+        <source>หาก &quot;%1&quot; พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ</source>
+        <translation>If &quot;%1&quot; has come out, please untick it before you print again; otherwise it will be printed twice.</translation>
+    </message>
+    <message>
+        <source>ส่ง %1 ไปยังเครื่องพิมพ์แล้ว</source>
+        <translation>Sent %1 to the printer</translation>
+    </message>
+    <message>
+        <source> และ </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>บันทึก PDF %1 แล้ว</source>
+        <translation>Saved the PDF %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDocument</name>
+    <message>
+        <source>หน้า %1/%2</source>
+        <translation>Page %1/%2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +527,41 @@ Please print again.</translation>
     <message>
         <source>แผนภูมิผลการประเมิน</source>
         <translation>Assessment result chart</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>ประเทศ/จังหวัด:</source>
+        <translation>Country/area:</translation>
+    </message>
+    <message>
+        <source>กลุ่ม:</source>
+        <translation>Risk group:</translation>
+    </message>
+    <message>
+        <source>ชื่อ:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>นามสกุล:</source>
+        <translation>Family name:</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว:</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>วันที่:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ:</source>
+        <translation>Examiner:</translation>
+    </message>
+    <message>
+        <source>เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)</source>
+        <translation>Compared with the earlier visit of %1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -553,6 +671,49 @@ Please print again.</translation>
     <message>
         <source>หน้า %1/%2</source>
         <translation>Page %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDlg</name>
+    <message>
+        <source>พิมพ์</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>เลือกแบบการพิมพ์</source>
+        <translation>Choose what to print</translation>
+    </message>
+    <message>
+        <source> โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น</source>
+        <translation> Caries risk assessment and comments</translation>
+    </message>
+    <message>
+        <source> ขาว-ดำ</source>
+        <translation> Black and white</translation>
+    </message>
+    <message>
+        <source> สี</source>
+        <translation> Colour</translation>
+    </message>
+    <message>
+        <source>ตกลง</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>บันทึกเอกสารที่เลือกเป็นไฟล์ PDF แทนการพิมพ์</source>
+        <translation>Save the chosen documents as a PDF file instead of printing them</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "pdf_file_info.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "print/pdf_export.h"
 #include "print/print_command.h"
@@ -146,6 +147,7 @@ class PdfExportTest : public QObject {
  private slots:
   void initTestCase();
   void init();
+  void cleanup() { platform::SetLanguage("th"); }
   void opensOnTheNoteInTheLastFolder();
   void savesTheChosenDocuments_data();
   void savesTheChosenDocuments();
@@ -165,6 +167,7 @@ class PdfExportTest : public QObject {
   void longNameFitsFileSystems();
   void nameTooLongIsRefusedInThai_data();
   void nameTooLongIsRefusedInThai();
+  void savesInEnglish();
 
  private:
   QTemporaryDir home;
@@ -588,6 +591,21 @@ void PdfExportTest::longNameFitsFileSystems() {
   QVERIFY((note.GivenName + ' ' + note.Surname + ' ' + note.ExamDate).startsWith(name.chopped(4)));
   QFile file(folder.filePath(name));
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+}
+
+// The dialog's caption, the confirmation and a failed save's first words in English.
+void PdfExportTest::savesInEnglish() {
+  QVERIFY(platform::SetLanguage("en"));
+  RecordingPrinter printer;
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath("english.pdf"));
+  QCOMPARE(RunSave(printer).done, QString("Saved the PDF english.pdf"));
+  QCOMPARE(FileDialog::Recorded().size(), 1);
+  QCOMPARE(FileDialog::Recorded()[0].caption, QString("Save as PDF"));
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath("missing/english.pdf"));
+  QCOMPARE(RunSave(printer).done, QString());
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  const QString refusal = MessageBox::Recorded()[0].text;
+  QVERIFY2(refusal.startsWith("Could not save as PDF: "), qPrintable(refusal));
 }
 
 QTEST_MAIN(PdfExportTest)

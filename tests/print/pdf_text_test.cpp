@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "pdf_printer.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/pdf_drawn_text.h"
 #include "platform/pdf_text_map.h"
 #include "platform/print_combined_pdf_printer.h"
@@ -118,6 +120,8 @@ class PdfTextTest : public QObject {
   void textLayerNeedsTheDrawnTexts();
   void textMapKeepsTheFileIntact_data();
   void textMapKeepsTheFileIntact();
+  void englishPagesReadInEnglish_data();
+  void englishPagesReadInEnglish();
 };
 
 void PdfTextTest::textCopiesOut_data() {
@@ -269,6 +273,95 @@ void PdfTextTest::textMapKeepsTheFileIntact() {
   QFETCH(QByteArray, pdf);
   QFETCH(QByteArray, mended);
   QCOMPARE(platform::WithStandardThaiText(pdf), mended);
+}
+
+void PdfTextTest::englishPagesReadInEnglish_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("result page") << 1
+                               << QStringList{"Orvalin",
+                                              "Chance to avoid",
+                                              "new cavities",
+                                              "Diet",
+                                              "Bacteria",
+                                              "Susceptibility",
+                                              "to caries",
+                                              "Surroundings",
+                                              "Country/area:",
+                                              "Standard",
+                                              "Risk group:",
+                                              "High risk",
+                                              "Caries experience",
+                                              "Related diseases",
+                                              "Diet contents",
+                                              "Plaque amount",
+                                              "Mutans streptococci",
+                                              "Saliva secretion",
+                                              "Clinical",
+                                              "judgement",
+                                              "Name:",
+                                              "Family name:",
+                                              "Patient ID:",
+                                              "Date:",
+                                              "Examiner:",
+                                              "Compared with the earlier visit of 3 Jul 2023: "
+                                              "Earlier visit (Change)",
+                                              "41 % (+9)",
+                                              "Comments",
+                                              "Page 1/2"};
+  QTest::newRow("comments continued")
+      << 2 << QStringList{"Comments (continued)", "HN 4711", "Page 2/2"};
+  QTest::newRow("advice page") << 3
+                               << QStringList{"Interpretation and recommended measures", "Page 1/1",
+                                              "fluoride toothpaste of 1,450 ppm.",
+                                              "chlorhexidine 0.12 %"};
+}
+
+// In English every word the program prints is English; only the patient's data stays as typed.
+void PdfTextTest::englishPagesReadInEnglish() {
+  QFETCH(int, page);
+  QFETCH(QStringList, texts);
+  QVERIFY(platform::SetLanguage("en"));
+  const auto backToThai = qScopeGuard([] { platform::SetLanguage("th"); });
+  QTemporaryDir folder;
+  const QString path = folder.filePath("english.pdf");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    platform::CombinedPdfPrinter pdf(file, QPageSize::A4);
+    print::PrintData data = EnglishSampleData(pdf.PageSize());
+    data.Note.CommentLines = QStringList(30, "Recall in 6 months.");
+    data.Note.CommentLines[4] = "ผู้ป่วยขอนัดช่วงเย็น";
+    print::PrintResultDocument(pdf, data, print::ColourMode::Colour);
+    print::PrintAdviceDocument(pdf, data);
+    pdf.Finish();
+  }
+  QCOMPARE(PdfPageCount(path), 3);
+  const QString copied = PageText(path, page, Reader::ContentOrder);
+  const QString context = QString("page %1:\n%2").arg(page).arg(copied);
+  // The face's Latin ligatures (fi, fl) come back as one character each: a matter of the text
+  // layer, not of the words printed.
+  QString simplified = copied.simplified();
+  for (char16_t ligature = u'\uFB00'; ligature <= u'\uFB06'; ++ligature) {
+    simplified.replace(QChar(ligature),
+                       QString(QChar(ligature)).normalized(QString::NormalizationForm_KC));
+  }
+  for (const QString& text : texts)
+    QVERIFY2(simplified.contains(text), qPrintable(text + " not in " + context));
+  // The patient's data, and only that, is Thai. Its letters are compared without their marks,
+  // whose order in the text layer the copying test above checks.
+  const auto letters = [](QString text) {
+    return text.remove(QRegularExpression("[\\x{0E31}\\x{0E34}-\\x{0E3A}\\x{0E47}-\\x{0E4E}]"));
+  };
+  simplified = letters(simplified);
+  const model::PatientNote patient = SampleData().Note;
+  for (const QString& typed : {patient.GivenName, patient.Surname, patient.ExamDate,
+                               patient.Examiner, QString("ผู้ป่วยขอนัดช่วงเย็น")})
+    simplified.remove(letters(typed));
+  for (const QChar c : simplified) {
+    QVERIFY2(c.unicode() < 0x0e00 || c.unicode() > 0x0e7f,
+             qPrintable(QString("U+%1 in %2").arg(c.unicode(), 4, 16).arg(context)));
+  }
 }
 
 QTEST_MAIN(PdfTextTest)
