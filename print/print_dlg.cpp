@@ -11,7 +11,6 @@
 #include "advice/advice_heading.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
-#include "print/advice_document.h"
 
 namespace {
 
