@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/hints.h"
+#include "tests/thai_letters.h"
 
 // One text a user sees or a screen reader says: where it is ("Label23 text") and the text.
 struct ShownText {
@@ -38,13 +39,6 @@ inline QList<ShownText> ShownTexts(QWidget& root) {
     add("accessible description", widget->accessibleDescription());
   }
   return texts;
-}
-
-inline bool HasThaiLetter(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F) return true;
-  }
-  return false;
 }
 
 // The one-line labels under `root`, not hidden themselves, whose text is wider than the label
