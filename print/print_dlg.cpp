@@ -111,7 +111,6 @@ void TPrintDlg::Retranslate() {
   KeepCaptionInside(CheckBox1);
   KeepCaptionInside(CheckBox2);
   KeepBesideEachOther(RadioButton1, RadioButton2);
-  OKBtn->setText(tr("ตกลง"));
   CancelBtn->setText(tr("ยกเลิก"));
   PdfBtn->setText(tr("บันทึกเป็น PDF…"));
   PdfBtn->setAccessibleName(tr("บันทึกเป็น PDF"));

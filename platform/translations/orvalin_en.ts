@@ -803,10 +803,6 @@ please contact its administrator at your institution.</translation>
         <source>เกี่ยวกับOrvalin</source>
         <translation>About Orvalin</translation>
     </message>
-    <message>
-        <source>ตกลง</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TExportDlg</name>
@@ -931,10 +927,6 @@ please contact its administrator at your institution.</translation>
         <source>วิธีใช้</source>
         <translation>Help</translation>
     </message>
-    <message>
-        <source>ตกลง</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>TPatientIdent</name>
@@ -996,10 +988,6 @@ please contact its administrator at your institution.</translation>
     <message>
         <source> สี</source>
         <translation> Colour</translation>
-    </message>
-    <message>
-        <source>ตกลง</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>ยกเลิก</source>

@@ -113,7 +113,6 @@ TAboutBox::TAboutBox(QWidget* parent) : FixedDialog(parent, "AboutBox", {}, QSiz
 
 void TAboutBox::Retranslate() {
   setWindowTitle(tr("เกี่ยวกับOrvalin"));
-  OKButton->setText(tr("ตกลง"));
   QStringList group;
   for (qsizetype i = 0; i < lines_.size(); ++i) {
     const Line& line = kLines[i];

@@ -91,7 +91,6 @@ THelpBox1::THelpBox1(QWidget* parent) : FixedDialog(parent, "HelpBox1", {}, QSiz
 
 void THelpBox1::Retranslate() {
   setWindowTitle(tr("วิธีใช้"));
-  OKButton->setText(tr("ตกลง"));
   QStringList paragraphs;
   for (const char* paragraph : kHelpParagraphs) paragraphs << tr(paragraph);
   Memo1->setAccessibleName(windowTitle().trimmed());
