@@ -39,6 +39,8 @@ struct PrintedPages {
                              QPageLayout::Millimeter);
     const QSize printable = layout.paintRectPixels(kDpi).size();
     print::PrintData data = SampleData(printable);
+    // With the comparison with an earlier visit, whose names fill the band above the comments.
+    data.Earlier = print::EarlierVisit{"3 ก.ค. 2566", {100, 0, 0, 0, 0}};
     for (int i = 0; i < 80; ++i)
       data.Note.CommentLines.append(
           QString("%1. %2 บรรทัดนี้ต้องอ่านได้ชัด").arg(i + 1).arg(kTallestStacks));
@@ -179,8 +181,8 @@ void PrintMetricsTest::noTextCrossesARule() {
       QVERIFY2(clear, qPrintable(Describe(line) + " crosses a rule"));
     }
   }
-  // Both frames, both column rules and the five legend boxes.
-  QCOMPARE(rules, 9);
+  // Both frames, both column rules, the five legend boxes and the five comparison boxes.
+  QCOMPARE(rules, 14);
 }
 
 QTEST_MAIN(PrintMetricsTest)
