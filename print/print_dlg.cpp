@@ -1,6 +1,7 @@
 #include "print/print_dlg.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,9 @@ TPrintDlg::TPrintDlg(QWidget* parent)
                     "CheckBox1", {17, 24, 330, 27});
   CheckBox2 = Place(new QCheckBox(u' ' + QString::fromUtf8(advice::kAdviceHeading), GroupBox1),
                     "CheckBox2", {17, 52, 325, 29});
+  // Under the advice it enlarges, off until asked for.
+  LargePrintCheck = Place(new QCheckBox(GroupBox1), "LargePrintCheck", {37, 81, 250, 24});
+  connect(CheckBox2, &QCheckBox::toggled, LargePrintCheck, &QCheckBox::setEnabled);
   // Siblings, so exactly one of the two is selected.
   RadioButton1 = Place(new QRadioButton(" ขาว-ดำ", GroupBox1), "RadioButton1", {149, 108, 78, 17});
   RadioButton2 = Place(new QRadioButton(" สี", GroupBox1), "RadioButton2", {276, 106, 53, 25});
@@ -73,6 +77,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
     connect(box, &QCheckBox::toggled, this,
             [this] { PdfBtn->setEnabled(PrintsResult() || PrintsAdvice()); });
   }
+
+  Retranslate();
 
   // The form's font comes last: every control has its own, and a group box measures its title
   // in the font it has when it is made, which would load this one at start-up for nothing.
@@ -98,8 +104,22 @@ QString TPrintDlg::AdviceTitle() const {
   return CheckBox2->text().trimmed();
 }
 
+print::AdviceSize TPrintDlg::ChosenAdviceSize() const {
+  return PrintsAdvice() && LargePrintCheck->isChecked() ? print::AdviceSize::Large
+                                                        : print::AdviceSize::Standard;
+}
+
 print::ColourMode TPrintDlg::Mode() const {
   return RadioButton2->isChecked() ? print::ColourMode::Colour : print::ColourMode::BlackAndWhite;
+}
+
+void TPrintDlg::Retranslate() {
+  LargePrintCheck->setText(tr("ตัวอักษรขนาดใหญ่"));
+}
+
+void TPrintDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  FixedDialog::changeEvent(event);
 }
 
 void TPrintDlg::showEvent(QShowEvent* event) {

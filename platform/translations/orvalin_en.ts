@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="th">
 <context>
+    <name>TPrintDlg</name>
+    <message>
+        <source>ตัวอักษรขนาดใหญ่</source>
+        <translation>Large print</translation>
+    </message>
+</context>
+<context>
     <name>model</name>
     <message>
         <source>ฟันผุที่มี</source>

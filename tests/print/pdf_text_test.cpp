@@ -66,8 +66,12 @@ void SaveSample(const QString& path, const QString& text, const QString& where) 
   if (where == "comment") note.CommentLines[3] = text;
   if (where == "continued") note.CommentLines[27] = text;
   data.AdviceLines = SampleAdviceLines();
+  // The advice in large print, which still fits on one page, with the text in one of its rows.
+  const bool large = where == "large-print advice";
+  if (large) data.AdviceLines[5] = text;
   print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
-  print::PrintAdviceDocument(pdf, data);
+  print::PrintAdviceDocument(pdf, data,
+                             large ? print::AdviceSize::Large : print::AdviceSize::Standard);
   pdf.Finish();
 }
 
@@ -142,7 +146,8 @@ void PdfTextTest::textCopiesOut_data() {
       {"long name", "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ"},
   };
   for (const auto& row : rows) {
-    for (const char* where : {"given name", "surname", "examiner", "comment", "continued"})
+    for (const char* where :
+         {"given name", "surname", "examiner", "comment", "continued", "large-print advice"})
       QTest::addRow("%s in %s", row.tag, where) << QString(row.text) << QString(where);
   }
 }
@@ -156,10 +161,11 @@ void PdfTextTest::textCopiesOut() {
   QCOMPARE(PdfPageCount(path), 3);
   QVERIFY(QpdfFindsNoFault(path));
   // Names print on the result page and again at the head of the advice page.
-  const QList<int> pages = where == "continued"  ? QList<int>{2}
-                           : where == "comment"  ? QList<int>{1}
-                           : where == "examiner" ? QList<int>{1, 3}
-                                                 : QList<int>{1, 2, 3};
+  const QList<int> pages = where == "large-print advice" ? QList<int>{3}
+                           : where == "continued"        ? QList<int>{2}
+                           : where == "comment"          ? QList<int>{1}
+                           : where == "examiner"         ? QList<int>{1, 3}
+                                                         : QList<int>{1, 2, 3};
   for (const Reader reader : {Reader::ReadingOrder, Reader::ContentOrder, Reader::BrowserViewer}) {
     for (const int page : pages) {
       const QString copied = PageText(path, page, reader);

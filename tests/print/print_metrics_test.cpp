@@ -44,16 +44,16 @@ struct PrintedPages {
     for (int i = 0; i < 80; ++i)
       data.Note.CommentLines.append(
           QString("%1. %2 บรรทัดนี้ต้องอ่านได้ชัด").arg(i + 1).arg(kTallestStacks));
-    for (const bool advice : {false, true}) {
+    data.AdviceLines = SampleAdviceLines() + SampleAdviceLines();
+    for (const int document : {0, 1, 2}) {
       RecordingDevicePrinter printer(printable, kDpi);
-      if (advice) {
-        data.AdviceLines = SampleAdviceLines();
-        print::PrintAdviceDocument(printer, data);
-      } else {
+      if (document == 0)
         print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
-      }
-      // Pages of the advice document count on from the result's.
-      const int pageOffset = advice ? 100 : 0;
+      if (document == 1) print::PrintAdviceDocument(printer, data);
+      // In large print the advice runs on over a second page.
+      if (document == 2) print::PrintAdviceDocument(printer, data, print::AdviceSize::Large);
+      // Pages of the advice documents count on from the result's.
+      const int pageOffset = 100 * document;
       for (const TextItem& item : printer.Engine().texts) {
         const int page = item.page + pageOffset;
         if (!texts.isEmpty() && texts.last().page == page &&
