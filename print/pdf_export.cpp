@@ -34,7 +34,7 @@ std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentCho
   const std::optional<QString> drawing = FailureOf([&] {
     platform::CombinedPdfPrinter pdf(buffer, paper);
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-    if (choice.advice) PrintAdviceDocument(pdf, data);
+    if (choice.advice) PrintAdviceDocument(pdf, data, choice.adviceSize);
     pdf.Finish();
   });
   // The drawing failure's own text speaks of printing; it is said once, as a failed save.

@@ -120,7 +120,8 @@ QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   QString pdfPath;
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
-        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
+        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode(),
+                                    dialog.ChosenAdviceSize()};
         pdfPath = SaveAsPdf(&dialog, data, choice, pdfPaper);
         if (!pdfPath.isEmpty()) dialog.done(TPrintDlg::SavedAsPdf);
       });
@@ -141,7 +142,8 @@ QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
     const BusyCursor busy;
     Run(documents[0], dialog.PrintsResult(), failure,
         [&] { PrintResultDocument(printer, data, dialog.Mode()); });
-    Run(documents[1], dialog.PrintsAdvice(), failure, [&] { PrintAdviceDocument(printer, data); });
+    Run(documents[1], dialog.PrintsAdvice(), failure,
+        [&] { PrintAdviceDocument(printer, data, dialog.ChosenAdviceSize()); });
   }
   if (!failure) return SentMessage(documents);
   // The next print offers only what did not certainly come out.

@@ -75,6 +75,9 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   GroupBox1 = Place(new QGroupBox(this), "GroupBox1", {14, 13, 356, 140});
   CheckBox1 = Place(new QCheckBox(GroupBox1), "CheckBox1", {kCheckBoxLeft, 24, 330, 27});
   CheckBox2 = Place(new QCheckBox(GroupBox1), "CheckBox2", {kCheckBoxLeft, 52, 325, 29});
+  // Under the advice it enlarges, off until asked for.
+  LargePrintCheck = Place(new QCheckBox(GroupBox1), "LargePrintCheck", {37, 81, 250, 24});
+  connect(CheckBox2, &QCheckBox::toggled, LargePrintCheck, &QCheckBox::setEnabled);
   // Siblings, so exactly one of the two is selected.
   RadioButton1 = Place(new QRadioButton(GroupBox1), "RadioButton1", kBlackAndWhite);
   RadioButton2 = Place(new QRadioButton(GroupBox1), "RadioButton2", kColour);
@@ -108,6 +111,7 @@ void TPrintDlg::Retranslate() {
   CheckBox2->setText(u' ' + advice::AdviceHeading());
   RadioButton1->setText(tr(" ขาว-ดำ"));
   RadioButton2->setText(tr(" สี"));
+  LargePrintCheck->setText(tr("ตัวอักษรขนาดใหญ่"));
   KeepCaptionInside(CheckBox1);
   KeepCaptionInside(CheckBox2);
   KeepBesideEachOther(RadioButton1, RadioButton2);
@@ -139,6 +143,11 @@ QString TPrintDlg::ResultTitle() const {
 }
 QString TPrintDlg::AdviceTitle() const {
   return CheckBox2->text().trimmed();
+}
+
+print::AdviceSize TPrintDlg::ChosenAdviceSize() const {
+  return PrintsAdvice() && LargePrintCheck->isChecked() ? print::AdviceSize::Large
+                                                        : print::AdviceSize::Standard;
 }
 
 print::ColourMode TPrintDlg::Mode() const {

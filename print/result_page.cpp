@@ -442,29 +442,48 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   if (!data.Earlier) return;
   const PageScale& s = data.Scale;
   // Below the legend's frame (to y 7050) and the chart's lowest labels, above the comments'
-  // heading at y 8245, left of the factor table's frame at x 9343.
-  constexpr int kTitleY = 7250;
-  constexpr int kRowY = 7650;
+  // heading at y 8245, left of the factor table's frame at x 9343. Four lines of 14-point text
+  // whose tallest stacks keep clear of each other also on Letter: the title, two for the
+  // sectors' names and the boxes with their figures.
+  constexpr int kTitleY = 7055;
+  constexpr int kLinePitch = 300;
+  constexpr int kRowY = kTitleY + 3 * kLinePitch;
+  // Level with the figures' digits.
+  constexpr int kBoxTop = kRowY + 60;
+  constexpr int kBox = 200;
+  constexpr int kFigureX = kBox + 80;
+  // Each sector's column is this wide at least, and wider where its texts need it.
   constexpr int kColumn = 1400;
-  constexpr int kBox = 250;
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
+  constexpr int kColumnGap = 100;
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
   // Each box reads as the screen's two columns, under the same headings.
   canvas.TextOut(
       {s.Sx(kLeftColumn), s.Sy(kTitleY)},
       QCoreApplication::translate("ResultPage", "เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
           .arg(data.Earlier->Date, platform::ModelText(model::kEarlierHeading),
                platform::ModelText(model::kChangeHeading)));
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
   canvas.SetPen(kRulePen);
+  int x = s.Sx(kLeftColumn);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
-    const int x = kLeftColumn + kColumn * int(sector);
-    SetSectorBrush(canvas, sector, mode);
-    canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 20), s.Sx(x + kBox), s.Sy(kRowY + 20 + kBox));
+    // The sector's name above its box, on the legend's lines, so no figure reads as today's.
+    const model::Caption& caption = model::kSectors[sector].caption;
+    const QString names[] = {platform::ModelText(caption.firstLine).trimmed(),
+                             platform::ModelText(caption.secondLine).trimmed()};
     const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);
     const int current = RoundHalfEven(data.Percentages[sector]);
-    canvas.TextOut({s.Sx(x + kBox + 90), s.Sy(kRowY)},
-                   QString::number(earlier) + " % (" +
-                       QString::fromStdString(model::ChangeText(earlier, current)) + ")");
+    const QString figure = QString::number(earlier) + " % (" +
+                           QString::fromStdString(model::ChangeText(earlier, current)) + ")";
+    int widest = s.Sx(kFigureX) + canvas.TextInk(figure).right();
+    for (std::size_t line = 0; line < std::size(names); ++line) {
+      if (names[line].isEmpty()) continue;
+      canvas.TextOut({x, s.Sy(kTitleY + kLinePitch * (1 + int(line)))}, names[line]);
+      widest = std::max(widest, canvas.TextInk(names[line]).right());
+    }
+    SetSectorBrush(canvas, sector, mode);
+    canvas.Rectangle(x, s.Sy(kBoxTop), x + s.Sx(kBox), s.Sy(kBoxTop + kBox));
+    canvas.TextOut({x + s.Sx(kFigureX), s.Sy(kRowY)}, figure);
+    x += std::max(s.Sx(kColumn), widest + s.Sx(kColumnGap));
   }
   // The comment lines that follow are drawn in the canvas state the page leaves.
   canvas.SetClearBrush();

@@ -1005,6 +1005,10 @@ please contact its administrator at your institution.</translation>
         <source>บันทึกเอกสารที่เลือกเป็นไฟล์ PDF แทนการพิมพ์</source>
         <translation>Save the chosen documents as a PDF file instead of printing them</translation>
     </message>
+    <message>
+        <source>ตัวอักษรขนาดใหญ่</source>
+        <translation>Large print</translation>
+    </message>
 </context>
 <context>
     <name>WhatIfText</name>

@@ -57,11 +57,13 @@ struct SaveRun {
   QString done;
 };
 SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = true,
-                bool colour = false, const print::PrintData& sources = Sources()) {
+                bool colour = false, const print::PrintData& sources = Sources(),
+                bool largePrint = false) {
   TPrintDlg dialog;
   SaveRun run;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, result, advice, colour);
+    if (largePrint) Click(FindChild<QCheckBox>(dialog, "LargePrintCheck"));
     auto* pdf = FindChild<QPushButton>(dialog, "PdfBtn");
     run.pdfButtonEnabled = pdf->isEnabled();
     QTest::mouseClick(pdf, Qt::LeftButton);
@@ -152,6 +154,8 @@ class PdfExportTest : public QObject {
   void savesTheChosenDocuments_data();
   void savesTheChosenDocuments();
   void savesWithoutAPrinter();
+  void savesTheAdviceInLargePrint_data();
+  void savesTheAdviceInLargePrint();
   void paperIsThePrintersElseTheRegions_data();
   void paperIsThePrintersElseTheRegions();
   void inkKeepsClearOfTheSheetsEdge_data();
@@ -273,6 +277,35 @@ void PdfExportTest::savesTheChosenDocuments() {
       QVERIFY2(last.contains(word), qPrintable(word));
     QVERIFY(!last.contains("Recall in six months"));
   }
+}
+
+void PdfExportTest::savesTheAdviceInLargePrint_data() {
+  QTest::addColumn<bool>("largePrint");
+  QTest::addColumn<int>("pages");
+  QTest::newRow("standard") << false << 1;
+  QTest::newRow("large print") << true << 2;
+}
+
+// Large print saves as it prints: over more pages, every word still found in the text.
+void PdfExportTest::savesTheAdviceInLargePrint() {
+  QFETCH(bool, largePrint);
+  QFETCH(int, pages);
+  print::PrintData sources = Sources();
+  sources.AdviceLines.clear();
+  for (int i = 1; i <= 45; ++i) sources.AdviceLines.append(QString("Brush twice a day %1").arg(i));
+  FileDialog::QueueAnswer(folder.filePath("Somchai"));
+  RecordingPrinter printer;
+  QVERIFY(!RunSave(printer, false, true, false, sources, largePrint).optionsStayedOpen);
+  const QString pdf = folder.filePath("Somchai.pdf");
+  QCOMPARE(PdfPageCount(pdf), pages);
+  QString text;
+  for (int page = 1; page <= pages; ++page) {
+    const QString onPage = PdfText(pdf, page);
+    QVERIFY2(onPage.contains(QString("%1/%2").arg(page).arg(pages)), qPrintable(onPage));
+    QVERIFY2(onPage.contains("HN 4711"), qPrintable(onPage));
+    text += onPage;
+  }
+  for (const QString& line : sources.AdviceLines) QVERIFY2(text.contains(line), qPrintable(line));
 }
 
 void PdfExportTest::savesWithoutAPrinter() {

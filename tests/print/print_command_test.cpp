@@ -54,6 +54,9 @@ class PrintCommandTest : public QObject {
   void choicesDecideTheDocuments_data();
   void choicesDecideTheDocuments();
   void dialogKeepsTheLastChoice();
+  void largePrintOnlyWhenChosen_data();
+  void largePrintOnlyWhenChosen();
+  void largePrintSpeaksTheLanguage();
   void cancelPrintsNothing_data();
   void cancelPrintsNothing();
   void noDefaultPrinterFailsOnlyWhenPrinting();
@@ -108,6 +111,10 @@ void PrintCommandTest::dialogControls_data() {
   QTest::newRow("CancelBtn") << "CancelBtn"
                              << "QPushButton"
                              << "ยกเลิก" << QRect(205, 171, 95, 32) << false;
+  // Under the advice it enlarges, in the free row above the colour choice.
+  QTest::newRow("LargePrintCheck") << "LargePrintCheck"
+                                   << "QCheckBox"
+                                   << "ตัวอักษรขนาดใหญ่" << QRect(37, 81, 250, 24) << false;
   // Below OK and Cancel, so the designed places stay as they are.
   QTest::newRow("PdfBtn") << "PdfBtn"
                           << "QPushButton"
@@ -171,6 +178,51 @@ void PrintCommandTest::dialogOpensWithOkFocused() {
     print::RunPrintCommand(nullptr, Data(), dialog, printer);
   }
   QVERIFY(printer.Documents().isEmpty());
+}
+
+void PrintCommandTest::largePrintOnlyWhenChosen_data() {
+  QTest::addColumn<bool>("tick");
+  QTest::addColumn<int>("points");
+  QTest::newRow("off, as the dialog opens") << false << 14;
+  QTest::newRow("ticked") << true << 20;
+}
+
+// The large-print box enlarges the advice it stands under, and can be ticked only while the
+// advice is chosen.
+void PrintCommandTest::largePrintOnlyWhenChosen() {
+  QFETCH(bool, tick);
+  QFETCH(int, points);
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  WhenOpen(dialog, [&] {
+    auto* large = FindChild<QCheckBox>(dialog, "LargePrintCheck");
+    QVERIFY(!large->isChecked());
+    QVERIFY(large->isEnabled());
+    SetChoice(dialog, true, false, false);
+    QVERIFY(!large->isEnabled());
+    SetChoice(dialog, true, true, false);
+    QVERIFY(large->isEnabled());
+    if (tick) Click(large);
+    PressOk(dialog);
+  });
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
+  QCOMPARE(printer.Documents().size(), 2);
+  // The result document keeps its sizes; the advice lines take the chosen one.
+  QCOMPARE(printer.Documents()[0].TextCall("ควรตรวจซ้ำใน 6 เดือน").fontPoints, 14);
+  QCOMPARE(printer.Documents()[1].TextCall("คำแนะนำที่ 2").fontPoints, points);
+}
+
+void PrintCommandTest::largePrintSpeaksTheLanguage() {
+  TPrintDlg dialog;
+  auto* large = FindChild<QCheckBox>(dialog, "LargePrintCheck");
+  large->setChecked(true);
+  QVERIFY(platform::SetLanguage("en"));
+  const QString english = large->text();
+  QVERIFY(platform::SetLanguage("th"));
+  QCOMPARE(english, QString("Large print"));
+  QCOMPARE(large->text(), QString("ตัวอักษรขนาดใหญ่"));
+  // The choice stays across a switch.
+  QVERIFY(large->isChecked());
 }
 
 void PrintCommandTest::choicesDecideTheDocuments_data() {

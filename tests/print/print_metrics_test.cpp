@@ -33,8 +33,6 @@ struct Line {
 struct PrintedPages {
   QList<Line> texts;
   QList<Stroke> strokes;
-  // With an earlier visit, whose comparison row adds its boxes.
-  bool compared = false;
 
   PrintedPages(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation, double marginMm,
                const QString& language = "th") {
@@ -44,26 +42,27 @@ struct PrintedPages {
     const QSize printable = layout.paintRectPixels(kDpi).size();
     const bool thai = language == "th";
     print::PrintData data = thai ? SampleData(printable) : EnglishSampleData(printable);
-    compared = data.Earlier.has_value();
+    // With the comparison with an earlier visit, whose names fill the band above the comments.
+    data.Earlier = print::EarlierVisit{"3 ก.ค. 2566", {100, 0, 0, 0, 0}};
     for (int i = 0; i < 80; ++i)
       data.Note.CommentLines.append(
           QString("%1. %2 บรรทัดนี้ต้องอ่านได้ชัด").arg(i + 1).arg(kTallestStacks));
-    for (const bool advice : {false, true}) {
+    if (thai) {
+      data.AdviceLines = SampleAdviceLines() + SampleAdviceLines();
+    } else {
+      // Long enough for a continuation page, whose heading runs longest.
+      const QStringList english = data.AdviceLines;
+      for (int i = 1; i < 20; ++i) data.AdviceLines += english;
+    }
+    for (const int document : {0, 1, 2}) {
       RecordingDevicePrinter printer(printable, kDpi);
-      if (advice) {
-        // In English, long enough for a continuation page, whose heading runs longest.
-        if (thai) {
-          data.AdviceLines = SampleAdviceLines();
-        } else {
-          const QStringList english = data.AdviceLines;
-          for (int i = 1; i < 20; ++i) data.AdviceLines += english;
-        }
-        print::PrintAdviceDocument(printer, data);
-      } else {
+      if (document == 0)
         print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
-      }
-      // Pages of the advice document count on from the result's.
-      const int pageOffset = advice ? 100 : 0;
+      if (document == 1) print::PrintAdviceDocument(printer, data);
+      // In large print the advice runs on over a second page.
+      if (document == 2) print::PrintAdviceDocument(printer, data, print::AdviceSize::Large);
+      // Pages of the advice documents count on from the result's.
+      const int pageOffset = 100 * document;
       for (const TextItem& item : printer.Engine().texts) {
         const int page = item.page + pageOffset;
         if (!texts.isEmpty() && texts.last().page == page &&
@@ -203,9 +202,8 @@ void PrintMetricsTest::noTextCrossesARule() {
       QVERIFY2(clear, qPrintable(Describe(line) + " crosses a rule"));
     }
   }
-  // Both frames, both column rules and the five legend boxes; the comparison's five boxes when
-  // there is one.
-  QCOMPARE(rules, pages.compared ? 14 : 9);
+  // Both frames, both column rules, the five legend boxes and the five comparison boxes.
+  QCOMPARE(rules, 14);
 }
 
 void PrintMetricsTest::textsStayWithinThePageWidth() {
