@@ -79,7 +79,7 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
     }
     if (document.outcome == Outcome::MayHavePrinted) {
       said.append(QCoreApplication::translate("PrintCommand",
-                                              "หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออก"
+                                              "หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"%1\" ออก"
                                               "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
                       .arg(document.title));
     }

@@ -204,11 +204,11 @@
         <translation>Orvalin assessment (*.orvalin)</translation>
     </message>
     <message>
-        <source>บันทึกการประเมินนี้ก่อนหรือไม่</source>
+        <source>ต้องการบันทึกการประเมินนี้หรือไม่</source>
         <translation>Save this assessment first?</translation>
     </message>
     <message>
-        <source>บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่</source>
+        <source>ต้องการบันทึกการเปลี่ยนแปลงใน %1 หรือไม่</source>
         <translation>Save the changes to %1 first?</translation>
     </message>
     <message>
@@ -238,8 +238,8 @@ Save over it? If you do, those changes are lost. If not, use &quot;Save as…&qu
         <translation>Compare with an earlier visit</translation>
     </message>
     <message>
-        <source>%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้
-โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน</source>
+        <source>%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับข้อมูลผู้ป่วยของการตรวจครั้งนี้
+กรุณาตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน</source>
         <translation>The earlier visit&apos;s file differs from the notes of this visit in: %1
 Please check that both are the same patient.</translation>
     </message>
@@ -285,7 +285,7 @@ Please check that both are the same patient.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>ส่งออกตาราง %n แถว จากไฟล์การประเมิน %1 ไปที่
+        <source>ส่งออกข้อมูล %n แถวจากไฟล์การประเมิน %1 ไปยัง
 %2</source>
         <translation>
             <numerusform>Exported a table of %n row from %1 to
@@ -483,7 +483,7 @@ Please choose a shorter name, then save again.</translation>
 <context>
     <name>Placeholder</name>
     <message>
-        <source> Orvalinจะปรากฏ</source>
+        <source> Orvalin จะปรากฏ</source>
         <translation>Orvalin will appear</translation>
     </message>
     <message>
@@ -522,7 +522,7 @@ Please choose a shorter name, then save again.</translation>
         <translation>When you print again, the print options will tick only the documents not yet printed, so that &quot;%1&quot; is not printed twice.</translation>
     </message>
     <message>
-        <source>หาก &quot;%1&quot; พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ</source>
+        <source>หาก &quot;%1&quot; พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง &quot;%1&quot; ออกก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ</source>
         <translation>If &quot;%1&quot; has come out, please untick it before you print again; otherwise it will be printed twice.</translation>
     </message>
     <message>
@@ -800,7 +800,7 @@ for explaining assessments to patients in the clinic.</translation>
 please contact its administrator at your institution.</translation>
     </message>
     <message>
-        <source>เกี่ยวกับOrvalin</source>
+        <source>เกี่ยวกับ Orvalin</source>
         <translation>About Orvalin</translation>
     </message>
 </context>
@@ -811,7 +811,7 @@ please contact its administrator at your institution.</translation>
         <translation>Export as a table</translation>
     </message>
     <message>
-        <source>ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ค่าที่ตั้งทั้งสอง คะแนนทั้งสิบ ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย</source>
+        <source>ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ประเทศ/จังหวัดและกลุ่ม คะแนนทั้งสิบ ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย</source>
         <translation>A CSV table with one row for each assessment file: the month it was saved, both settings, the ten scores, the five percentages and the band of the Chance to avoid new cavities. It holds no file names, given names, family names, patient IDs, examination dates, examiners or comments, and its rows are not in the order of the file names. The scores and months may still point to some patients, so keep the table as carefully as patient records.</translation>
     </message>
     <message>
@@ -823,11 +823,11 @@ please contact its administrator at your institution.</translation>
         <translation>Optional. With a key (at least %1 characters) the table gets a pseudonym for each patient, computed from the patient ID and this key, and the number of days since that patient&apos;s first visit in the table. The same key always gives the same pseudonym. The program keeps the key nowhere, so remember it or write it down yourself.</translation>
     </message>
     <message>
-        <source>ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ</source>
+        <source>ใส่ข้อมูลที่ระบุตัวผู้ป่วยได้ด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ</source>
         <translation>Include identifying data: given name, family name, patient ID, etc.</translation>
     </message>
     <message>
-        <source>ตารางที่ระบุตัวบุคคลมีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว</source>
+        <source>ตารางที่ระบุตัวผู้ป่วยได้มีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว</source>
         <translation>An identifying table holds the file name, given name, family name, patient ID, examination date, examiner, comments and the time of saving to the second. Its rows follow the order of the chosen files, and it has no pseudonyms.</translation>
     </message>
     <message>

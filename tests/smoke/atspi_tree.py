@@ -28,7 +28,7 @@ FIELDS = [
     "ประสิทธิภาพ การปรับสภาวะกรดด่าง ในน้ำลาย, 0-2",
     "ข้อพิจารณาทางคลินิกของผู้ตรวจ, 0-3",
 ]
-PLACEHOLDER = "Orvalinจะปรากฏบริเวณนี้ เมื่อท่านได้บันทึกข้อมูลอย่างน้อย 7 ค่าลงในกล่องข้อมูลทางด้านขวา"
+PLACEHOLDER = "Orvalin จะปรากฏบริเวณนี้ เมื่อท่านได้บันทึกข้อมูลอย่างน้อย 7 ค่าลงในกล่องข้อมูลทางด้านขวา"
 # Rows 1 to 9; row 10 keeps its preset 1. With both settings standard the model gives Chance
 # 36.24, Diet, Bacteria and Susceptibility 18.29 each and Surroundings 8.91.
 SCORES = [2, 1, 2, 2, 2, 2, 2, 1, 1]

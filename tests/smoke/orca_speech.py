@@ -352,7 +352,7 @@ def check(program_path, work):
         start = you.press("Tab")
         you.hears(TOOLBAR[0] + " " + PUSH_BUTTON, start)
         start = you.press("space")
-        you.hears("บันทึกการเปลี่ยนแปลงใน visit.orvalin ก่อนหรือไม่", start)
+        you.hears("ต้องการบันทึกการเปลี่ยนแปลงใน visit.orvalin หรือไม่", start)
         you.hears("คำตอบ: บันทึก, ไม่บันทึก, ยกเลิก", start)
         you.hears("บันทึก " + PUSH_BUTTON, start)
         start = you.press("Tab")

@@ -112,7 +112,7 @@ TAboutBox::TAboutBox(QWidget* parent) : FixedDialog(parent, "AboutBox", {}, QSiz
 }
 
 void TAboutBox::Retranslate() {
-  setWindowTitle(tr("เกี่ยวกับOrvalin"));
+  setWindowTitle(tr("เกี่ยวกับ Orvalin"));
   QStringList group;
   for (qsizetype i = 0; i < lines_.size(); ++i) {
     const Line& line = kLines[i];

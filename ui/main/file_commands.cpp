@@ -64,8 +64,8 @@ bool TForm1::MayReplaceAssessment() {
   if (!document_.HoldsUnsavedEntries()) return true;
   const QString question =
       document_.FilePath().isEmpty()
-          ? QCoreApplication::translate("FileCommands", "บันทึกการประเมินนี้ก่อนหรือไม่")
-          : QCoreApplication::translate("FileCommands", "บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
+          ? QCoreApplication::translate("FileCommands", "ต้องการบันทึกการประเมินนี้หรือไม่")
+          : QCoreApplication::translate("FileCommands", "ต้องการบันทึกการเปลี่ยนแปลงใน %1 หรือไม่")
                 .arg(QFileInfo(document_.FilePath()).fileName());
   switch (platform::MessageBox::AskToSave(this, question)) {
     case platform::MessageBox::SaveAnswer::Save:
@@ -152,8 +152,8 @@ void TForm1::CompareClick() {
     platform::MessageBox::Warning(
         this,
         QCoreApplication::translate("FileCommands",
-                                    "%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้\n"
-                                    "โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
+                                    "%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับข้อมูลผู้ป่วยของการตรวจครั้งนี้\n"
+                                    "กรุณาตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
             .arg(reading.mismatches.join(QCoreApplication::translate("FileCommands", " และ "))));
   }
   document_.Compare(*reading.visit);
@@ -207,7 +207,7 @@ void TForm1::ExportClick() {
   const QString files =
       QCoreApplication::translate("FileCommands", "%n ไฟล์", nullptr, int(paths.size()));
   QString summary =
-      QCoreApplication::translate("FileCommands", "ส่งออกตาราง %n แถว จากไฟล์การประเมิน %1 ไปที่\n%2",
+      QCoreApplication::translate("FileCommands", "ส่งออกข้อมูล %n แถวจากไฟล์การประเมิน %1 ไปยัง\n%2",
                                   nullptr, table.Rows)
           .arg(files, Native(target));
   if (table.Unreadable.isEmpty()) {

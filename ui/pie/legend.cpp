@@ -146,7 +146,7 @@ struct PlaceholderLine {
 };
 
 const std::array<PlaceholderLine, 5> kPlaceholderLines{{
-    {"Label28", 23, 0, 149, QT_TRANSLATE_NOOP("Placeholder", " Orvalinจะปรากฏ")},
+    {"Label28", 23, 0, 149, QT_TRANSLATE_NOOP("Placeholder", " Orvalin จะปรากฏ")},
     {"Label29", 69, 29, 56, QT_TRANSLATE_NOOP("Placeholder", "บริเวณนี้")},
     {"Label30", 19, 58, 156, QT_TRANSLATE_NOOP("Placeholder", " เมื่อท่านได้บันทึกข้อมูล")},
     {"Label31", 35, 88, 129, QT_TRANSLATE_NOOP("Placeholder", "อย่างน้อย 7 ค่าลงใน")},

@@ -307,7 +307,7 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* placeholder = Accessible(Find(QStringLiteral("Panel7")));
     QCOMPARE(
         placeholder->text(QAccessible::Name),
-        QStringLiteral("Orvalinจะปรากฏบริเวณนี้ เมื่อท่านได้บันทึกข้อมูลอย่างน้อย 7 ค่าลงในกล่องข้อมูลทางด้านขวา"));
+        QStringLiteral("Orvalin จะปรากฏบริเวณนี้ เมื่อท่านได้บันทึกข้อมูลอย่างน้อย 7 ค่าลงในกล่องข้อมูลทางด้านขวา"));
     QVERIFY(!placeholder->state().invisible);
     QVERIFY(chart->state().invisible);
 

@@ -815,7 +815,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(MessageBox::Recorded().size(), 1);
     const MessageBox::Shown summary = MessageBox::Recorded()[0];
     QCOMPARE(summary.icon, QMessageBox::Warning);
-    QVERIFY2(summary.text.contains("ส่งออกตาราง 2 แถว"), qPrintable(summary.text));
+    QVERIFY2(summary.text.contains("ส่งออกข้อมูล 2 แถว"), qPrintable(summary.text));
     QVERIFY2(summary.text.contains("c.orvalin: ไฟล์ไม่สมบูรณ์"), qPrintable(summary.text));
   }
 

@@ -272,7 +272,7 @@ void SmallWindowsTest::dialogFrame_data() {
   QTest::addColumn<QRect>("okButton");
 
   QTest::newRow("about") << "about"
-                         << "เกี่ยวกับOrvalin" << QSize(468, 589) << QRect(14, 13, 437, 508)
+                         << "เกี่ยวกับ Orvalin" << QSize(468, 589) << QRect(14, 13, 437, 508)
                          << QRect(187, 539, 87, 34);
   QTest::newRow("help") << "help"
                         << "วิธีใช้" << QSize(444, 397) << QRect(16, 14, 411, 319)

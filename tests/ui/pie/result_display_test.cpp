@@ -341,7 +341,7 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<int>("nextTop");  // the next line's top, or the panel's bottom edge
 
-  QTest::newRow("Label28") << "Label28" << 23 << 0 << 149 << " Orvalinจะปรากฏ" << 29;
+  QTest::newRow("Label28") << "Label28" << 23 << 0 << 149 << " Orvalin จะปรากฏ" << 29;
   QTest::newRow("Label29") << "Label29" << 69 << 29 << 56 << "บริเวณนี้" << 58;
   QTest::newRow("Label30") << "Label30" << 19 << 58 << 156 << " เมื่อท่านได้บันทึกข้อมูล" << 88;
   QTest::newRow("Label31") << "Label31" << 35 << 88 << 129 << "อย่างน้อย 7 ค่าลงใน" << 115;
