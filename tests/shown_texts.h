@@ -48,11 +48,11 @@ inline QString Path(const QWidget& widget) {
   return names.join(u'/');
 }
 
-// The window and each of its controls that shows with it.
+// The window and each of its controls that shows with it, without the windows it owns.
 inline QList<QWidget*> ShownWidgets(QWidget& window) {
   QList<QWidget*> widgets{&window};
   for (QWidget* child : window.findChildren<QWidget*>())
-    if (!child->isWindow() && child->isVisibleTo(&window)) widgets.append(child);
+    if (child->window() == &window && child->isVisibleTo(&window)) widgets.append(child);
   return widgets;
 }
 
@@ -294,7 +294,7 @@ inline QStringList OverlappingTexts(QWidget& window) {
   for (QWidget* parent : ShownWidgets(window)) {
     QList<Placed> placed;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (child->isWindow() || !child->isVisibleTo(&window)) continue;
+      if (child->window() != &window || !child->isVisibleTo(&window)) continue;
       const std::optional<TextPlace> place = PlaceOf(*child);
       if (!place) continue;
       const bool label = qobject_cast<const QLabel*>(child) != nullptr;

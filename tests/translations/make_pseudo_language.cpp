@@ -45,23 +45,29 @@ qsizetype KeptLength(const QString& text, qsizetype at) {
 }
 
 // One line: its blanks at either end kept, its letters accented, and 40 % more characters.
+// Each word takes its share of them, so that a longer line still wraps between its words.
 QString PseudoLine(const QString& line) {
   qsizetype begin = 0;
   qsizetype end = line.size();
   while (begin < end && line[begin].isSpace()) ++begin;
   while (end > begin && line[end - 1].isSpace()) --end;
-  if (begin == end) return line;
-  QString core;
+  const auto longer = qsizetype(std::ceil(0.4 * double(end - begin)));
+  QString result = line.left(begin);
+  qsizetype added = 0;
   for (qsizetype at = begin; at < end;) {
     if (const qsizetype kept = KeptLength(line, at)) {
-      core += line.mid(at, kept);
+      result += line.mid(at, kept);
       at += kept;
     } else {
-      core += Accented(line[at++]);
+      result += Accented(line[at++]);
+    }
+    if (at == end || (line[at].isSpace() && !line[at - 1].isSpace())) {
+      const qsizetype share = at == end ? longer : qRound(0.4 * double(at - begin));
+      result += QString(share - added, u'~');
+      added = share;
     }
   }
-  const auto longer = qsizetype(std::ceil(0.4 * double(end - begin)));
-  return line.left(begin) + core + QString(longer, u'~') + line.mid(end);
+  return result + line.mid(end);
 }
 
 // A whole text: each line and each hint line ("@" breaks one) lengthened on its own, as each

@@ -55,24 +55,24 @@ class PseudoLanguageTest : public QObject {
 void PseudoLanguageTest::Translation_data() {
   QTest::addColumn<QByteArray>("english");
   QTest::addColumn<QString>("pseudo");
-  // 40 % more characters, rounded up, for each line.
+  // 40 % more characters, rounded up, for each line, shared among its words.
   QTest::newRow("word") << QByteArray("<translation>Save</translation>") << u"Şàvé~~"_qs;
   QTest::newRow("blanks kept") << QByteArray("<translation> Save as\u2026 </translation>")
-                               << u" Şàvé àş…~~~~ "_qs;
+                               << u" Şàvé~~ àş…~~ "_qs;
   QTest::newRow("arguments") << QByteArray("<translation>%1 of %L2</translation>")
-                             << u"%1 öf %L2~~~~"_qs;
+                             << u"%1~ öf~ %L2~~"_qs;
   QTest::newRow("hint lines") << QByteArray("<translation>Plaque@amount</translation>")
                               << u"Pĺàqüé~~~@àmöüñţ~~~"_qs;
   QTest::newRow("lines") << QByteArray("<translation>Diet\nfrequency</translation>")
                          << u"Ďíéţ~~\nfŕéqüéñçý~~~~"_qs;
   QTest::newRow("escapes") << QByteArray("<translation>&lt;0.5 &amp; &quot;1&quot;</translation>")
-                           << u"<0.5 & \"1\"~~~~"_qs;
+                           << u"<0.5~~ & \"1\"~~"_qs;
   QTest::newRow("markup") << QByteArray("<translation>&lt;b&gt;Diet&lt;/b&gt;</translation>")
                           << u"<b>Ďíéţ</b>~~~~~"_qs;
   QTest::newRow("plural") << QByteArray(
                                  "<translation><numerusform>%n visit</numerusform>"
                                  "<numerusform>%n visits</numerusform></translation>")
-                          << u"%n víşíţ~~~~%n víşíţş~~~~"_qs;
+                          << u"%n~ víşíţ~~~%n~ víşíţş~~~"_qs;
   QTest::newRow("unfinished") << QByteArray("<translation type=\"unfinished\"></translation>")
                               << QString();
 }
@@ -109,7 +109,7 @@ void PseudoLanguageTest::AdvicePagesKeepTheirKeys() {
                              "[1.1]\n  Fluoride toothpaste\n \n[9.1]\n        *   Restorations\n");
   QVERIFY(!made.isEmpty());
   QCOMPARE(Made(QDir(made).filePath("advice/catalogue/xx/4060.txt")),
-           u"[1.1]\n  Fĺüöŕíďé ţööţĥpàşţé~~~~~~~~\n \n[9.1]\n        *   Ŕéşţöŕàţíöñş~~~~~~~\n"_qs);
+           u"[1.1]\n  Fĺüöŕíďé~~~ ţööţĥpàşţé~~~~~\n \n[9.1]\n        *   Ŕéşţöŕàţíöñş~~~~~~~\n"_qs);
 }
 
 void PseudoLanguageTest::ListsWhatItMade() {

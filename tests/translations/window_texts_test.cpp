@@ -1,6 +1,6 @@
 // Every window of the program as start-up creates it, each shown through its command: in
-// English no Thai is left but the patient's data, and in the pseudo-language every text shows
-// whole, none cut and none over another.
+// English no Thai is left but the patient's data and the language button's name, and in the
+// pseudo-language every text shows whole, none cut and none over another.
 
 #include <QApplication>
 #include <QFile>
@@ -27,10 +27,13 @@ bool HasThai(const QString& text) {
   return false;
 }
 
+// The language button's text, the same in every language so that anyone finds it.
+const QString kLanguageButton = QStringLiteral("ภาษา / Language");
+
 QStringList ThaiLeft(QWidget& window) {
   QStringList left;
   for (ShownText shown : ShownTexts(window)) {
-    for (const QString& data : kPatientData) shown.text.remove(data);
+    for (const QString& kept : kPatientData + QStringList{kLanguageButton}) shown.text.remove(kept);
     if (HasThai(shown.text)) left.append(shown.where + QStringLiteral(": \"") + shown.text + u'"');
   }
   return left;
@@ -122,8 +125,8 @@ void WindowTextsTest::PseudoLanguageHasEveryAdvicePage() {
   const QString pseudo = AdviceCatalogue(kPseudoLanguage, band);
   QVERIFY2(!pseudo.isEmpty(), "no English advice pages to make it from");
   QStringList thaiKeys, pseudoKeys;
-  for (const advice::AdvicePage& page : advice::AdvicePageSet(pageSet).Pages())
-    thaiKeys.append(page.key);
+  const advice::AdvicePageSet thai(pageSet);
+  for (const advice::AdvicePage& page : thai.Pages()) thaiKeys.append(page.key);
   for (const advice::AdvicePage& page : advice::AdvicePageSet::Parse(pseudo))
     pseudoKeys.append(page.key);
   QCOMPARE(pseudoKeys, thaiKeys);
