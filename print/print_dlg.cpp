@@ -20,6 +20,13 @@ constexpr int kControlFontPixels = 16;
 constexpr int kCheckBoxLeft = 17;
 constexpr QRect kBlackAndWhite(149, 108, 78, 17);
 constexpr QRect kColour(276, 106, 53, 25);
+constexpr QRect kOkButton(87, 171, 95, 32);
+constexpr QRect kCancelButton(205, 171, 95, 32);
+constexpr QRect kPdfButton(87, 215, 213, 32);
+
+bool InThai() {
+  return platform::CurrentLanguage() == QStringLiteral("th");
+}
 
 QFont ControlFont() {
   return platform::PixelFont(platform::Face::FormText, kControlFontPixels);
@@ -42,6 +49,12 @@ void KeepCaptionInside(QCheckBox* box) {
   box->setFont(platform::CondensedToFit(ControlFont(), box->text(), box->width() - indicator));
 }
 
+// As tall as the control's letters, marks above and below included, from the same top.
+QRect TallEnoughFor(const QWidget* control, QRect place) {
+  place.setHeight(std::max(place.height(), control->fontMetrics().height()));
+  return place;
+}
+
 // The two colour choices stand as designed in Thai. A language whose words run longer widens
 // them to their captions, the second one moving right of the first as far as it must, and both
 // moving left as far as the group's right edge needs, no farther than the check boxes' edge.
@@ -49,10 +62,12 @@ void KeepBesideEachOther(QRadioButton* first, QRadioButton* second) {
   constexpr int kGap = 12;
   QRect one = kBlackAndWhite;
   QRect two = kColour;
-  if (platform::CurrentLanguage() != QStringLiteral("th")) {
+  if (!InThai()) {
     one.setWidth(std::max(one.width(), first->sizeHint().width()));
+    one = TallEnoughFor(first, one);
     two.moveLeft(std::max(two.left(), one.right() + 1 + kGap));
     two.setWidth(std::max(two.width(), second->sizeHint().width()));
+    two = TallEnoughFor(second, two);
     const int overhang = two.right() + 1 - (first->parentWidget()->width() - kCheckBoxLeft);
     const int shift = std::min(std::max(overhang, 0), one.left() - kCheckBoxLeft);
     one.translate(-shift, 0);
@@ -60,6 +75,13 @@ void KeepBesideEachOther(QRadioButton* first, QRadioButton* second) {
   }
   first->setGeometry(one);
   second->setGeometry(two);
+}
+
+// A button stands as designed in Thai; a language whose words run longer widens it to its
+// caption, from its left edge.
+void KeepCaptionOn(QPushButton* button, QRect designed) {
+  if (!InThai()) designed.setWidth(std::max(designed.width(), button->sizeHint().width()));
+  button->setGeometry(designed);
 }
 
 }  // namespace
@@ -85,12 +107,12 @@ TPrintDlg::TPrintDlg(QWidget* parent)
   CheckBox2->setChecked(true);
   RadioButton1->setChecked(true);
 
-  OKBtn = AddOkButton("OKBtn", {87, 171, 95, 32});
+  OKBtn = AddOkButton("OKBtn", kOkButton);
   OKBtn->setFont(ControlFont());
-  CancelBtn = Place(new QPushButton(this), "CancelBtn", {205, 171, 95, 32});
+  CancelBtn = Place(new QPushButton(this), "CancelBtn", kCancelButton);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-  PdfBtn = Place(new QPushButton(this), "PdfBtn", {87, 215, 213, 32});
+  PdfBtn = Place(new QPushButton(this), "PdfBtn", kPdfButton);
   connect(PdfBtn, &QPushButton::clicked, this, &TPrintDlg::SaveAsPdfClicked);
   // A PDF without pages is no file anyone wants.
   for (QCheckBox* box : {CheckBox1, CheckBox2}) {
@@ -119,6 +141,14 @@ void TPrintDlg::Retranslate() {
   PdfBtn->setText(tr("บันทึกเป็น PDF…"));
   PdfBtn->setAccessibleName(tr("บันทึกเป็น PDF"));
   PdfBtn->setAccessibleDescription(tr("บันทึกเอกสารที่เลือกเป็นไฟล์ PDF แทนการพิมพ์"));
+  PlaceButtons();
+}
+
+// Once their captions or icons change.
+void TPrintDlg::PlaceButtons() {
+  KeepCaptionOn(OKBtn, kOkButton);
+  KeepCaptionOn(CancelBtn, kCancelButton);
+  KeepCaptionOn(PdfBtn, kPdfButton);
 }
 
 void TPrintDlg::changeEvent(QEvent* event) {
@@ -161,6 +191,7 @@ void TPrintDlg::showEvent(QShowEvent* event) {
     OKBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     PdfBtn->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    PlaceButtons();
   }
   FixedDialog::showEvent(event);
 }

@@ -43,6 +43,7 @@ class TPrintDlg : public platform::FixedDialog {
   // Every text in the program's language; the geometry of those that need more room than the
   // Thai had.
   void Retranslate();
+  void PlaceButtons();
 
   QGroupBox* GroupBox1;
   QCheckBox* CheckBox1;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "file/research_table.h"
 #include "platform/fonts.h"
@@ -105,9 +106,11 @@ void TExportDlg::Retranslate() {
   files_->setText(tr("เลือกไฟล์…"));
   folder_->setText(tr("เลือกทั้งโฟลเดอร์…"));
   cancel_->setText(tr("ยกเลิก"));
-  // The wrapped texts take as many lines as this width needs.
+  // The wrapped texts take as many lines as this width needs; a language whose captions run
+  // longer widens it as far as the check box and the buttons need.
   constexpr int kWidth = 560;
-  clientSize_ = QSize(kWidth, heightForWidth(kWidth));
+  const int width = std::max(kWidth, layout()->minimumSize().width());
+  clientSize_ = QSize(width, heightForWidth(width));
   setFixedSize(clientSize_);
 }
 
