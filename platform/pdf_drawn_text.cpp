@@ -285,9 +285,22 @@ QHash<char16_t, int> CharacterCounts(const QString& text) {
   return counts;
 }
 
+// The letters a glyph's name stands for: a face draws "ff", "fi", "fl", "ffi", "ffl" and "st"
+// as one glyph, which its text map names by the ligature's own character.
+QString Spelt(const QString& name) {
+  QString letters;
+  for (const QChar c : name) {
+    if (c >= u'\uFB00' && c <= u'\uFB06')
+      letters += QString(c).normalized(QString::NormalizationForm_KC);
+    else
+      letters += c;
+  }
+  return letters;
+}
+
 QHash<char16_t, int> GlyphCounts(const TextObject& object, const TextMap& map) {
   QString named;
-  for (const Glyph& glyph : object.glyphs) named += map.value(glyph.code);
+  for (const Glyph& glyph : object.glyphs) named += Spelt(map.value(glyph.code));
   return CharacterCounts(named);
 }
 

@@ -143,6 +143,11 @@ void PdfTextTest::textCopiesOut_data() {
       {"nikhahit and sara aa", "สํา"},
       {"Thai and Latin in one text", "ฟลูออไรด์(Fluoride)ทาฟัน"},
       {"long name", "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ"},
+      // The face draws ff, fl and ffi as one glyph each.
+      {"ligature ff", "Saliva buffer"},
+      {"ligature fl", "fluoride"},
+      {"ligature ffi", "office"},
+      {"Thai name beside a Latin word with a ligature", "ผู้ป่วย ศรีสำราญ Griffin"},
   };
   for (const auto& row : rows) {
     for (const char* where : {"given name", "surname", "examiner", "comment", "continued"})
@@ -297,6 +302,7 @@ void PdfTextTest::englishPagesReadInEnglish_data() {
                                               "Plaque amount",
                                               "Mutans streptococci",
                                               "Saliva secretion",
+                                              "Saliva buffer",
                                               "Clinical",
                                               "judgement",
                                               "Name:",
@@ -339,13 +345,7 @@ void PdfTextTest::englishPagesReadInEnglish() {
   QCOMPARE(PdfPageCount(path), 3);
   const QString copied = PageText(path, page, Reader::ContentOrder);
   const QString context = QString("page %1:\n%2").arg(page).arg(copied);
-  // The face's Latin ligatures (fi, fl) come back as one character each: a matter of the text
-  // layer, not of the words printed.
   QString simplified = copied.simplified();
-  for (char16_t ligature = u'\uFB00'; ligature <= u'\uFB06'; ++ligature) {
-    simplified.replace(QChar(ligature),
-                       QString(QChar(ligature)).normalized(QString::NormalizationForm_KC));
-  }
   for (const QString& text : texts)
     QVERIFY2(simplified.contains(text), qPrintable(text + " not in " + context));
   // The patient's data, and only that, is Thai. Its letters are compared without their marks,
