@@ -269,26 +269,47 @@ std::optional<QList<TextObject>> TextObjects(const QList<QByteArray>& lines) {
   return objects;
 }
 
-// The characters other than blanks that a text's glyphs name, counted: sara am is drawn as
-// nikhahit and sara aa.
-QHash<char16_t, int> CharacterCounts(const QString& text) {
-  QHash<char16_t, int> counts;
+// The letters a text stands for: a face draws "ff", "fi", "fl", "ffi", "ffl" and "st" as one
+// glyph, which its text map names by the ligature's own character.
+QString Spelt(const QString& text) {
+  QString letters;
   for (const QChar c : text) {
-    if (c.isSpace() || c.isNull()) continue;
+    if (c >= u'\uFB00' && c <= u'\uFB06')
+      letters += QString(c).normalized(QString::NormalizationForm_KC);
+    else
+      letters += c;
+  }
+  return letters;
+}
+
+using Counts = QHash<char32_t, int>;
+
+// The characters that a text's glyphs name, counted: blanks and invisible characters (a zero
+// width space pasted into a Thai text) may draw nothing, or a glyph named as a blank; sara am
+// is drawn as nikhahit and sara aa.
+Counts CharacterCounts(const QString& text) {
+  Counts counts;
+  for (const char32_t c : Spelt(text).toUcs4()) {
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format || c == 0) continue;
     if (c == kSaraAm) {
       ++counts[kNikhahit];
       ++counts[kSaraAa];
     } else {
-      ++counts[c.unicode()];
+      ++counts[c];
     }
   }
   return counts;
 }
 
-QHash<char16_t, int> GlyphCounts(const TextObject& object, const TextMap& map) {
+Counts GlyphCounts(const TextObject& object, const TextMap& map) {
   QString named;
   for (const Glyph& glyph : object.glyphs) named += map.value(glyph.code);
   return CharacterCounts(named);
+}
+
+// A glyph its face's text map names with nothing: one a fallback face draws for an emoji, say.
+bool IsUnnamed(const QString& name) {
+  return name.isEmpty() || name == QString(QChar(0));
 }
 
 qsizetype BlanksAt(const QString& text, qsizetype from) {
@@ -300,12 +321,47 @@ qsizetype BlanksAt(const QString& text, qsizetype from) {
 // How much of the start of `text` a text object draws whose glyphs name `glyphs`, the blanks
 // after it included; 0 when it draws none of it. Qt splits a text into pieces by script and
 // face, each piece a stretch of the text.
-qsizetype DrawnPart(const QString& text, const QHash<char16_t, int>& glyphs) {
+qsizetype DrawnPart(const QString& text, const Counts& glyphs) {
   if (glyphs.isEmpty()) return BlanksAt(text, 0);
   for (qsizetype length = 1; length <= text.size(); ++length) {
     if (CharacterCounts(text.left(length)) == glyphs) return length + BlanksAt(text, length);
   }
   return 0;
+}
+
+// How many text objects from `from` on draw `text` though some of their glyphs have no name, so
+// that their characters cannot be told; 0 when they cannot be drawing it. They are taken while
+// the glyphs they name are among the text's characters not yet drawn, and they have drawn fewer
+// glyphs than the text has characters.
+qsizetype UnnamedPieces(const QList<TextObject>& objects, qsizetype from, const QString& text,
+                        const QHash<QByteArray, TextMap>& faces) {
+  Counts left = CharacterCounts(text);
+  qsizetype characters = 0;
+  for (const int count : std::as_const(left)) characters += count;
+  qsizetype glyphs = 0;
+  bool unnamed = false;
+  qsizetype piece = from;
+  for (; piece < objects.size() && glyphs < characters; ++piece) {
+    const TextMap map = faces.value(objects[piece].face);
+    QString named;
+    for (const Glyph& glyph : objects[piece].glyphs) {
+      if (IsUnnamed(map.value(glyph.code))) {
+        unnamed = true;
+        ++glyphs;
+      } else {
+        named += map.value(glyph.code);
+      }
+    }
+    const Counts counts = CharacterCounts(named);
+    if (std::any_of(counts.keyValueBegin(), counts.keyValueEnd(),
+                    [&](const auto& entry) { return left.value(entry.first) < entry.second; }))
+      break;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      left[it.key()] -= it.value();
+      glyphs += it.value();
+    }
+  }
+  return unnamed ? piece - from : 0;
 }
 
 bool IsToneMark(char16_t c) {
@@ -424,9 +480,16 @@ std::optional<QByteArray> MarkedContent(const QByteArray& content,
       rest.remove(0, length);
       ++object;
     }
-    // Blanks may draw nothing.
-    if (!rest.trimmed().isEmpty()) return std::nullopt;
-    if (!parts.isEmpty()) parts.back().second += rest;
+    if (!rest.trimmed().isEmpty()) {
+      // The rest of a text whose glyphs its faces do not all name goes without spans, as Qt
+      // drew it.
+      const qsizetype unnamed = UnnamedPieces(*objects, object, rest, faces);
+      if (unnamed == 0) return std::nullopt;
+      object += unnamed;
+    } else if (!parts.isEmpty()) {
+      // Blanks may draw nothing.
+      parts.back().second += rest;
+    }
 
     for (const auto& [piece, text] : parts) {
       // Inside the text object, so that readers place the text with the face and matrix it is

@@ -14,7 +14,9 @@ namespace platform {
 // that text. For readers that ignore spans and read glyph by glyph, a lower vowel is drawn
 // before the tone mark above it, and a sara am's two glyphs are drawn in a copy of their face
 // whose text map names sara aa as sara am and nikhahit as an invisible joiner. No pixel changes.
-// `pdf` is returned as it was when its pages do not hold the drawn texts.
+// A text drawn with glyphs its faces' text maps do not name (an emoji in a fallback face) goes
+// without a span from there on, as Qt drew it. `pdf` is returned as it was when its pages do
+// not hold the drawn texts.
 QByteArray WithDrawnText(const QByteArray& pdf, const QStringList& drawn);
 
 }  // namespace platform

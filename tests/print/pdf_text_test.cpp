@@ -122,6 +122,8 @@ class PdfTextTest : public QObject {
   void textLayerChangesNoPixel();
   void textLayerNeedsTheDrawnTexts_data();
   void textLayerNeedsTheDrawnTexts();
+  void unnamedGlyphsLoseOnlyTheirTextsSpan_data();
+  void unnamedGlyphsLoseOnlyTheirTextsSpan();
   void textMapKeepsTheFileIntact_data();
   void textMapKeepsTheFileIntact();
   void englishPagesReadInEnglish_data();
@@ -148,6 +150,13 @@ void PdfTextTest::textCopiesOut_data() {
       {"nikhahit and sara aa", "สํา"},
       {"Thai and Latin in one text", "ฟลูออไรด์(Fluoride)ทาฟัน"},
       {"long name", "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ"},
+      // The face draws ff, fl and ffi as one glyph each.
+      {"ligature ff", "Saliva buffer"},
+      {"ligature fl", "fluoride"},
+      {"ligature ffi", "office"},
+      {"Thai name beside a Latin word with a ligature", "ผู้ป่วย ศรีสำราญ Griffin"},
+      // Pasted Thai often holds them; the face draws one as a blank.
+      {"zero width spaces", "ผู้ป่วย\u200Bใหม่ นัด\u200Bครั้ง\u200Bหน้า"},
   };
   for (const auto& row : rows) {
     for (const char* where :
@@ -183,8 +192,8 @@ void PdfTextTest::textCopiesOut() {
         QVERIFY2(c.unicode() < 0xe000 || c.unicode() > 0xf8ff,
                  qPrintable(QString("U+%1 in %2").arg(c.unicode(), 4, 16).arg(context)));
       }
-      // Each word whole, as a search for it would find it.
-      for (const QString& word : text.split(' '))
+      // Each word whole, as a search for it would find it. pdf.js drops zero width spaces.
+      for (const QString& word : text.split(QRegularExpression("[ \\x{200B}]")))
         QVERIFY2(copied.contains(word), qPrintable(QString("%1 in %2").arg(word, context)));
     }
   }
@@ -251,6 +260,45 @@ void PdfTextTest::textLayerNeedsTheDrawnTexts() {
   QCOMPARE(lines, (QStringList{"ชื่อ:", "น้ำลาย", "HN 4711", "ฟลูออไรด์ (Fluoride)"}));
 }
 
+void PdfTextTest::unnamedGlyphsLoseOnlyTheirTextsSpan_data() {
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<int>("unnamed");
+  // A face that falls in for an emoji draws it with a glyph its text map names with nothing.
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  QTest::newRow("between two texts") << QStringList{"น้ำลาย", "ยิ้ม " + emoji + " ok", "ผู้ป่วย ซ้ำ"} << 1;
+  QTest::newRow("first") << QStringList{emoji + " ครั้ง", "แนะนำ", "buffer"} << 0;
+  QTest::newRow("last") << QStringList{"ฟันผุ", "ประจำตัว office", "ok " + emoji} << 2;
+  QTest::newRow("alone") << QStringList{"ซ้ำ", emoji, "ผู้ป่วย"} << 1;
+  QTest::newRow("after a Thai part that is named")
+      << QStringList{"สำราญ", "ผู้ป่วย " + emoji, "น้ำลาย"} << 1;
+}
+
+// A text whose glyphs its faces do not all name goes without its span; every other text keeps
+// its own.
+void PdfTextTest::unnamedGlyphsLoseOnlyTheirTextsSpan() {
+  QFETCH(QStringList, texts);
+  QFETCH(int, unnamed);
+  const DrawnPdf written = DrawnWithQt(texts);
+  const QByteArray marked = platform::WithDrawnText(written.pdf, written.drawn);
+  QTemporaryDir folder;
+  QFile file(folder.filePath("unnamed.pdf"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(marked);
+  file.close();
+  QVERIFY(QpdfFindsNoFault(file.fileName()));
+  for (const Reader reader : {Reader::ReadingOrder, Reader::ContentOrder, Reader::BrowserViewer}) {
+    const QString copied = PageText(file.fileName(), 1, reader);
+    QVERIFY2(!copied.isEmpty(), ReaderName(reader));
+    for (int i = 0; i < int(texts.size()); ++i) {
+      if (i == unnamed) continue;
+      for (const QString& word : texts[i].split(' ')) {
+        QVERIFY2(copied.contains(word),
+                 qPrintable(QString("%1 in %2:\n%3").arg(word, ReaderName(reader), copied)));
+      }
+    }
+  }
+}
+
 void PdfTextTest::textMapKeepsTheFileIntact_data() {
   QTest::addColumn<QByteArray>("pdf");
   QTest::addColumn<QByteArray>("mended");
@@ -304,6 +352,7 @@ void PdfTextTest::englishPagesReadInEnglish_data() {
                                               "Plaque amount",
                                               "Mutans streptococci",
                                               "Saliva secretion",
+                                              "Saliva buffer",
                                               "Clinical",
                                               "judgement",
                                               "Name:",
@@ -346,13 +395,7 @@ void PdfTextTest::englishPagesReadInEnglish() {
   QCOMPARE(PdfPageCount(path), 3);
   const QString copied = PageText(path, page, Reader::ContentOrder);
   const QString context = QString("page %1:\n%2").arg(page).arg(copied);
-  // The face's Latin ligatures (fi, fl) come back as one character each: a matter of the text
-  // layer, not of the words printed.
   QString simplified = copied.simplified();
-  for (char16_t ligature = u'\uFB00'; ligature <= u'\uFB06'; ++ligature) {
-    simplified.replace(QChar(ligature),
-                       QString(QChar(ligature)).normalized(QString::NormalizationForm_KC));
-  }
   for (const QString& text : texts)
     QVERIFY2(simplified.contains(text), qPrintable(text + " not in " + context));
   // The patient's data, and only that, is Thai. Its letters are compared without their marks,
