@@ -208,9 +208,10 @@ std::optional<Failed> WriteSyncAndCheck(int fd, const QByteArray& bytes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) return Failed{Step::Write, errno};
   if (status.st_size != bytes.size()) {
-    return Failed{
-        Step::Write, 0,
-        QStringLiteral("%1 of %2 bytes on the disk").arg(status.st_size).arg(bytes.size())};
+    return Failed{Step::Write, 0,
+                  QCoreApplication::translate("SavedFile", "ไฟล์บนดิสก์มี %1 ไบต์ แต่ต้องมี %2 ไบต์")
+                      .arg(status.st_size)
+                      .arg(bytes.size())};
   }
   return std::nullopt;
 }
