@@ -8,11 +8,28 @@
 #include "platform/language.h"
 #include "platform/system_error_text.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 QString SystemWords(int code) {
   return QString::fromLocal8Bit(std::strerror(code));
 }
+
+#ifdef Q_OS_WIN
+// How Windows' own file functions word their failures.
+QString WindowsWords(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  const QString words = QString::fromWCharArray(text, int(length)).trimmed();
+  LocalFree(text);
+  return words;
+}
+#endif
 
 }  // namespace
 
@@ -23,39 +40,55 @@ class SystemErrorTextTest : public QObject {
   void cleanup() { platform::SetLanguage(QStringLiteral("th")); }
 
   void KnownErrorsInThai_data() {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("words");
     // "%1" stands for the system's own words.
     QTest::addColumn<QString>("thai");
     QTest::addColumn<QString>("english");
-    QTest::newRow("no such file") << ENOENT << "ไม่พบไฟล์หรือโฟลเดอร์นี้"
+    QTest::newRow("no such file") << SystemWords(ENOENT) << "ไม่พบไฟล์หรือโฟลเดอร์นี้"
                                   << "The file or folder was not found";
-    QTest::newRow("permission denied") << EACCES << "ไม่มีสิทธิ์เข้าถึง"
+    QTest::newRow("permission denied") << SystemWords(EACCES) << "ไม่มีสิทธิ์เข้าถึง"
                                        << "Permission denied";
-    QTest::newRow("disk full") << ENOSPC << "พื้นที่ในดิสก์เต็ม"
+    QTest::newRow("disk full") << SystemWords(ENOSPC) << "พื้นที่ในดิสก์เต็ม"
                                << "The disk is full";
-    QTest::newRow("read-only file system") << EROFS << "ดิสก์นี้เป็นแบบอ่านอย่างเดียว (%1)"
+    QTest::newRow("read-only file system") << SystemWords(EROFS) << "ดิสก์นี้เป็นแบบอ่านอย่างเดียว (%1)"
                                            << "%1";
-    QTest::newRow("file exists") << EEXIST << "มีไฟล์หรือโฟลเดอร์ชื่อนี้อยู่แล้ว (%1)"
+    QTest::newRow("file exists") << SystemWords(EEXIST) << "มีไฟล์หรือโฟลเดอร์ชื่อนี้อยู่แล้ว (%1)"
                                  << "%1";
-    QTest::newRow("name too long") << ENAMETOOLONG << "ชื่อไฟล์หรือโฟลเดอร์ยาวเกินไป (%1)"
+    QTest::newRow("name too long") << SystemWords(ENAMETOOLONG) << "ชื่อไฟล์หรือโฟลเดอร์ยาวเกินไป (%1)"
                                    << "%1";
-    QTest::newRow("is a folder") << EISDIR << "ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์ (%1)"
+    QTest::newRow("is a folder") << SystemWords(EISDIR) << "ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์ (%1)"
                                  << "%1";
 #ifdef EDQUOT
-    QTest::newRow("quota used up") << EDQUOT << "ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว (%1)"
+    QTest::newRow("quota used up") << SystemWords(EDQUOT) << "ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว (%1)"
                                    << "%1";
 #endif
-    QTest::newRow("input/output error") << EIO << "อ่านหรือเขียนดิสก์ไม่สำเร็จ ดิสก์หรืออุปกรณ์อาจมีปัญหา (%1)"
-                                        << "%1";
-    QTest::newRow("operation not permitted") << EPERM << "ระบบไม่อนุญาตให้ทำรายการนี้ (%1)"
+    QTest::newRow("input/output error")
+        << SystemWords(EIO) << "อ่านหรือเขียนดิสก์ไม่สำเร็จ ดิสก์หรืออุปกรณ์อาจมีปัญหา (%1)"
+        << "%1";
+#ifdef Q_OS_WIN
+    QTest::newRow("Windows: path not found")
+        << WindowsWords(ERROR_PATH_NOT_FOUND) << "ไม่พบไฟล์หรือโฟลเดอร์นี้"
+        << "The file or folder was not found";
+    QTest::newRow("Windows: disk full") << WindowsWords(ERROR_DISK_FULL) << "พื้นที่ในดิสก์เต็ม"
+                                        << "The disk is full";
+    QTest::newRow("Windows: write-protected disk")
+        << WindowsWords(ERROR_WRITE_PROTECT) << "ดิสก์นี้เป็นแบบอ่านอย่างเดียว (%1)"
+        << "%1";
+    QTest::newRow("Windows: file exists")
+        << WindowsWords(ERROR_ALREADY_EXISTS) << "มีไฟล์หรือโฟลเดอร์ชื่อนี้อยู่แล้ว (%1)"
+        << "%1";
+    QTest::newRow("Windows: name too long")
+        << WindowsWords(ERROR_FILENAME_EXCED_RANGE) << "ชื่อไฟล์หรือโฟลเดอร์ยาวเกินไป (%1)"
+        << "%1";
+#endif
+    QTest::newRow("operation not permitted") << SystemWords(EPERM) << "ระบบไม่อนุญาตให้ทำรายการนี้ (%1)"
                                              << "%1";
   }
 
   void KnownErrorsInThai() {
-    QFETCH(int, code);
+    QFETCH(QString, words);
     QFETCH(QString, thai);
     QFETCH(QString, english);
-    const QString words = SystemWords(code);
     // Told as the system gives it, blanks around it included.
     QCOMPARE(platform::SystemErrorText(u' ' + words + u'\n'), thai.arg(words));
     QCOMPARE(platform::WithTechnicalDetail(QStringLiteral("บันทึกไม่สำเร็จ"), words),
