@@ -10,6 +10,7 @@
 #include "model/assessment.h"
 #include "model/what_if.h"
 #include "platform/saved_file.h"
+#include "platform/system_error_text.h"
 
 namespace document {
 namespace {
@@ -175,8 +176,10 @@ void AssessmentDocument::Replace(const file::Assessment& entries) {
 std::optional<QString> AssessmentDocument::Open(const QString& path) {
   const file::ReadOutcome read = file::ReadAssessmentFile(path);
   if (!read.File) {
-    return QCoreApplication::translate("AssessmentDocument", "เปิดไฟล์การประเมินไม่ได้: %1\n%2")
-        .arg(read.Problem, Native(path));
+    return platform::WithTechnicalDetail(
+        QCoreApplication::translate("AssessmentDocument", "เปิดไฟล์การประเมินไม่ได้: %1\n%2")
+            .arg(read.Problem, Native(path)),
+        read.Detail);
   }
   Replace(read.File->Entries);
   filePath_ = QFileInfo(path).absoluteFilePath();
@@ -228,9 +231,10 @@ EarlierReading AssessmentDocument::ReadEarlierVisit(const QString& path) const {
   const file::ReadOutcome read = file::ReadAssessmentFile(path);
   if (!read.File) {
     return {.visit = std::nullopt,
-            .problem =
+            .problem = platform::WithTechnicalDetail(
                 QCoreApplication::translate("AssessmentDocument", "เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1\n%2")
                     .arg(read.Problem, Native(path)),
+                read.Detail),
             .mismatches = {}};
   }
   const std::optional<file::Percentages> result = file::ShownResult(read.File->Entries);
@@ -239,7 +243,7 @@ EarlierReading AssessmentDocument::ReadEarlierVisit(const QString& path) const {
         .visit = std::nullopt,
         .problem = QCoreApplication::translate("AssessmentDocument",
                                                "ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า "
-                                               "หรือไม่ได้เลือกค่าที่ตั้ง\n%1")
+                                               "หรือไม่ได้เลือกประเทศ/จังหวัดหรือกลุ่ม\n%1")
                        .arg(Native(path)),
         .mismatches = {}};
   }

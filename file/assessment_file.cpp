@@ -6,24 +6,45 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 #include "advice/advice_selection.h"
 #include "file/file_keys.h"
 #include "model/assessment.h"
+#include "platform/model_text.h"
 
 namespace file {
 namespace {
 
 const QString kFormatName = QStringLiteral("orvalin-assessment");
 
-// A failure that stops reading; its text names the field.
-struct Refusal {
-  QString text;
-};
-
 QString Quoted(const QString& name) {
   return u'"' + name + u'"';
+}
+
+// A failure that stops reading: what is wrong in the reader's words, and where in the file's
+// text, for whoever repairs it.
+struct Refusal {
+  QString text;
+  QString detail = {};
+};
+
+// A file this program would not have written: damaged, or edited by hand or by another program.
+Refusal Damaged(const QString& what, const QString& detail) {
+  return {
+      QCoreApplication::translate("AssessmentFile", "ไฟล์นี้เสียหายหรือถูกแก้ไขนอกโปรแกรม %1").arg(what),
+      detail};
+}
+
+Refusal Missing(const QString& path) {
+  return Damaged(QCoreApplication::translate("AssessmentFile", "ข้อมูลบางส่วนในไฟล์หายไป"),
+                 QCoreApplication::translate("AssessmentFile", "ไม่มีช่อง %1").arg(Quoted(path)));
+}
+
+Refusal WrongKind(const QString& detail) {
+  return Damaged(QCoreApplication::translate("AssessmentFile", "ข้อมูลบางส่วนในไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง"),
+                 detail);
 }
 
 bool BreaksTheLine(char32_t c) {
@@ -38,16 +59,15 @@ bool IsControl(char32_t c) {
 
 QJsonValue Field(const QJsonObject& object, const QString& key, const QString& path) {
   const auto found = object.constFind(key);
-  if (found == object.constEnd())
-    throw Refusal{QCoreApplication::translate("AssessmentFile", "ไม่มีช่อง %1").arg(Quoted(path))};
+  if (found == object.constEnd()) throw Missing(path);
   return *found;
 }
 
 QString TextField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
   if (!value.isString()) {
-    throw Refusal{
-        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path))};
+    throw WrongKind(
+        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path)));
   }
   return value.toString();
 }
@@ -55,8 +75,8 @@ QString TextField(const QJsonObject& object, const QString& key, const QString& 
 QJsonObject ObjectField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
   if (!value.isObject()) {
-    throw Refusal{QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }")
-                      .arg(Quoted(path))};
+    throw WrongKind(QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }")
+                        .arg(Quoted(path)));
   }
   return value.toObject();
 }
@@ -64,8 +84,8 @@ QJsonObject ObjectField(const QJsonObject& object, const QString& key, const QSt
 QJsonArray ArrayField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
   if (!value.isArray()) {
-    throw Refusal{
-        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นรายการ [ ]").arg(Quoted(path))};
+    throw WrongKind(
+        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นรายการ [ ]").arg(Quoted(path)));
   }
   return value.toArray();
 }
@@ -74,15 +94,16 @@ void CheckFormat(const QJsonObject& root) {
   const QString format = TextField(root, kFormatKey, kFormatKey);
   if (format != kFormatName) {
     throw Refusal{
-        QCoreApplication::translate("AssessmentFile",
-                                    "ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง \"format\")")
-            .arg(Quoted(format))};
+        QCoreApplication::translate("AssessmentFile", "ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin")
+            .arg(Quoted(format)),
+        QCoreApplication::translate("AssessmentFile", "ช่อง \"format\"")};
   }
   const QJsonValue version = Field(root, kVersionKey, kVersionKey);
   const double number = version.toDouble(-1);
   if (!version.isDouble() || number < 1 || number != std::floor(number)) {
-    throw Refusal{QCoreApplication::translate("AssessmentFile",
-                                              "ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)")};
+    throw Damaged(QCoreApplication::translate("AssessmentFile", "เลขรุ่นของรูปแบบไฟล์ไม่ถูกต้อง"),
+                  QCoreApplication::translate("AssessmentFile",
+                                              "ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)"));
   }
   if (number > kFormatVersion) {
     throw Refusal{QCoreApplication::translate("AssessmentFile",
@@ -96,9 +117,10 @@ QDateTime SavedField(const QJsonObject& root) {
   const QString text = TextField(root, kSavedKey, kSavedKey);
   const QDateTime saved = QDateTime::fromString(text, Qt::ISODate);
   if (!saved.isValid()) {
-    throw Refusal{QCoreApplication::translate(
-        "AssessmentFile",
-        "ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\"")};
+    throw Damaged(QCoreApplication::translate("AssessmentFile", "วันเวลาที่บันทึกไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง"),
+                  QCoreApplication::translate("AssessmentFile",
+                                              "ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 ปี ค.ศ. "
+                                              "เช่น \"2024-01-12T09:30:00+07:00\""));
   }
   // The file keeps whole seconds: a fraction another program wrote is dropped, so what is read
   // is what writing it back keeps.
@@ -108,21 +130,24 @@ QDateTime SavedField(const QJsonObject& root) {
 std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
   const QJsonArray factors = ArrayField(root, kFactorsKey, kFactorsKey);
   if (factors.size() != qsizetype(model::kFactorCount)) {
-    throw Refusal{
-        QCoreApplication::translate("AssessmentFile", "ช่อง \"factors\" ต้องมี %1 ค่า แต่มี %2 ค่า")
-            .arg(model::kFactorCount)
-            .arg(factors.size())};
+    throw Damaged(QCoreApplication::translate("AssessmentFile",
+                                              "ไฟล์การประเมินต้องมีคะแนนปัจจัยครบ %1 ค่า แต่ไฟล์นี้มี %2 ค่า")
+                      .arg(model::kFactorCount)
+                      .arg(factors.size()),
+                  QCoreApplication::translate("AssessmentFile", "ช่อง \"factors\""));
   }
   std::array<QString, model::kFactorCount> texts;
   for (const model::FactorInfo& info : model::kFactors) {
     const QJsonValue value = factors[info.factor];
     const QString text = value.toString();
     if (!value.isString() || !IsFactorText(info.factor, text)) {
-      throw Refusal{QCoreApplication::translate("AssessmentFile",
-                                                "ช่อง \"factors\" ค่าที่ %1 ต้องเป็น \" \" (ไม่ได้ป้อน) "
-                                                "หรือตัวเลขหนึ่งหลัก 0-%2")
+      throw Damaged(QCoreApplication::translate(
+                        "AssessmentFile", "ค่าที่ %1 (%2) ต้องว่างไว้ (ไม่ได้ป้อน) หรือเป็นตัวเลขหนึ่งหลัก 0-%3")
                         .arg(model::RowOf(info.factor))
-                        .arg(info.maximum)};
+                        .arg(platform::ModelCaption(info.caption))
+                        .arg(info.maximum),
+                    QCoreApplication::translate("AssessmentFile", "ช่อง \"factors\" รายการที่ %1")
+                        .arg(model::RowOf(info.factor)));
     }
     texts[info.factor] = text;
   }
@@ -135,10 +160,15 @@ std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
   for (std::size_t i = 0; i < kSettingNames.size(); ++i) {
     if (name == kSettingNames[i]) return static_cast<std::uint8_t>(i);
   }
-  throw Refusal{
+  throw Damaged(
       QCoreApplication::translate(
-          "AssessmentFile", "ช่อง %1 มีค่า %2 ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)")
-          .arg(Quoted(path), Quoted(name))};
+          "AssessmentFile",
+          key == kCountryAreaKey
+              ? QT_TRANSLATE_NOOP("AssessmentFile", "ค่าที่เลือกของ \"ประเทศ/จังหวัด\" ไม่ใช่ค่าที่โปรแกรมรู้จัก")
+              : QT_TRANSLATE_NOOP("AssessmentFile", "ค่าที่เลือกของ \"กลุ่ม\" ไม่ใช่ค่าที่โปรแกรมรู้จัก")),
+      QCoreApplication::translate("AssessmentFile",
+                                  "ช่อง %1 มีค่า %2 (ใช้ได้: standard, low-risk, high-risk, none)")
+          .arg(Quoted(path), Quoted(name)));
 }
 
 // A text the note can hold: not longer than it keeps, and, on one line, free of control
@@ -146,18 +176,19 @@ std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
 QString NoteText(const QString& text, const QString& path, int kept, bool oneLine) {
   const QList<uint> characters = text.toUcs4();
   if (characters.size() > kept) {
-    throw Refusal{
-        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้")
-            .arg(Quoted(path))
-            .arg(kept)};
+    throw Damaged(QCoreApplication::translate("AssessmentFile",
+                                              "ข้อความในหมายเหตุยาวเกิน %1 ตัวอักษรที่หมายเหตุเก็บได้")
+                      .arg(kept),
+                  QCoreApplication::translate("AssessmentFile", "ช่อง %1").arg(Quoted(path)));
   }
   for (const uint c : characters) {
     if (oneLine ? IsControl(c) : BreaksTheLine(c)) {
-      throw Refusal{(oneLine ? QCoreApplication::translate(
-                                   "AssessmentFile", "ช่อง %1 มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)")
-                             : QCoreApplication::translate("AssessmentFile",
-                                                           "ช่อง %1 มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด"))
-                        .arg(Quoted(path))};
+      throw Damaged(
+          oneLine ? QCoreApplication::translate(
+                        "AssessmentFile", "ข้อความในหมายเหตุมีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)")
+                  : QCoreApplication::translate("AssessmentFile",
+                                                "ข้อคิดเห็นในหมายเหตุมีการขึ้นบรรทัดใหม่ภายในบรรทัดเดียว"),
+          QCoreApplication::translate("AssessmentFile", "ช่อง %1").arg(Quoted(path)));
     }
   }
   return text;
@@ -175,8 +206,8 @@ model::PatientNote NoteField(const QJsonObject& root) {
   for (qsizetype i = 0; i < comments.size(); ++i) {
     const QString path = QStringLiteral("%1.%2[%3]").arg(kNoteKey, kCommentsKey).arg(i + 1);
     if (!comments[i].isString()) {
-      throw Refusal{
-          QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path))};
+      throw WrongKind(
+          QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path)));
     }
     read.CommentLines.append(
         NoteText(comments[i].toString(), path, model::kCommentLineLength, false));
@@ -233,7 +264,11 @@ std::optional<qsizetype> InvalidUtf8At(const QByteArray& bytes) {
 }
 
 ReadOutcome Refused(const QString& text) {
-  return {std::nullopt, text};
+  return {std::nullopt, text, {}};
+}
+
+ReadOutcome Refused(const Refusal& refusal) {
+  return {std::nullopt, refusal.text, refusal.detail};
 }
 
 }  // namespace
@@ -314,10 +349,12 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
                                                "ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin"));
   }
   if (const std::optional<qsizetype> at = InvalidUtf8At(bytes)) {
-    return Refused(
-        QCoreApplication::translate("AssessmentFile", "ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)")
-            .arg(*at + 1));
+    return Refused(Damaged(
+        QCoreApplication::translate("AssessmentFile", "มีข้อมูลที่ไม่ใช่ตัวอักษรอยู่ในไฟล์"),
+        QCoreApplication::translate("AssessmentFile", "ไม่ใช่ข้อความ UTF-8 ที่ถูกต้อง ที่ไบต์ลำดับที่ %1")
+            .arg(*at + 1)));
   }
+  // The parser's offset is just past the byte it stopped at, so it counts that byte from 1.
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
@@ -327,8 +364,9 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
           QCoreApplication::translate("AssessmentFile", "ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์"));
     }
     return Refused(
-        QCoreApplication::translate("AssessmentFile", "ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)")
-            .arg(error.offset + 1));
+        Damaged(QCoreApplication::translate("AssessmentFile", "ข้อมูลในไฟล์ไม่อยู่ในรูปแบบที่โปรแกรมอ่านได้"),
+                QCoreApplication::translate("AssessmentFile", "ไม่ใช่ข้อมูล JSON ที่ถูกต้อง ผิดที่ไบต์ลำดับที่ %1")
+                    .arg(std::max(error.offset, 1))));
   }
   if (!document.isObject())
     return Refused(
@@ -336,7 +374,7 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
   try {
     return {FromJson(document.object()), QString()};
   } catch (const Refusal& refusal) {
-    return Refused(refusal.text);
+    return Refused(refusal);
   }
 }
 
@@ -352,13 +390,13 @@ ReadOutcome ReadAssessmentFile(const QString& path) {
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
     return Refused(
-        QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
+        {QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ"), in.errorString()});
   }
   // One byte more than allowed tells a file that is too large from one that fits exactly.
   const QByteArray bytes = in.read(kMaxFileBytes + 1);
   if (in.error() != QFileDevice::NoError) {
     return Refused(
-        QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
+        {QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ"), in.errorString()});
   }
   return ParseAssessment(bytes);
 }

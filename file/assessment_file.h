@@ -58,10 +58,12 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved);
 qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved);
 
 // A file read whole or not at all: either the assessment or a text in the program's language
-// that says what is wrong, naming the field.
+// that says what is wrong, and the technical detail (the field or byte where the file's text
+// goes wrong, or the system's words), which may be empty.
 struct ReadOutcome {
   std::optional<SavedAssessment> File;
   QString Problem;
+  QString Detail = {};
 };
 ReadOutcome ParseAssessment(const QByteArray& bytes);
 ReadOutcome ReadAssessmentFile(const QString& path);

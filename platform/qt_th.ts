@@ -144,6 +144,10 @@
 <context>
     <name>QFileDialog</name>
     <message>
+        <source>Directories</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
         <source>Back</source>
         <translation>ย้อนกลับ</translation>
     </message>
@@ -305,6 +309,11 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>Folder</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
         <translation>โฟลเดอร์</translation>
     </message>
     <message>

@@ -208,9 +208,10 @@ std::optional<Failed> WriteSyncAndCheck(int fd, const QByteArray& bytes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) return Failed{Step::Write, errno};
   if (status.st_size != bytes.size()) {
-    return Failed{
-        Step::Write, 0,
-        QStringLiteral("%1 of %2 bytes on the disk").arg(status.st_size).arg(bytes.size())};
+    return Failed{Step::Write, 0,
+                  QCoreApplication::translate("SavedFile", "ไฟล์บนดิสก์มี %1 ไบต์ แต่ต้องมี %2 ไบต์")
+                      .arg(status.st_size)
+                      .arg(bytes.size())};
   }
   return std::nullopt;
 }
@@ -262,7 +263,8 @@ void RemoveAbandonedTemporaries(const QString& folder) {
   }
 }
 
-WriteFailure FailureOf(const Failed& failed) {
+// `replacing`: whether a file of the name was there to be replaced.
+WriteFailure FailureOf(const Failed& failed, bool replacing) {
   const QString detail = failed.detail.isEmpty() ? SystemWords(failed.code) : failed.detail;
   const QString roomNeeded =
       QCoreApplication::translate("SavedFile", "กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น");
@@ -293,6 +295,8 @@ WriteFailure FailureOf(const Failed& failed) {
     case Step::Write:
       return {QCoreApplication::translate("SavedFile", "เขียนไฟล์ไม่สำเร็จ"), detail};
     case Step::Replace:
+      // Without a file there, it is the new name that is refused.
+      if (!replacing) return {QCoreApplication::translate("SavedFile", "สร้างไฟล์ชื่อนี้ไม่ได้"), detail};
       break;
   }
   return {QCoreApplication::translate("SavedFile", "แทนที่ไฟล์เดิมไม่สำเร็จ"), detail};
@@ -330,8 +334,9 @@ std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes,
   std::optional<Failed> failure = ExistingFileRefused(path);
   if (!failure) failure = WriteAndReplace(TemporaryPath(folder), path, bytes, readers);
   if (!failure) return std::nullopt;
-  WriteFailure told = FailureOf(*failure);
-  if (QFileInfo::exists(path)) {
+  const bool replacing = QFileInfo::exists(path);
+  WriteFailure told = FailureOf(*failure, replacing);
+  if (replacing) {
     told.nextStep.prepend(QCoreApplication::translate("SavedFile", "ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม") +
                           (told.nextStep.isEmpty() ? "" : "\n"));
   }

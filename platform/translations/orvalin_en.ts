@@ -70,9 +70,9 @@
 %2</translation>
     </message>
     <message>
-        <source>ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า หรือไม่ได้เลือกค่าที่ตั้ง
+        <source>ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า หรือไม่ได้เลือกประเทศ/จังหวัดหรือกลุ่ม
 %1</source>
-        <translation>This file has no result to compare with: fewer than 7 factors were entered, or a setting was not chosen
+        <translation>This file has no result to compare with: fewer than 7 factors were entered, or no Country/area or Risk group was chosen
 %1</translation>
     </message>
 </context>
@@ -95,10 +95,6 @@
         <translation>The field %1 must be a list [ ]</translation>
     </message>
     <message>
-        <source>ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง &quot;format&quot;)</source>
-        <translation>This file is in the format %1, not an Orvalin assessment file (field &quot;format&quot;)</translation>
-    </message>
-    <message>
         <source>ช่อง &quot;version&quot; ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)</source>
         <translation>The field &quot;version&quot; must be the file format&apos;s version number (1 or higher)</translation>
     </message>
@@ -107,52 +103,12 @@
         <translation>This file was made by a newer version of Orvalin (file format version %1). Please open it with the newer Orvalin.</translation>
     </message>
     <message>
-        <source>ช่อง &quot;saved&quot; ต้องเป็นวันเวลาแบบ ISO 8601 เช่น &quot;2567-01-12T09:30:00+07:00&quot;</source>
-        <translation>The field &quot;saved&quot; must be a date and time in ISO 8601 form, such as &quot;2024-01-12T09:30:00+07:00&quot;</translation>
-    </message>
-    <message>
-        <source>ช่อง &quot;factors&quot; ต้องมี %1 ค่า แต่มี %2 ค่า</source>
-        <translation>The field &quot;factors&quot; must hold %1 values but holds %2</translation>
-    </message>
-    <message>
-        <source>ช่อง &quot;factors&quot; ค่าที่ %1 ต้องเป็น &quot; &quot; (ไม่ได้ป้อน) หรือตัวเลขหนึ่งหลัก 0-%2</source>
-        <translation>Value %1 of the field &quot;factors&quot; must be &quot; &quot; (not entered) or one digit 0-%2</translation>
-    </message>
-    <message>
-        <source>ช่อง %1 มีค่า %2 ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)</source>
-        <translation>The field %1 holds the unknown value %2 (allowed: standard, low-risk, high-risk, none)</translation>
-    </message>
-    <message>
-        <source>ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้</source>
-        <translation>The field %1 is longer than the %2 characters the notes can hold</translation>
-    </message>
-    <message>
-        <source>ช่อง %1 มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)</source>
-        <translation>The field %1 holds a control character (such as a line break or a tab)</translation>
-    </message>
-    <message>
-        <source>ช่อง %1 มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด</source>
-        <translation>The field %1 holds a line break within a line</translation>
-    </message>
-    <message>
         <source>ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน</source>
         <translation>The file is empty: it holds no assessment</translation>
     </message>
     <message>
         <source>ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin</source>
         <translation>The file is larger than 1 MiB, so it is not an Orvalin assessment file</translation>
-    </message>
-    <message>
-        <source>ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)</source>
-        <translation>The file holds data that is not valid UTF-8 text (at byte %1)</translation>
-    </message>
-    <message>
-        <source>ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์</source>
-        <translation>The file is incomplete: data is missing at its end</translation>
-    </message>
-    <message>
-        <source>ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)</source>
-        <translation>This file is not valid JSON (error at byte %1)</translation>
     </message>
     <message>
         <source>ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin</source>
@@ -175,8 +131,104 @@
         <translation>You have no permission to read this file</translation>
     </message>
     <message>
-        <source>อ่านไฟล์ไม่สำเร็จ (%1)</source>
-        <translation>The file could not be read (%1)</translation>
+        <source>ไฟล์นี้เสียหายหรือถูกแก้ไขนอกโปรแกรม %1</source>
+        <translation>This file is damaged or was changed outside the program. %1</translation>
+    </message>
+    <message>
+        <source>ข้อมูลบางส่วนในไฟล์หายไป</source>
+        <translation>Part of its data is missing.</translation>
+    </message>
+    <message>
+        <source>ข้อมูลบางส่วนในไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง</source>
+        <translation>Part of its data is not in the right form.</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin</source>
+        <translation>This file is in the format %1, not an Orvalin assessment file</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;format&quot;</source>
+        <translation>Field &quot;format&quot;</translation>
+    </message>
+    <message>
+        <source>เลขรุ่นของรูปแบบไฟล์ไม่ถูกต้อง</source>
+        <translation>Its file format version is not valid.</translation>
+    </message>
+    <message>
+        <source>วันเวลาที่บันทึกไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง</source>
+        <translation>The date and time it was saved are not in the right form.</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;saved&quot; ต้องเป็นวันเวลาแบบ ISO 8601 ปี ค.ศ. เช่น &quot;2024-01-12T09:30:00+07:00&quot;</source>
+        <translation>The field &quot;saved&quot; must be a date and time in ISO 8601 form, such as &quot;2024-01-12T09:30:00+07:00&quot;</translation>
+    </message>
+    <message>
+        <source>ไฟล์การประเมินต้องมีคะแนนปัจจัยครบ %1 ค่า แต่ไฟล์นี้มี %2 ค่า</source>
+        <translation>An assessment file holds all %1 factor scores, but this one holds %2.</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot;</source>
+        <translation>Field &quot;factors&quot;</translation>
+    </message>
+    <message>
+        <source>ค่าที่ %1 (%2) ต้องว่างไว้ (ไม่ได้ป้อน) หรือเป็นตัวเลขหนึ่งหลัก 0-%3</source>
+        <translation>Score %1 (%2) must be blank (not entered) or one digit 0-%3.</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot; รายการที่ %1</source>
+        <translation>Field &quot;factors&quot;, item %1</translation>
+    </message>
+    <message>
+        <source>ค่าที่เลือกของ &quot;ประเทศ/จังหวัด&quot; ไม่ใช่ค่าที่โปรแกรมรู้จัก</source>
+        <translation>The choice for &quot;Country/area&quot; is not one the program knows.</translation>
+    </message>
+    <message>
+        <source>ค่าที่เลือกของ &quot;กลุ่ม&quot; ไม่ใช่ค่าที่โปรแกรมรู้จัก</source>
+        <translation>The choice for &quot;Risk group&quot; is not one the program knows.</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีค่า %2 (ใช้ได้: standard, low-risk, high-risk, none)</source>
+        <translation>The field %1 holds %2 (allowed: standard, low-risk, high-risk, none)</translation>
+    </message>
+    <message>
+        <source>ข้อความในหมายเหตุยาวเกิน %1 ตัวอักษรที่หมายเหตุเก็บได้</source>
+        <translation>A text in the notes is longer than the %1 characters the notes can hold.</translation>
+    </message>
+    <message>
+        <source>ช่อง %1</source>
+        <translation>Field %1</translation>
+    </message>
+    <message>
+        <source>ข้อความในหมายเหตุมีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)</source>
+        <translation>A text in the notes holds a control character (such as a line break or a tab).</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็นในหมายเหตุมีการขึ้นบรรทัดใหม่ภายในบรรทัดเดียว</source>
+        <translation>A comment line in the notes holds a line break.</translation>
+    </message>
+    <message>
+        <source>ไม่ใช่ข้อความ UTF-8 ที่ถูกต้อง ที่ไบต์ลำดับที่ %1</source>
+        <translation>Not valid UTF-8 text, at byte %1</translation>
+    </message>
+    <message>
+        <source>ข้อมูลในไฟล์ไม่อยู่ในรูปแบบที่โปรแกรมอ่านได้</source>
+        <translation>Its data is not in a form the program can read.</translation>
+    </message>
+    <message>
+        <source>ไม่ใช่ข้อมูล JSON ที่ถูกต้อง ผิดที่ไบต์ลำดับที่ %1</source>
+        <translation>Not valid JSON, error at byte %1</translation>
+    </message>
+    <message>
+        <source>อ่านไฟล์ไม่สำเร็จ</source>
+        <translation>The file could not be read</translation>
+    </message>
+    <message>
+        <source>มีข้อมูลที่ไม่ใช่ตัวอักษรอยู่ในไฟล์</source>
+        <translation>It holds data that is not text.</translation>
+    </message>
+    <message>
+        <source>ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์</source>
+        <translation>The file is incomplete: data is missing at its end</translation>
     </message>
 </context>
 <context>
@@ -735,6 +787,10 @@ Please print again.</translation>
         <source>ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม</source>
         <translation>The existing file of this name is unchanged.</translation>
     </message>
+    <message>
+        <source>ไฟล์บนดิสก์มี %1 ไบต์ แต่ต้องมี %2 ไบต์</source>
+        <translation>%1 of %2 bytes on the disk</translation>
+    </message>
 </context>
 <context>
     <name>SystemErrorText</name>
@@ -753,6 +809,34 @@ Please print again.</translation>
     <message>
         <source>รายละเอียดทางเทคนิค: %1</source>
         <translation>Technical details: %1</translation>
+    </message>
+    <message>
+        <source>ดิสก์นี้เป็นแบบอ่านอย่างเดียว (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>มีไฟล์หรือโฟลเดอร์ชื่อนี้อยู่แล้ว (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>ชื่อไฟล์หรือโฟลเดอร์ยาวเกินไป (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์ (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>อ่านหรือเขียนดิสก์ไม่สำเร็จ ดิสก์หรืออุปกรณ์อาจมีปัญหา (%1)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>ระบบไม่อนุญาตให้ทำรายการนี้ (%1)</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1013,73 +1097,73 @@ please contact its administrator at your institution.</translation>
 <context>
     <name>WhatIfText</name>
     <message>
-        <source>%1</source>
-        <comment>a factor&apos;s name inside a sentence</comment>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source> และ</source>
-        <comment>before a list&apos;s last name</comment>
-        <translation> and </translation>
-    </message>
-    <message>
         <source> </source>
         <comment>between a list&apos;s names</comment>
         <translation>, </translation>
     </message>
     <message>
-        <source>ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%</source>
+        <source>สิ่งที่ช่วยได้มากที่สุด</source>
+        <translation>What would help most</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a factor&apos;s name inside a sentence</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> และ </source>
+        <comment>before a list&apos;s last name</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>ขณะนี้โอกาสเลี่ยงการเกิดฟันผุใหม่เท่ากับ %1%</source>
         <translation>Chance to avoid new cavities now: %1%</translation>
     </message>
     <message numerus="yes">
-        <source>%1. ถ้าคะแนนด้าน%2ดีขึ้นจาก %3 เป็น %4 โอกาสจะเป็น %5% (เพิ่ม %n จุดเปอร์เซ็นต์)</source>
+        <source>%1. ถ้าคะแนนปัจจัย %2 ดีขึ้นจาก %3 เป็น %4 โอกาสจะเพิ่มเป็น %5% (เพิ่มขึ้น %n จุด)</source>
         <translation>
             <numerusform>%1. If the %2 score improved from %3 to %4, the chance would rise to %5% (up %n percentage point)</numerusform>
             <numerusform>%1. If the %2 score improved from %3 to %4, the chance would rise to %5% (up %n percentage points)</numerusform>
         </translation>
     </message>
     <message>
-        <source>ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว</source>
+        <source>ทุกปัจจัยที่ปรับเปลี่ยนได้อยู่ในระดับดีที่สุดแล้ว</source>
         <translation>Every changeable factor is already at its best</translation>
     </message>
     <message>
-        <source>ทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว</source>
+        <source>ทุกปัจจัยที่ปรับเปลี่ยนได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว</source>
         <translation>Every changeable factor that has been assessed is already at its best</translation>
     </message>
     <message>
-        <source>การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น</source>
+        <source>การปรับปัจจัยที่ปรับเปลี่ยนได้ ไม่ว่าปัจจัยเดียวหรือหลายปัจจัยพร้อมกัน ก็ไม่ทำให้โอกาสเพิ่มขึ้น</source>
         <translation>Improving the changeable factors, one at a time or several together, would not raise the chance</translation>
     </message>
     <message>
-        <source>การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น</source>
+        <source>การปรับปัจจัยใดปัจจัยหนึ่งเพียงปัจจัยเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น</source>
         <translation>Improving any one factor on its own would not raise the chance</translation>
     </message>
     <message>
-        <source>ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น %1%</source>
-        <translation>If every changeable factor were at its best, the chance would be %1%</translation>
+        <source>ถ้าทุกปัจจัยที่ปรับเปลี่ยนได้อยู่ในระดับดีที่สุด โอกาสจะเพิ่มเป็น %1%</source>
+        <translation>If every changeable factor were at its best, the chance would rise to %1%</translation>
     </message>
     <message>
-        <source>ถ้าทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเป็น %1%</source>
-        <translation>If every changeable factor assessed so far were at its best, the chance would be %1%</translation>
+        <source>ถ้าทุกปัจจัยที่ปรับเปลี่ยนได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเพิ่มเป็น %1%</source>
+        <translation>If every changeable factor assessed so far were at its best, the chance would rise to %1%</translation>
     </message>
     <message>
-        <source>ด้าน%1ยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด</source>
-        <translation>%1 has not been assessed yet: it must be assessed before the program can tell how much improving it would help</translation>
+        <source>ปัจจัย %1 ยังไม่ได้ประเมิน ต้องประเมินและป้อนคะแนนก่อน จึงจะบอกได้ว่าการปรับปัจจัยนี้ช่วยได้เพียงใด</source>
+        <translation>%1 has not been assessed yet: it must be assessed and its score entered before the program can tell how much improving it would help</translation>
     </message>
     <message numerus="yes">
-        <source>โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ %1</source>
+        <source>โอกาสถูกจำกัดไว้ด้วยปัจจัยที่ปรับเปลี่ยนไม่ได้ คือ %1</source>
         <translation>
             <numerusform>The chance is held down by a factor that cannot be changed: %1</numerusform>
             <numerusform>The chance is held down by factors that cannot be changed: %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา</source>
-        <translation>These figures are the program&apos;s estimate, not a promise</translation>
-    </message>
-    <message>
-        <source>สิ่งที่ช่วยได้มากที่สุด</source>
-        <translation>What would help most</translation>
+        <source>ตัวเลขเหล่านี้เป็นเพียงค่าประมาณจากโปรแกรม ไม่ใช่การรับประกันผล</source>
+        <translation>These figures are only the program&apos;s estimate, not a guarantee of the outcome</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,8 @@ Q_DECLARE_METATYPE(Rows)
 
 namespace {
 
-const QString kEstimate = u"These figures are the program's estimate, not a promise"_s;
+const QString kEstimate =
+    u"These figures are only the program's estimate, not a guarantee of the outcome"_s;
 
 }  // namespace
 
@@ -175,7 +176,7 @@ void AdviceLanguageTest::WhatIfLinesInEnglish_data() {
              u"1. If the “Fluoride program” score improved from 2 to 0, the chance would rise to 62% (up 26 percentage points)"_s,
              u"2. If the “Mutans streptococci” score improved from 2 to 0, the chance would rise to 57% (up 21 percentage points)"_s,
              u"3. If the “Diet frequency” score improved from 2 to 0, the chance would rise to 56% (up 20 percentage points)"_s,
-             u"If every changeable factor were at its best, the chance would be 99%"_s,
+             u"If every changeable factor were at its best, the chance would rise to 99%"_s,
              kEstimate,
          };
   QTest::newRow("a rise of one point, a blank changeable row")
@@ -184,8 +185,8 @@ void AdviceLanguageTest::WhatIfLinesInEnglish_data() {
              u"Chance to avoid new cavities now: 91%"_s,
              u"1. If the “Plaque amount” score improved from 1 to 0, the chance would rise to 94% (up 3 percentage points)"_s,
              u"2. If the “Fluoride program” score improved from 1 to 0, the chance would rise to 92% (up 1 percentage point)"_s,
-             u"If every changeable factor assessed so far were at its best, the chance would be 96%"_s,
-             u"“Saliva secretion” has not been assessed yet: it must be assessed before the program can tell how much improving it would help"_s,
+             u"If every changeable factor assessed so far were at its best, the chance would rise to 96%"_s,
+             u"“Saliva secretion” has not been assessed yet: it must be assessed and its score entered before the program can tell how much improving it would help"_s,
              kEstimate,
          };
   QTest::newRow("no single change shows")
@@ -193,7 +194,7 @@ void AdviceLanguageTest::WhatIfLinesInEnglish_data() {
       << QStringList{
              u"Chance to avoid new cavities now: 0%"_s,
              u"Improving any one factor on its own would not raise the chance"_s,
-             u"If every changeable factor were at its best, the chance would be 2%"_s,
+             u"If every changeable factor were at its best, the chance would rise to 2%"_s,
              kEstimate,
          };
   QTest::newRow("nothing changeable helps, one fixed factor")
@@ -217,7 +218,7 @@ void AdviceLanguageTest::WhatIfLinesInEnglish_data() {
       << QStringList{
              u"Chance to avoid new cavities now: 93%"_s,
              u"Every changeable factor that has been assessed is already at its best"_s,
-             u"“Diet contents” has not been assessed yet: it must be assessed before the program can tell how much improving it would help"_s,
+             u"“Diet contents” has not been assessed yet: it must be assessed and its score entered before the program can tell how much improving it would help"_s,
              u"The chance is held down by factors that cannot be changed: “Caries experience”, “Related diseases” and “Clinical judgement”"_s,
              kEstimate,
          };

@@ -200,8 +200,8 @@ class AssessmentDocumentTest : public QObject {
         << Said([bad](Document& document) { return QStringList{*document.Open(bad)}; })
         << QStringList{
                u"The assessment cannot be opened: This file is in the format "
-               u"\"something else\", not an Orvalin assessment file (field \"format\")\n"_s +
-               QDir::toNativeSeparators(bad)};
+               u"\"something else\", not an Orvalin assessment file\n"_s +
+               QDir::toNativeSeparators(bad) + u"\nTechnical details: Field \"format\""_s};
 
     const QString longFile = Path(u"long.orvalin"_s);
     QTest::newRow("comments longer than a file holds")
@@ -231,7 +231,7 @@ class AssessmentDocumentTest : public QObject {
            })
         << QStringList{
                u"This file has no result to compare with: fewer than 7 factors were "
-               u"entered, or a setting was not chosen\n"_s +
+               u"entered, or no Country/area or Risk group was chosen\n"_s +
                QDir::toNativeSeparators(few)};
 
     file::Assessment other = Entries(kComplete, 1, 1, u"สมหญิง"_s);
@@ -532,8 +532,12 @@ class AssessmentDocumentTest : public QObject {
     QSignalSpy changes(&document, &Document::Changed);
     const auto problem = document.Open(bad.fileName());
     QVERIFY(problem);
-    QVERIFY2(problem->startsWith(u"เปิดไฟล์การประเมินไม่ได้: "_s), qPrintable(*problem));
-    QVERIFY(problem->endsWith(QDir::toNativeSeparators(bad.fileName())));
+    // The reader's words and the file first, the field that gives the file away last.
+    QCOMPARE(*problem,
+             u"เปิดไฟล์การประเมินไม่ได้: ไฟล์นี้เป็นรูปแบบ \"something else\" "
+             u"ไม่ใช่ไฟล์การประเมินของ Orvalin\n"_s +
+                 QDir::toNativeSeparators(bad.fileName()) +
+                 u"\nรายละเอียดทางเทคนิค: ช่อง \"format\""_s);
     QVERIFY(changes.isEmpty());
     QVERIFY(document.Entries() == before);
     QVERIFY(document.FilePath().isEmpty());
@@ -676,8 +680,10 @@ class AssessmentDocumentTest : public QObject {
     const Document document;
     const document::EarlierReading reading = document.ReadEarlierVisit(path);
     QVERIFY(!reading.visit);
-    QVERIFY2(reading.problem.startsWith(u"ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ"_s),
-             qPrintable(reading.problem));
+    QCOMPARE(reading.problem,
+             u"ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า "
+             u"หรือไม่ได้เลือกประเทศ/จังหวัดหรือกลุ่ม\n"_s +
+                 QDir::toNativeSeparators(path));
     QVERIFY(!document.ReadEarlierVisit(Path("missing.orvalin")).visit);
   }
 

@@ -247,7 +247,7 @@ class AssessmentFileTest : public QObject {
       QJsonArray factors = r["factors"].toArray();
       factors.removeLast();
       r["factors"] = factors;
-    }) << "\"factors\" ต้องมี 10 ค่า";
+    }) << "ครบ 10 ค่า แต่ไฟล์นี้มี 9 ค่า\nช่อง \"factors\"";
     QTest::newRow("row 2 above its range 0-2") << Edited(Factor(2, "3")) << "ค่าที่ 2";
     QTest::newRow("row 9 above its range 0-2") << Edited(Factor(9, "3")) << "ค่าที่ 9";
     QTest::newRow("row 1 above 3") << Edited(Factor(1, "4")) << "ค่าที่ 1";
@@ -265,24 +265,26 @@ class AssessmentFileTest : public QObject {
     }) << "\"settings.countryArea\"";
     QTest::newRow("given name of 32 characters")
         << Edited(InNote("givenName", Repeated("😀", model::kNoteFieldLengths[0] + 1)))
-        << "\"note.givenName\" ยาวเกิน 31";
+        << "ยาวเกิน 31 ตัวอักษรที่หมายเหตุเก็บได้\nช่อง \"note.givenName\"";
     QTest::newRow("date of 24 characters")
         << Edited(InNote("examDate", Repeated("1", model::kNoteFieldLengths[3] + 1)))
-        << "\"note.examDate\" ยาวเกิน 23";
+        << "ยาวเกิน 23 ตัวอักษรที่หมายเหตุเก็บได้\nช่อง \"note.examDate\"";
     QTest::newRow("comment line of 256 characters")
         << Edited(
                InNote("comments", QJsonArray{"ok", Repeated("ข", model::kCommentLineLength + 1)}))
-        << "\"note.comments[2]\" ยาวเกิน 255";
+        << "ยาวเกิน 255 ตัวอักษรที่หมายเหตุเก็บได้\nช่อง \"note.comments[2]\"";
     QTest::newRow("comment line holding a line break")
         << Edited(InNote("comments", QJsonArray{"one\ntwo"})) << "\"note.comments[1]\"";
     QTest::newRow("comment line as a number")
         << Edited(InNote("comments", QJsonArray{1})) << "\"note.comments[1]\"";
-    QTest::newRow("tab in the code")
-        << Edited(InNote("idCode", "HN\t1")) << "\"note.idCode\" มีอักขระควบคุม";
+    QTest::newRow("tab in the code") << Edited(InNote("idCode", "HN\t1"))
+                                     << "มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)\nช่อง \"note.idCode\"";
     QTest::newRow("line break in the examiner")
-        << Edited(InNote("examiner", "a\nb")) << "\"note.examiner\" มีอักขระควบคุม";
+        << Edited(InNote("examiner", "a\nb"))
+        << "มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)\nช่อง \"note.examiner\"";
     QTest::newRow("NUL in the surname")
-        << Edited(InNote("surname", QString(QChar(0)))) << "\"note.surname\" มีอักขระควบคุม";
+        << Edited(InNote("surname", QString(QChar(0))))
+        << "มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)\nช่อง \"note.surname\"";
     QTest::newRow("line separator in the date")
         << Edited(InNote("examDate", QString(QChar(0x2028)))) << "\"note.examDate\"";
     QTest::newRow("note as text") << Edited([](QJsonObject& r) { r["note"] = "x"; })
@@ -294,68 +296,166 @@ class AssessmentFileTest : public QObject {
     QFETCH(QString, named);
     const file::ReadOutcome read = file::ParseAssessment(bytes);
     QVERIFY(!read.File);
-    QVERIFY2(read.Problem.contains(named), qPrintable(read.Problem));
+    // The field or byte is technical detail; the reader's words may name it too.
+    const QString told = read.Problem + u'\n' + read.Detail;
+    QVERIFY2(told.contains(named), qPrintable(told));
   }
 
-  void SaysWhatIsWrongInEnglish_data() {
+  // What is wrong in the reader's words, then, after a line break, the technical detail.
+  void SaysWhatIsWrong_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("thai");
     QTest::addColumn<QString>("english");
     const QByteArray good = file::WriteAssessment(SampleAssessment(), SampleSaved());
     QByteArray invalid = good;
     invalid.replace("HN 2545", "HN \xE0\xB8 2545");
+    const QString invalidAt = QString::number(invalid.indexOf("HN \xE0\xB8 ") + 4);
+    const QString damaged = "ไฟล์นี้เสียหายหรือถูกแก้ไขนอกโปรแกรม ";
+    const QString damagedEnglish = "This file is damaged or was changed outside the program. ";
 
-    QTest::newRow("missing") << "missing" << QByteArray() << "The file was not found";
-    QTest::newRow("folder") << "folder" << QByteArray() << "This name is a folder, not a file";
-    QTest::newRow("empty") << "file" << QByteArray() << "The file is empty: it holds no assessment";
-    QTest::newRow("an array") << "file" << QByteArray("[1, 2]")
+    QTest::newRow("missing") << "missing" << QByteArray() << "ไม่พบไฟล์นี้"
+                             << "The file was not found";
+    QTest::newRow("folder") << "folder" << QByteArray() << "ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์"
+                            << "This name is a folder, not a file";
+    QTest::newRow("empty") << "file" << QByteArray() << "ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน"
+                           << "The file is empty: it holds no assessment";
+    QTest::newRow("an array") << "file" << QByteArray("[1, 2]") << "ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin"
                               << "This file is not an Orvalin assessment file";
+    // The 11th byte, "1", stands where a colon belongs.
+    QTest::newRow("not JSON") << "file" << QByteArray("{\"format\" 1}")
+                              << damaged +
+                                     "ข้อมูลในไฟล์ไม่อยู่ในรูปแบบที่โปรแกรมอ่านได้\n"
+                                     "ไม่ใช่ข้อมูล JSON ที่ถูกต้อง ผิดที่ไบต์ลำดับที่ 11"
+                              << damagedEnglish +
+                                     "Its data is not in a form the program can read.\n"
+                                     "Not valid JSON, error at byte 11";
     QTest::newRow("truncated") << "file" << good.left(good.lastIndexOf('}'))
+                               << "ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์"
                                << "The file is incomplete: data is missing at its end";
     QTest::newRow("invalid UTF-8")
         << "file" << invalid
-        << QString("The file holds data that is not valid UTF-8 text (at byte %1)")
-               .arg(invalid.indexOf("HN \xE0\xB8 ") + 4);
+        << damaged + "มีข้อมูลที่ไม่ใช่ตัวอักษรอยู่ในไฟล์\nไม่ใช่ข้อความ UTF-8 ที่ถูกต้อง ที่ไบต์ลำดับที่ " + invalidAt
+        << damagedEnglish + "It holds data that is not text.\nNot valid UTF-8 text, at byte " +
+               invalidAt;
     QTest::newRow("another format")
         << "file" << Edited([](QJsonObject& r) { r["format"] = "tooth-chart"; })
-        << "This file is in the format \"tooth-chart\", not an Orvalin assessment file (field "
-           "\"format\")";
+        << "ไฟล์นี้เป็นรูปแบบ \"tooth-chart\" ไม่ใช่ไฟล์การประเมินของ Orvalin\nช่อง \"format\""
+        << "This file is in the format \"tooth-chart\", not an Orvalin assessment file\n"
+           "Field \"format\"";
     QTest::newRow("newer version")
         << "file" << Edited([](QJsonObject& r) { r["version"] = 2; })
+        << "ไฟล์นี้สร้างโดย Orvalin รุ่นที่ใหม่กว่า (รูปแบบไฟล์รุ่น 2) กรุณาเปิดด้วย Orvalin รุ่นใหม่"
         << "This file was made by a newer version of Orvalin (file format version 2). Please "
            "open it with the newer Orvalin.";
-    QTest::newRow("missing note.examiner") << "file" << Edited([](QJsonObject& r) {
-      QJsonObject note = r["note"].toObject();
-      note.remove("examiner");
-      r["note"] = note;
-    }) << "The field \"note.examiner\" is missing";
-    QTest::newRow("nine factors") << "file" << Edited([](QJsonObject& r) {
-      QJsonArray factors = r["factors"].toArray();
-      factors.removeLast();
-      r["factors"] = factors;
-    }) << "The field \"factors\" must hold 10 values but holds 9";
-    QTest::newRow("row 2 above its range")
-        << "file" << Edited(Factor(2, "3"))
-        << "Value 2 of the field \"factors\" must be \" \" (not entered) or one digit 0-2";
+    QTest::newRow("version 1.5")
+        << "file" << Edited([](QJsonObject& r) { r["version"] = 1.5; })
+        << damaged +
+               "เลขรุ่นของรูปแบบไฟล์ไม่ถูกต้อง\n"
+               "ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)"
+        << damagedEnglish +
+               "Its file format version is not valid.\nThe field \"version\" must be the file "
+               "format's version number (1 or higher)";
+    // The example is a year of the Common Era, as the ISO form has it.
+    QTest::newRow("saved in the Buddhist era")
+        << "file" << Edited([](QJsonObject& r) { r["saved"] = "12/01/2567 09:30"; })
+        << damaged +
+               "วันเวลาที่บันทึกไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง\n"
+               "ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 ปี ค.ศ. เช่น "
+               "\"2024-01-12T09:30:00+07:00\""
+        << damagedEnglish +
+               "The date and time it was saved are not in the right form.\nThe field \"saved\" "
+               "must be a date and time in ISO 8601 form, such as \"2024-01-12T09:30:00+07:00\"";
+    QTest::newRow("missing note.examiner")
+        << "file" << Edited([](QJsonObject& r) {
+             QJsonObject note = r["note"].toObject();
+             note.remove("examiner");
+             r["note"] = note;
+           })
+        << damaged + "ข้อมูลบางส่วนในไฟล์หายไป\nไม่มีช่อง \"note.examiner\""
+        << damagedEnglish + "Part of its data is missing.\nThe field \"note.examiner\" is missing";
+    QTest::newRow("note as text")
+        << "file" << Edited([](QJsonObject& r) { r["note"] = "x"; })
+        << damaged + "ข้อมูลบางส่วนในไฟล์ไม่อยู่ในรูปแบบที่ถูกต้อง\nช่อง \"note\" ต้องเป็นกลุ่มข้อมูล { }"
+        << damagedEnglish +
+               "Part of its data is not in the right form.\nThe field \"note\" must "
+               "be an object { }";
+    QTest::newRow("nine factors")
+        << "file" << Edited([](QJsonObject& r) {
+             QJsonArray factors = r["factors"].toArray();
+             factors.removeLast();
+             r["factors"] = factors;
+           })
+        << damaged + "ไฟล์การประเมินต้องมีคะแนนปัจจัยครบ 10 ค่า แต่ไฟล์นี้มี 9 ค่า\nช่อง \"factors\""
+        << damagedEnglish +
+               "An assessment file holds all 10 factor scores, but this one holds 9.\n"
+               "Field \"factors\"";
+    // A row is named by its caption, one of two lines as one.
+    QTest::newRow("row 3 of two digits")
+        << "file" << Edited(Factor(3, "12"))
+        << damaged +
+               "ค่าที่ 3 (ลักษณะอาหาร) ต้องว่างไว้ (ไม่ได้ป้อน) หรือเป็นตัวเลขหนึ่งหลัก 0-3\n"
+               "ช่อง \"factors\" รายการที่ 3"
+        << damagedEnglish +
+               "Score 3 (Diet contents) must be blank (not entered) or one digit 0-3.\n"
+               "Field \"factors\", item 3";
+    QTest::newRow("row 9 above its range")
+        << "file" << Edited(Factor(9, "3"))
+        << damaged +
+               "ค่าที่ 9 (ประสิทธิภาพ การปรับสภาวะกรดด่าง ในน้ำลาย) ต้องว่างไว้ (ไม่ได้ป้อน) "
+               "หรือเป็นตัวเลขหนึ่งหลัก 0-2\nช่อง \"factors\" รายการที่ 9"
+        << damagedEnglish +
+               "Score 9 (Saliva buffer capacity) must be blank (not entered) or one digit 0-2.\n"
+               "Field \"factors\", item 9";
     // A value from the file goes in whole, even one that looks like a placeholder.
     QTest::newRow("unknown setting")
         << "file" << Edited([](QJsonObject& r) {
              r["settings"] = QJsonObject{{"countryArea", "standard"}, {"riskGroup", "%1 %2"}};
            })
-        << "The field \"settings.riskGroup\" holds the unknown value \"%1 %2\" (allowed: "
-           "standard, low-risk, high-risk, none)";
+        << damaged +
+               "ค่าที่เลือกของ \"กลุ่ม\" ไม่ใช่ค่าที่โปรแกรมรู้จัก\nช่อง \"settings.riskGroup\" "
+               "มีค่า \"%1 %2\" (ใช้ได้: standard, low-risk, high-risk, none)"
+        << damagedEnglish +
+               "The choice for \"Risk group\" is not one the program knows.\nThe field "
+               "\"settings.riskGroup\" holds \"%1 %2\" (allowed: standard, low-risk, high-risk, "
+               "none)";
+    QTest::newRow("unknown country or area")
+        << "file" << Edited([](QJsonObject& r) {
+             r["settings"] = QJsonObject{{"countryArea", "Thailand"}, {"riskGroup", "standard"}};
+           })
+        << damaged +
+               "ค่าที่เลือกของ \"ประเทศ/จังหวัด\" ไม่ใช่ค่าที่โปรแกรมรู้จัก\n"
+               "ช่อง \"settings.countryArea\" มีค่า \"Thailand\" (ใช้ได้: standard, low-risk, "
+               "high-risk, none)"
+        << damagedEnglish +
+               "The choice for \"Country/area\" is not one the program knows.\nThe field "
+               "\"settings.countryArea\" holds \"Thailand\" (allowed: standard, low-risk, "
+               "high-risk, none)";
     QTest::newRow("given name of 32 characters")
         << "file" << Edited(InNote("givenName", Repeated("😀", model::kNoteFieldLengths[0] + 1)))
-        << "The field \"note.givenName\" is longer than the 31 characters the notes can hold";
+        << damaged + "ข้อความในหมายเหตุยาวเกิน 31 ตัวอักษรที่หมายเหตุเก็บได้\nช่อง \"note.givenName\""
+        << damagedEnglish +
+               "A text in the notes is longer than the 31 characters the notes can hold.\n"
+               "Field \"note.givenName\"";
     QTest::newRow("tab in the code")
         << "file" << Edited(InNote("idCode", "HN\t1"))
-        << "The field \"note.idCode\" holds a control character (such as a line break or a tab)";
+        << damaged + "ข้อความในหมายเหตุมีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)\nช่อง \"note.idCode\""
+        << damagedEnglish +
+               "A text in the notes holds a control character (such as a line break or a tab).\n"
+               "Field \"note.idCode\"";
+    QTest::newRow("line break in a comment line")
+        << "file" << Edited(InNote("comments", QJsonArray{"one", "two\nthree"}))
+        << damaged + "ข้อคิดเห็นในหมายเหตุมีการขึ้นบรรทัดใหม่ภายในบรรทัดเดียว\nช่อง \"note.comments[2]\""
+        << damagedEnglish +
+               "A comment line in the notes holds a line break.\n"
+               "Field \"note.comments[2]\"";
   }
 
   // Each problem is worded when it is found, in the language of that moment.
-  void SaysWhatIsWrongInEnglish() {
+  void SaysWhatIsWrong() {
     QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, thai);
     QFETCH(QString, english);
     QTemporaryDir dir;
     const QString path = dir.filePath("a.orvalin");
@@ -365,15 +465,18 @@ class AssessmentFileTest : public QObject {
       QVERIFY(out.open(QIODevice::WriteOnly));
       out.write(bytes);
     }
-    const QString thai = file::ReadAssessmentFile(path).Problem;
-    QVERIFY2(HasThaiLetter(thai), qPrintable(thai));
+    const auto told = [&path] {
+      const file::ReadOutcome read = file::ReadAssessmentFile(path);
+      if (read.File) return QString();
+      return read.Detail.isEmpty() ? read.Problem : read.Problem + u'\n' + read.Detail;
+    };
+    QCOMPARE(told(), thai);
     QVERIFY(platform::SetLanguage("en"));
-    const file::ReadOutcome read = file::ReadAssessmentFile(path);
-    QVERIFY(!read.File);
-    QCOMPARE(read.Problem, english);
-    QVERIFY(!HasThaiLetter(read.Problem));
+    const QString inEnglish = told();
     QVERIFY(platform::SetLanguage("th"));
-    QCOMPARE(file::ReadAssessmentFile(path).Problem, thai);
+    QCOMPARE(inEnglish, english);
+    QVERIFY(!HasThaiLetter(inEnglish));
+    QCOMPARE(told(), thai);
   }
 
   // A later program of the same format version may add fields; this one reads past them.

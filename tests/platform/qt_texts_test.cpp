@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,8 @@ class QtTextsTest : public QObject {
   void MessageBoxButtons_data();
   void MessageBoxButtons();
   void SaveDialogSpeaksThai();
+  void OpenDialogsShowOnlyThai_data();
+  void OpenDialogsShowOnlyThai();
   void ReplacingAsksInThai_data();
   void ReplacingAsksInThai();
   void MissingNameIsSaidInThai_data();
@@ -200,6 +203,62 @@ void QtTextsTest::SaveDialogSpeaksThai() {
   const QString chosen = platform::FileDialog::SaveFileName(
       nullptr, "บันทึกเป็น PDF", folder.filePath("new.pdf"), "ไฟล์ PDF (*.pdf)", "pdf");
   QCOMPARE(chosen, QString());
+}
+
+void QtTextsTest::OpenDialogsShowOnlyThai_data() {
+  QTest::addColumn<bool>("folders");
+  QTest::newRow("a file") << false;
+  QTest::newRow("a folder") << true;
+}
+
+// Everything the toolkit's dialog shows besides the files' own names: labels, buttons, the
+// type box, the column headings and each file's type, in the detail view as well.
+void QtTextsTest::OpenDialogsShowOnlyThai() {
+  QFETCH(bool, folders);
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("reports"));
+  QFile earlier(folder.filePath("earlier.pdf"));
+  QVERIFY(earlier.open(QIODevice::WriteOnly));
+  earlier.write(QByteArray(3000, 'x'));
+  earlier.close();
+
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    FindChild<QToolButton>(dialog, "detailModeButton")->click();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    const QModelIndex reports = model->index(folder.filePath("reports"));
+    QTRY_VERIFY(!model->type(reports).isEmpty());
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->isVisible()) shown << label->text();
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (button->isVisible()) shown << button->text() << button->toolTip();
+    }
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>()) {
+      if (box->objectName() == "lookInCombo" || !box->isVisible()) continue;
+      for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    }
+    for (int column = 0; column < model->columnCount(); ++column) {
+      shown << model->headerData(column, Qt::Horizontal).toString();
+      // The name column holds the files' own names; the size and the date are written as the
+      // system's locale writes them.
+      if (column == 2) {
+        for (const QModelIndex& row : {reports, model->index(earlier.fileName())})
+          shown << model->data(row.siblingAtColumn(column)).toString();
+      }
+    }
+    // The type's name and its patterns are the file's suffix.
+    static const QRegularExpression suffix("PDF|\\(\\*\\.pdf\\)");
+    for (const QString& text : shown)
+      QVERIFY2(!HasLatinLetter(QString(text).remove(suffix)), qPrintable(text));
+    dialog.reject();
+  });
+  if (folders) {
+    platform::FileDialog::ExistingFolder(nullptr, "เลือกโฟลเดอร์", folder.path());
+  } else {
+    platform::FileDialog::OpenFileName(nullptr, "เปิด", folder.path(), "ไฟล์ PDF (*.pdf)");
+  }
 }
 
 void QtTextsTest::ReplacingAsksInThai_data() {

@@ -163,6 +163,36 @@ class SavedFileTest : public QObject {
     QVERIFY(!HasThaiLetter(*failure));
   }
 
+  // Failures the system names in its own words: the reason in Thai, the system's words kept in
+  // the technical detail beside their Thai.
+  void FailuresAreToldInThai_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told");
+    // The earlier "file" is a folder, which no file may replace.
+    QTest::newRow("a folder of the name")
+        << "folder"
+        << "failed: แทนที่ไฟล์เดิมไม่สำเร็จ\n%1\nไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม\n"
+           "รายละเอียดทางเทคนิค: ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์ (" +
+               QString::fromLocal8Bit(std::strerror(EISDIR)) + ")";
+    // Longer than a name the file system keeps; there is no earlier file to replace.
+    QTest::newRow("name too long")
+        << QString(300, 'x')
+        << "failed: สร้างไฟล์ชื่อนี้ไม่ได้\n%1\nรายละเอียดทางเทคนิค: ชื่อไฟล์หรือโฟลเดอร์ยาวเกินไป (" +
+               QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)) + ")";
+  }
+
+  void FailuresAreToldInThai() {
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    const QString path = Path(name);
+    if (name == "folder") QVERIFY(QDir().mkdir(path));
+    const std::optional<QString> failure =
+        platform::SaveWhole(path, Bytes(100), "failed", Readers::OwnerOnly);
+    QVERIFY(failure);
+    QCOMPARE(*failure, told.arg(path));
+    QCOMPARE(Temporaries(folder.path()), QStringList());
+  }
+
   void SavesTheBytesWithTheirMode_data() {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<Readers>("readers");
