@@ -296,7 +296,7 @@ Save over it? If you do, those changes are lost. If not, use &quot;Save as…&qu
 Please check that both are the same patient.</translation>
     </message>
     <message>
-        <source> และ </source>
+        <source>และ</source>
         <translation> and </translation>
     </message>
     <message>

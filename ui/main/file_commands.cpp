@@ -154,7 +154,7 @@ void TForm1::CompareClick() {
         QCoreApplication::translate("FileCommands",
                                     "%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับข้อมูลผู้ป่วยของการตรวจครั้งนี้\n"
                                     "กรุณาตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
-            .arg(reading.mismatches.join(QCoreApplication::translate("FileCommands", " และ "))));
+            .arg(reading.mismatches.join(QCoreApplication::translate("FileCommands", "และ"))));
   }
   document_.Compare(*reading.visit);
 }
