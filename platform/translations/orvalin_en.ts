@@ -895,8 +895,8 @@ please contact its administrator at your institution.</translation>
         <translation>Export as a table</translation>
     </message>
     <message>
-        <source>ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ประเทศ/จังหวัดและกลุ่ม คะแนนทั้งสิบ ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย</source>
-        <translation>A CSV table with one row for each assessment file: the month it was saved, both settings, the ten scores, the five percentages and the band of the Chance to avoid new cavities. It holds no file names, given names, family names, patient IDs, examination dates, examiners or comments, and its rows are not in the order of the file names. The scores and months may still point to some patients, so keep the table as carefully as patient records.</translation>
+        <source>ตาราง CSV นี้มีหนึ่งแถวต่อไฟล์การประเมินหนึ่งไฟล์ แต่ละแถวมีเดือนที่บันทึก ประเทศ/จังหวัดและกลุ่ม คะแนนของปัจจัยทั้ง 10 ค่า ร้อยละทั้ง 5 ค่า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ โดยไม่มีข้อมูลที่ระบุตัวผู้ป่วยได้และไม่เรียงแถวตามชื่อไฟล์ แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระมัดระวังเช่นเดียวกับแฟ้มผู้ป่วย</source>
+        <translation>This CSV table has one row for each assessment file, giving the month it was saved, the country/area and risk group, the ten factor scores, the five percentages and the band of the Chance to avoid new cavities. It holds nothing that identifies the patient, and its rows are not in the order of the file names. The scores and months may still point to some patients, so keep the table as carefully as patient records.</translation>
     </message>
     <message>
         <source>กุญแจการศึกษา:</source>
