@@ -446,9 +446,6 @@ void TForm1::CreateLanguageButton(int x) {
   LanguageButton->setIconSize(QSize(24, 24));
   LanguageButton->setAutoRaise(true);
   LanguageButton->setFocusPolicy(Qt::TabFocus);
-  // The menu opens on the press, by mouse, Space or Enter; its arrow would crowd the picture.
-  LanguageButton->setPopupMode(QToolButton::InstantPopup);
-  LanguageButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
   platform::PressOnEnter(*LanguageButton);
   LanguageButton->setText(kLanguageButtonText);
   platform::SetHint(LanguageButton, kLanguageButtonText);
@@ -465,7 +462,10 @@ void TForm1::CreateLanguageButton(int x) {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [code = language.code] { ChooseLanguage(code); });
   }
-  LanguageButton->setMenu(menu);
+  // Opened below the button as a command, so the button looks and reads like its neighbours.
+  connect(LanguageButton, &QToolButton::clicked, menu, [this, menu] {
+    menu->exec(LanguageButton->mapToGlobal(QPoint(0, LanguageButton->height())));
+  });
 }
 
 void TForm1::CreateFactorRows() {
@@ -604,7 +604,7 @@ void TForm1::RetranslateToolbar() {
             ? QString()
             : tr("ปุ่มลัด %1").arg(QKeySequence(b.shortcut).toString(QKeySequence::NativeText)));
   }
-  for (QAction* action : LanguageButton->menu()->actions())
+  for (QAction* action : LanguageButton->findChild<QMenu*>()->actions())
     action->setChecked(action->data().toString() == platform::CurrentLanguage());
 }
 

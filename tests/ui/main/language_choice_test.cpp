@@ -89,8 +89,9 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
 
  private:
   QToolButton* LanguageButton() const { return Find<QToolButton>("LanguageButton"); }
+  QMenu* LanguageMenu() const { return Find<QMenu>("LanguageMenu"); }
   QAction* LanguageAction(const QString& code) const {
-    for (QAction* action : LanguageButton()->menu()->actions())
+    for (QAction* action : LanguageMenu()->actions())
       if (action->data().toString() == code) return action;
     qFatal("no language %s in the menu", qPrintable(code));
   }
@@ -284,7 +285,7 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
   void LanguageMenuChoosesAndRemembers() {
     QCOMPARE(LanguageButton()->accessibleName(), kLanguageButtonText);
     QStringList names;
-    for (const QAction* action : LanguageButton()->menu()->actions()) names << action->text();
+    for (const QAction* action : LanguageMenu()->actions()) names << action->text();
     QCOMPARE(names, (QStringList{QStringLiteral("ไทย"), QStringLiteral("English")}));
     QVERIFY(LanguageAction("th")->isChecked());
 
@@ -301,7 +302,8 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
     QCOMPARE(Find<QLabel>("Caption1")->text(), QStringLiteral("ฟันผุที่มี"));
   }
 
-  // Tab reaches the button after the file commands; Space opens its menu, Enter chooses.
+  // Tab reaches the button after the file commands; Space opens its menu below it, Enter
+  // chooses.
   void LanguageMenuByKeyboard() {
     Find("ExportButton")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -315,7 +317,8 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
     });
     QTest::keyClick(LanguageButton(), Qt::Key_Space);
     QTRY_COMPARE(platform::CurrentLanguage(), QStringLiteral("en"));
-    QCOMPARE(opened, LanguageButton()->menu());
+    QCOMPARE(opened, LanguageMenu());
+    QCOMPARE(opened->pos(), LanguageButton()->mapToGlobal(QPoint(0, LanguageButton()->height())));
     QCOMPARE(RememberedLanguage(), QStringLiteral("en"));
   }
 
