@@ -587,7 +587,9 @@ void TForm1::Retranslate() {
                     tr(" ป้อนข้อมูล, กดปุ่มบันทึกด้านบน"));
   ShowFileInTitle();
   DockPanels();
-  setMinimumSize(MinimumClientSize());
+  // The window's own least size, or that of the scrolled content a small screen moved the
+  // controls into.
+  Panel3->parentWidget()->setMinimumSize(MinimumClientSize());
 }
 
 void TForm1::RetranslateToolbar() {
