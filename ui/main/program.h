@@ -16,8 +16,8 @@ class TSplashForm;
 // command shows them.
 class Program final : public Form1Windows {
  public:
-  // Installs Qt's Thai texts, initialises the model and shows the splash window at once. Needs
-  // a QApplication.
+  // Installs the texts of the program's language, initialises the model and shows the splash
+  // window at once. Needs a QApplication.
   Program();
   ~Program();
   Program(const Program&) = delete;
