@@ -5,6 +5,8 @@
 #include <cassert>
 #include <string>
 
+#include "platform/language.h"
+
 // The catalogue lives in a static library; its resource must be registered explicitly, and
 // Q_INIT_RESOURCE works only outside every namespace.
 static void RegisterCatalogue() {
@@ -22,16 +24,14 @@ bool IsKeyLine(const QString& line) {
          line[2] == u'.' && line[3].isDigit();
 }
 
-QString ReadCatalogue(int pageSet) {
+QString ReadCatalogue(int pageSet, const QString& language) {
   const bool known = pageSet >= 0 && pageSet < kPageSetCount;
   assert(known && "advice page sets are 0..4");
   if (!known) return {};
   RegisterCatalogue();
-  // A set's text is named after its band's limits, two digits at least: "0020.txt".
-  QFile file(QStringLiteral(":/advice/catalogue/%1%2.txt")
-                 .arg(kBandLimits[pageSet], 2, 10, QChar(u'0'))
-                 .arg(kBandLimits[pageSet + 1], 2, 10, QChar(u'0')));
-  // The catalogue is compiled in; a missing one is a build fault, not a user error.
+  QFile file(AdvicePageSet::CataloguePath(pageSet, language));
+  // The catalogue of every language the program lists is compiled in; a missing one is a build
+  // fault, not a user error.
   const bool opened = file.open(QIODevice::ReadOnly);
   assert(opened && "advice catalogue compiled in");
   return opened ? QString::fromUtf8(file.readAll()) : QString();
@@ -42,8 +42,11 @@ QString ReadCatalogue(int pageSet) {
 AdvicePageSet::AdvicePageSet(int pageSet) : pageSet_(pageSet) {}
 
 const QList<AdvicePage>& AdvicePageSet::Pages() const {
-  if (!pages_) pages_ = Parse(ReadCatalogue(pageSet_));
-  return *pages_;
+  const QString language = platform::CurrentLanguage();
+  auto read = pages_.find(language);
+  if (read == pages_.end())
+    read = pages_.emplace(language, Parse(ReadCatalogue(pageSet_, language))).first;
+  return read->second;
 }
 
 const AdvicePage* AdvicePageSet::Page(const QString& key) const {
@@ -66,6 +69,16 @@ QList<AdvicePage> AdvicePageSet::Parse(const QString& text) {
     }
   }
   return result;
+}
+
+QString AdvicePageSet::CataloguePath(int pageSet, const QString& language) {
+  const QString folder = language == platform::Languages().front().code
+                             ? QStringLiteral(":/advice/catalogue/")
+                             : QStringLiteral(":/advice/catalogue/%1/").arg(language);
+  // A set's text is named after its band's limits, two digits at least: "0020.txt".
+  return folder + QStringLiteral("%1%2.txt")
+                      .arg(kBandLimits[pageSet], 2, 10, QChar(u'0'))
+                      .arg(kBandLimits[pageSet + 1], 2, 10, QChar(u'0'));
 }
 
 void AdvicePageSet::Advice(const FactorScores& scores, QStringList& target) const {

@@ -1,5 +1,7 @@
 #include "advice/build_advice_text.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "advice/advice_page_set.h"
@@ -32,7 +34,10 @@ std::optional<QString> BuildAdviceText(const std::array<QString, model::kFactorC
   FactorScores scores{};
   for (std::size_t row = 0; row < fieldTexts.size(); ++row) {
     const std::optional<std::int16_t> score = FieldScore(fieldTexts[row]);
-    if (!score) return QStringLiteral("'%1' is not a valid integer value").arg(fieldTexts[row]);
+    if (!score) {
+      return QCoreApplication::translate("BuildAdviceText", "'%1' is not a valid integer value")
+          .arg(fieldTexts[row]);
+    }
     scores[row] = *score;
   }
 

@@ -1,5 +1,6 @@
 #include "document/assessment_document.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +17,6 @@ namespace {
 const QString kBlank = QLatin1StringView(model::kNotEnteredText);
 // The clinical judgement a new assessment starts with.
 const QString kPresetClinicalJudgement = QStringLiteral("1");
-const QString kNotANumber = QStringLiteral("ค่าที่ไม่ใช่ตัวเลข");
-const QString kOutOfRange = QStringLiteral("ค่าของช่วงตัวเลข");
 
 // The digits the factor fields accept as numbers are ASCII digits only.
 std::optional<int> FieldNumber(const QString& text) {
@@ -26,13 +25,28 @@ std::optional<int> FieldNumber(const QString& text) {
   return reading.score;
 }
 
-// The message that refuses a field's text, or nothing when the text is accepted.
-std::optional<QString> Refusal(model::Factor factor, const QString& text) {
+enum class Refused { NotANumber, OutOfRange };
+
+// Why a field's text is refused, or nothing when it is accepted.
+std::optional<Refused> RefusalOf(model::Factor factor, const QString& text) {
   if (text == kBlank) return std::nullopt;
   const std::optional<int> value = FieldNumber(text);
-  if (!value) return kNotANumber;
-  if (*value < 0 || *value > model::kFactors[factor].maximum) return kOutOfRange;
+  if (!value) return Refused::NotANumber;
+  if (*value < 0 || *value > model::kFactors[factor].maximum) return Refused::OutOfRange;
   return std::nullopt;
+}
+
+QString RefusalText(Refused refused) {
+  return refused == Refused::NotANumber
+             ? QCoreApplication::translate("AssessmentDocument", "ค่าที่ไม่ใช่ตัวเลข")
+             : QCoreApplication::translate("AssessmentDocument", "ค่าของช่วงตัวเลข");
+}
+
+// The message that refuses a field's text, or nothing when the text is accepted.
+std::optional<QString> Refusal(model::Factor factor, const QString& text) {
+  const std::optional<Refused> refused = RefusalOf(factor, text);
+  if (!refused) return std::nullopt;
+  return RefusalText(*refused);
 }
 
 QString Native(const QString& path) {
@@ -54,8 +68,9 @@ QStringList Mismatches(const model::PatientNote& earlier, const model::PatientNo
     return !a.trimmed().isEmpty() && !b.trimmed().isEmpty() && a.trimmed() != b.trimmed();
   };
   if (differs(earlier.GivenName, current.GivenName) || differs(earlier.Surname, current.Surname))
-    fields << QStringLiteral("ชื่อ-นามสกุล");
-  if (differs(earlier.IdCode, current.IdCode)) fields << QStringLiteral("รหัสประจำตัว");
+    fields << QCoreApplication::translate("AssessmentDocument", "ชื่อ-นามสกุล");
+  if (differs(earlier.IdCode, current.IdCode))
+    fields << QCoreApplication::translate("AssessmentDocument", "รหัสประจำตัว");
   return fields;
 }
 
@@ -65,10 +80,11 @@ QString SettingText(std::uint8_t index) {
 
 }  // namespace
 
-const QStringList& SettingItems() {
-  static const QStringList items{QStringLiteral(" ค่ามาตรฐาน"), QStringLiteral(" ความเสี่ยงต่ำ"),
-                                 QStringLiteral(" ความเสี่ยงสูง")};
-  return items;
+QStringList SettingItems() {
+  // The leading blank keeps the text off the box's edge and the printed label.
+  return {QCoreApplication::translate("AssessmentDocument", " ค่ามาตรฐาน"),
+          QCoreApplication::translate("AssessmentDocument", " ความเสี่ยงต่ำ"),
+          QCoreApplication::translate("AssessmentDocument", " ความเสี่ยงสูง")};
 }
 
 AssessmentDocument::AssessmentDocument(QObject* parent) : QObject(parent) {
@@ -159,7 +175,8 @@ void AssessmentDocument::Replace(const file::Assessment& entries) {
 std::optional<QString> AssessmentDocument::Open(const QString& path) {
   const file::ReadOutcome read = file::ReadAssessmentFile(path);
   if (!read.File) {
-    return QStringLiteral("เปิดไฟล์การประเมินไม่ได้: %1\n%2").arg(read.Problem, Native(path));
+    return QCoreApplication::translate("AssessmentDocument", "เปิดไฟล์การประเมินไม่ได้: %1\n%2")
+        .arg(read.Problem, Native(path));
   }
   Replace(read.File->Entries);
   filePath_ = QFileInfo(path).absoluteFilePath();
@@ -181,7 +198,7 @@ void AssessmentDocument::BringBack(const file::Assessment& entries) {
 
 std::optional<QString> AssessmentDocument::SaveTo(const QString& path) {
   const file::Assessment entries = Entries();
-  const QString failed = QStringLiteral("บันทึกการประเมินไม่สำเร็จ");
+  const QString failed = QCoreApplication::translate("AssessmentDocument", "บันทึกการประเมินไม่สำเร็จ");
   const QDateTime saved = QDateTime::currentDateTime();
   const QByteArray bytes = file::WriteAssessment(entries, saved);
   // What the program saves, it opens: a file larger than the reader takes is not written.
@@ -189,9 +206,11 @@ std::optional<QString> AssessmentDocument::SaveTo(const QString& path) {
     const qsizetype lines = entries.Note.CommentLines.size();
     return platform::FailedSaveText(
         failed, path,
-        {QStringLiteral("ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"),
+        {QCoreApplication::translate("AssessmentDocument",
+                                     "ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"),
          {},
-         QStringLiteral("กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง")
+         QCoreApplication::translate("AssessmentDocument",
+                                     "กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง")
              .arg(lines - file::CommentLinesThatFit(entries, saved))
              .arg(lines)});
   }
@@ -210,16 +229,19 @@ EarlierReading AssessmentDocument::ReadEarlierVisit(const QString& path) const {
   if (!read.File) {
     return {.visit = std::nullopt,
             .problem =
-                QStringLiteral("เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1\n%2").arg(read.Problem, Native(path)),
+                QCoreApplication::translate("AssessmentDocument", "เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1\n%2")
+                    .arg(read.Problem, Native(path)),
             .mismatches = {}};
   }
   const std::optional<file::Percentages> result = file::ShownResult(read.File->Entries);
   if (!result) {
-    return {.visit = std::nullopt,
-            .problem = QStringLiteral("ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า "
-                                      "หรือไม่ได้เลือกค่าที่ตั้ง\n%1")
-                           .arg(Native(path)),
-            .mismatches = {}};
+    return {
+        .visit = std::nullopt,
+        .problem = QCoreApplication::translate("AssessmentDocument",
+                                               "ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า "
+                                               "หรือไม่ได้เลือกค่าที่ตั้ง\n%1")
+                       .arg(Native(path)),
+        .mismatches = {}};
   }
   return {.visit = print::EarlierVisit{VisitDate(*read.File), *result},
           .problem = {},
@@ -257,8 +279,8 @@ file::Assessment AssessmentDocument::Entries() const {
 std::optional<RefusedField> AssessmentDocument::FirstRefusedField() const {
   for (int i = 0; i < kRows; ++i) {
     const auto factor = static_cast<model::Factor>(i);
-    if (std::optional<QString> refusal = Refusal(factor, factorTexts_[i]))
-      return RefusedField{factor, *refusal, *refusal == kOutOfRange};
+    if (const std::optional<Refused> refused = RefusalOf(factor, factorTexts_[i]))
+      return RefusedField{factor, RefusalText(*refused), *refused == Refused::OutOfRange};
   }
   return std::nullopt;
 }

@@ -17,8 +17,9 @@
 
 namespace document {
 
-// The three items of both setting boxes; item k (from 0) is setting index k + 1.
-const QStringList& SettingItems();
+// The three items of both setting boxes in the program's language; item k (from 0) is setting
+// index k + 1.
+QStringList SettingItems();
 
 // A factor text the row's check refuses: the field, and the message box's text.
 struct RefusedField {

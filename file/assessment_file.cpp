@@ -1,5 +1,6 @@
 #include "file/assessment_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -37,42 +38,56 @@ bool IsControl(char32_t c) {
 
 QJsonValue Field(const QJsonObject& object, const QString& key, const QString& path) {
   const auto found = object.constFind(key);
-  if (found == object.constEnd()) throw Refusal{"ไม่มีช่อง " + Quoted(path)};
+  if (found == object.constEnd())
+    throw Refusal{QCoreApplication::translate("AssessmentFile", "ไม่มีช่อง %1").arg(Quoted(path))};
   return *found;
 }
 
 QString TextField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
-  if (!value.isString()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นข้อความ"};
+  if (!value.isString()) {
+    throw Refusal{
+        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path))};
+  }
   return value.toString();
 }
 
 QJsonObject ObjectField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
-  if (!value.isObject()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นกลุ่มข้อมูล { }"};
+  if (!value.isObject()) {
+    throw Refusal{QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }")
+                      .arg(Quoted(path))};
+  }
   return value.toObject();
 }
 
 QJsonArray ArrayField(const QJsonObject& object, const QString& key, const QString& path) {
   const QJsonValue value = Field(object, key, path);
-  if (!value.isArray()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นรายการ [ ]"};
+  if (!value.isArray()) {
+    throw Refusal{
+        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นรายการ [ ]").arg(Quoted(path))};
+  }
   return value.toArray();
 }
 
 void CheckFormat(const QJsonObject& root) {
   const QString format = TextField(root, kFormatKey, kFormatKey);
   if (format != kFormatName) {
-    throw Refusal{"ไฟล์นี้เป็นรูปแบบ " + Quoted(format) +
-                  " ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง \"format\")"};
+    throw Refusal{
+        QCoreApplication::translate("AssessmentFile",
+                                    "ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง \"format\")")
+            .arg(Quoted(format))};
   }
   const QJsonValue version = Field(root, kVersionKey, kVersionKey);
   const double number = version.toDouble(-1);
   if (!version.isDouble() || number < 1 || number != std::floor(number)) {
-    throw Refusal{"ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)"};
+    throw Refusal{QCoreApplication::translate("AssessmentFile",
+                                              "ช่อง \"version\" ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)")};
   }
   if (number > kFormatVersion) {
-    throw Refusal{QStringLiteral("ไฟล์นี้สร้างโดย Orvalin รุ่นที่ใหม่กว่า (รูปแบบไฟล์รุ่น %1) "
-                                 "กรุณาเปิดด้วย Orvalin รุ่นใหม่")
+    throw Refusal{QCoreApplication::translate("AssessmentFile",
+                                              "ไฟล์นี้สร้างโดย Orvalin รุ่นที่ใหม่กว่า (รูปแบบไฟล์รุ่น %1) "
+                                              "กรุณาเปิดด้วย Orvalin รุ่นใหม่")
                       .arg(number, 0, 'f', 0)};
   }
 }
@@ -81,7 +96,9 @@ QDateTime SavedField(const QJsonObject& root) {
   const QString text = TextField(root, kSavedKey, kSavedKey);
   const QDateTime saved = QDateTime::fromString(text, Qt::ISODate);
   if (!saved.isValid()) {
-    throw Refusal{"ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\""};
+    throw Refusal{QCoreApplication::translate(
+        "AssessmentFile",
+        "ช่อง \"saved\" ต้องเป็นวันเวลาแบบ ISO 8601 เช่น \"2567-01-12T09:30:00+07:00\"")};
   }
   // The file keeps whole seconds: a fraction another program wrote is dropped, so what is read
   // is what writing it back keeps.
@@ -91,17 +108,19 @@ QDateTime SavedField(const QJsonObject& root) {
 std::array<QString, model::kFactorCount> FactorsField(const QJsonObject& root) {
   const QJsonArray factors = ArrayField(root, kFactorsKey, kFactorsKey);
   if (factors.size() != qsizetype(model::kFactorCount)) {
-    throw Refusal{QStringLiteral("ช่อง \"factors\" ต้องมี %1 ค่า แต่มี %2 ค่า")
-                      .arg(model::kFactorCount)
-                      .arg(factors.size())};
+    throw Refusal{
+        QCoreApplication::translate("AssessmentFile", "ช่อง \"factors\" ต้องมี %1 ค่า แต่มี %2 ค่า")
+            .arg(model::kFactorCount)
+            .arg(factors.size())};
   }
   std::array<QString, model::kFactorCount> texts;
   for (const model::FactorInfo& info : model::kFactors) {
     const QJsonValue value = factors[info.factor];
     const QString text = value.toString();
     if (!value.isString() || !IsFactorText(info.factor, text)) {
-      throw Refusal{QStringLiteral("ช่อง \"factors\" ค่าที่ %1 ต้องเป็น \" \" (ไม่ได้ป้อน) "
-                                   "หรือตัวเลขหนึ่งหลัก 0-%2")
+      throw Refusal{QCoreApplication::translate("AssessmentFile",
+                                                "ช่อง \"factors\" ค่าที่ %1 ต้องเป็น \" \" (ไม่ได้ป้อน) "
+                                                "หรือตัวเลขหนึ่งหลัก 0-%2")
                         .arg(model::RowOf(info.factor))
                         .arg(info.maximum)};
     }
@@ -116,8 +135,10 @@ std::uint8_t SettingField(const QJsonObject& settings, const QString& key) {
   for (std::size_t i = 0; i < kSettingNames.size(); ++i) {
     if (name == kSettingNames[i]) return static_cast<std::uint8_t>(i);
   }
-  throw Refusal{"ช่อง " + Quoted(path) + " มีค่า " + Quoted(name) +
-                " ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)"};
+  throw Refusal{
+      QCoreApplication::translate(
+          "AssessmentFile", "ช่อง %1 มีค่า %2 ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)")
+          .arg(Quoted(path), Quoted(name))};
 }
 
 // A text the note can hold: not longer than it keeps, and, on one line, free of control
@@ -126,13 +147,17 @@ QString NoteText(const QString& text, const QString& path, int kept, bool oneLin
   const QList<uint> characters = text.toUcs4();
   if (characters.size() > kept) {
     throw Refusal{
-        QStringLiteral("ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้").arg(Quoted(path)).arg(kept)};
+        QCoreApplication::translate("AssessmentFile", "ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้")
+            .arg(Quoted(path))
+            .arg(kept)};
   }
   for (const uint c : characters) {
     if (oneLine ? IsControl(c) : BreaksTheLine(c)) {
-      throw Refusal{
-          "ช่อง " + Quoted(path) +
-          (oneLine ? " มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)" : " มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด")};
+      throw Refusal{(oneLine ? QCoreApplication::translate(
+                                   "AssessmentFile", "ช่อง %1 มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)")
+                             : QCoreApplication::translate("AssessmentFile",
+                                                           "ช่อง %1 มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด"))
+                        .arg(Quoted(path))};
     }
   }
   return text;
@@ -149,7 +174,10 @@ model::PatientNote NoteField(const QJsonObject& root) {
   const QJsonArray comments = ArrayField(note, kCommentsKey, kNoteKey + u'.' + kCommentsKey);
   for (qsizetype i = 0; i < comments.size(); ++i) {
     const QString path = QStringLiteral("%1.%2[%3]").arg(kNoteKey, kCommentsKey).arg(i + 1);
-    if (!comments[i].isString()) throw Refusal{"ช่อง " + Quoted(path) + " ต้องเป็นข้อความ"};
+    if (!comments[i].isString()) {
+      throw Refusal{
+          QCoreApplication::translate("AssessmentFile", "ช่อง %1 ต้องเป็นข้อความ").arg(Quoted(path))};
+    }
     read.CommentLines.append(
         NoteText(comments[i].toString(), path, model::kCommentLineLength, false));
   }
@@ -279,23 +307,32 @@ qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved) {
 }
 
 ReadOutcome ParseAssessment(const QByteArray& bytes) {
-  if (bytes.trimmed().isEmpty()) return Refused("ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน");
+  if (bytes.trimmed().isEmpty())
+    return Refused(QCoreApplication::translate("AssessmentFile", "ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน"));
   if (bytes.size() > kMaxFileBytes) {
-    return Refused("ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin");
+    return Refused(QCoreApplication::translate("AssessmentFile",
+                                               "ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin"));
   }
   if (const std::optional<qsizetype> at = InvalidUtf8At(bytes)) {
-    return Refused(QStringLiteral("ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)").arg(*at + 1));
+    return Refused(
+        QCoreApplication::translate("AssessmentFile", "ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)")
+            .arg(*at + 1));
   }
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
     // The parser stops at the end of what is there when the text breaks off.
     if (error.offset >= bytes.trimmed().size() + (bytes.size() - bytes.trimmed().size())) {
-      return Refused("ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์");
+      return Refused(
+          QCoreApplication::translate("AssessmentFile", "ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์"));
     }
-    return Refused(QStringLiteral("ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)").arg(error.offset + 1));
+    return Refused(
+        QCoreApplication::translate("AssessmentFile", "ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)")
+            .arg(error.offset + 1));
   }
-  if (!document.isObject()) return Refused("ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin");
+  if (!document.isObject())
+    return Refused(
+        QCoreApplication::translate("AssessmentFile", "ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin"));
   try {
     return {FromJson(document.object()), QString()};
   } catch (const Refusal& refusal) {
@@ -305,18 +342,23 @@ ReadOutcome ParseAssessment(const QByteArray& bytes) {
 
 ReadOutcome ReadAssessmentFile(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) return Refused("ไม่พบไฟล์นี้");
-  if (info.isDir()) return Refused("ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์");
-  if (!info.isFile()) return Refused("ชื่อนี้ไม่ใช่ไฟล์ข้อมูล (เช่น เป็นอุปกรณ์)");
-  if (!info.isReadable()) return Refused("ไม่มีสิทธิ์อ่านไฟล์นี้");
+  if (!info.exists()) return Refused(QCoreApplication::translate("AssessmentFile", "ไม่พบไฟล์นี้"));
+  if (info.isDir())
+    return Refused(QCoreApplication::translate("AssessmentFile", "ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์"));
+  if (!info.isFile())
+    return Refused(QCoreApplication::translate("AssessmentFile", "ชื่อนี้ไม่ใช่ไฟล์ข้อมูล (เช่น เป็นอุปกรณ์)"));
+  if (!info.isReadable())
+    return Refused(QCoreApplication::translate("AssessmentFile", "ไม่มีสิทธิ์อ่านไฟล์นี้"));
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
-    return Refused(QStringLiteral("อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
+    return Refused(
+        QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
   }
   // One byte more than allowed tells a file that is too large from one that fits exactly.
   const QByteArray bytes = in.read(kMaxFileBytes + 1);
   if (in.error() != QFileDevice::NoError) {
-    return Refused(QStringLiteral("อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
+    return Refused(
+        QCoreApplication::translate("AssessmentFile", "อ่านไฟล์ไม่สำเร็จ (%1)").arg(in.errorString()));
   }
   return ParseAssessment(bytes);
 }

@@ -57,8 +57,8 @@ QByteArray WriteAssessment(const Assessment& entries, const QDateTime& saved);
 // kMaxFileBytes, the most a reader takes: all of them when the whole file fits.
 qsizetype CommentLinesThatFit(Assessment entries, const QDateTime& saved);
 
-// A file read whole or not at all: either the assessment or a Thai text that says what is
-// wrong, naming the field.
+// A file read whole or not at all: either the assessment or a text in the program's language
+// that says what is wrong, naming the field.
 struct ReadOutcome {
   std::optional<SavedAssessment> File;
   QString Problem;

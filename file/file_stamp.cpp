@@ -1,5 +1,6 @@
 #include "file/file_stamp.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,9 @@ std::optional<QDateTime> FileStamp::ChangedSince(const QString& path) const {
 }
 
 QString WhenText(const QDateTime& moment) {
-  return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd เวลา HH:mm น."));
+  //: A date and time format: letters other than the date's and time's go between '…'.
+  return moment.toLocalTime().toString(
+      QCoreApplication::translate("FileStamp", "yyyy-MM-dd เวลา HH:mm น."));
 }
 
 }  // namespace file

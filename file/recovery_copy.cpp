@@ -1,5 +1,6 @@
 #include "file/recovery_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,7 +87,8 @@ void RecoveryCopy::TakeFreePlace() {
 
 std::optional<QString> RecoveryCopy::Write(const Assessment& entries) {
   if (path_.isEmpty()) {
-    return QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้\n%1")
+    return QCoreApplication::translate("RecoveryCopy",
+                                       "สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้\n%1")
         .arg(QDir::toNativeSeparators(folder_));
   }
   // A field's text that its row refuses, which the user was told of at once, goes in as not
@@ -97,12 +99,14 @@ std::optional<QString> RecoveryCopy::Write(const Assessment& entries) {
     if (!IsFactorText(static_cast<model::Factor>(i), text))
       text = QLatin1StringView(model::kNotEnteredText);
   }
-  const QString failed = QStringLiteral("สำรองการประเมินไว้ไม่สำเร็จ");
+  const QString failed = QCoreApplication::translate("RecoveryCopy", "สำรองการประเมินไว้ไม่สำเร็จ");
   const QByteArray bytes = WriteAssessment(readable, QDateTime::currentDateTime());
   // A copy the program would not read back would only hide the last one it can.
   if (bytes.size() > kMaxFileBytes) {
     return platform::FailedSaveText(
-        failed, path_, {QStringLiteral("ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"), {}});
+        failed, path_,
+        {QCoreApplication::translate("RecoveryCopy", "ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้"),
+         {}});
   }
   return platform::SaveWhole(path_, bytes, failed, platform::Readers::OwnerOnly);
 }

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include "platform/read_only_accessible_text.h"
+
 namespace platform {
 
 namespace {
@@ -105,7 +107,7 @@ class ShownTextWatcher : public QObject {
 // and as its read-only text; Qt on Linux names a combo box by its text. Its only child is its
 // list: a screen reader that finds an edit field in a combo box calls it an "editable combo box",
 // a role it has no Thai word for, and reads the field's selection as it comes and goes.
-class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ComboBoxAccessible : public QAccessibleWidget, public ReadOnlyAccessibleText {
  public:
   explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
     addControllingSignal(QStringLiteral("activated(int)"));
@@ -118,8 +120,10 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return QAccessibleWidget::interface_cast(type);
   }
 
+  // The box's read-only text is the shown item; its value is the same.
+  using ReadOnlyAccessibleText::text;
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Box()->currentText();
+    if (t == QAccessible::Value) return ShownText();
     return QAccessibleWidget::text(t);
   }
 
@@ -155,20 +159,6 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QAccessibleWidget::doAction(action);
   }
 
-  // The shown text, read-only, with neither caret nor selection.
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int startOffset, int endOffset) const override {
-    return Box()->currentText().mid(startOffset, endOffset - startOffset);
-  }
-  int characterCount() const override { return int(Box()->currentText().size()); }
   // On screen, as the box's edit field lays its text out from the left.
   QRect characterRect(int offset) const override {
     const QString shown = Box()->currentText();
@@ -188,14 +178,9 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
     return -1;
   }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-  }
 
  private:
+  QString ShownText() const override { return Box()->currentText(); }
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -22,15 +23,21 @@ bool answerAutomatically = false;
 QQueue<QStringList> answers;
 QList<FileDialog::Shown> recorded;
 
-// The toolkit's dialog names a file's type by the shared MIME database, which has no Thai.
-class ThaiFileTypes : public QFileIconProvider {
+// The toolkit's dialog names a file's type by the shared MIME database, which has no Thai; the
+// program names it by its suffix, in its own language.
+class FileTypes : public QFileIconProvider {
  public:
-  // Called from the dialog's file-information thread too; it reads only its argument.
+  // Called from the dialog's file-information thread too, so the names are made before.
   QString type(const QFileInfo& info) const override {
     if (!info.isFile()) return QFileIconProvider::type(info);
     const QString suffix = info.suffix().toUpper();
-    return suffix.isEmpty() ? QStringLiteral("ไฟล์") : QStringLiteral("ไฟล์ ") + suffix;
+    return suffix.isEmpty() ? file_ : suffixFile_.arg(suffix);
   }
+
+ private:
+  const QString file_ = QCoreApplication::translate("FileDialog", "ไฟล์");
+  //: A file's type named by its suffix, as in "PDF".
+  const QString suffixFile_ = QCoreApplication::translate("FileDialog", "ไฟล์ %1");
 };
 
 // Where the keyboard was when a dialog opened, given back when the program goes on, however the
@@ -83,9 +90,9 @@ bool NameTooLong(const QString& path) {
 }
 
 void SayNameTooLong(QWidget* parent) {
-  MessageBox::Error(parent,
-                    "ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
-                    "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง");
+  MessageBox::Error(parent, QCoreApplication::translate("FileDialog",
+                                                        "ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้\n"
+                                                        "กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง"));
 }
 
 // The toolkit's own dialog greys its Save button out for a name too long for the file system,
@@ -148,24 +155,27 @@ void Answer(QFileDialog& dialog, FileDialog::Shown& shown) {
   if (dialog.isVisible()) dialog.reject();
 }
 
-// The paths a dialog for existing files or folders gives, with the toolkit's labels in Thai.
+// The paths a dialog for existing files or folders gives, with the toolkit's labels in the
+// program's language.
 QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString& folder,
                           const QString& filter, QFileDialog::FileMode mode) {
   const KeyboardReturn keyboard(parent);
-  ThaiFileTypes fileTypes;
+  FileTypes fileTypes;
   QFileDialog dialog(parent, caption, QString(), filter);
   dialog.setIconProvider(&fileTypes);
   dialog.setDirectory(folder);
   dialog.setFileMode(mode);
   if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("ค้นหาใน:"));
-  dialog.setLabelText(QFileDialog::FileName, mode == QFileDialog::Directory
-                                                 ? QStringLiteral("โฟลเดอร์:")
-                                                 : QStringLiteral("ชื่อไฟล์:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
-  dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::Directory ? QStringLiteral("เลือก")
-                                                                          : QStringLiteral("เปิด"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
+  const bool folders = mode == QFileDialog::Directory;
+  dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("FileDialog", "ค้นหาใน:"));
+  dialog.setLabelText(QFileDialog::FileName,
+                      folders ? QCoreApplication::translate("FileDialog", "โฟลเดอร์:")
+                              : QCoreApplication::translate("FileDialog", "ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("FileDialog", "ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, folders
+                                               ? QCoreApplication::translate("FileDialog", "เลือก")
+                                               : QCoreApplication::translate("FileDialog", "เปิด"));
+  dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("FileDialog", "ยกเลิก"));
   if (answerAutomatically) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     recorded.append({caption, {}});
@@ -177,9 +187,9 @@ QStringList RunOpenDialog(QWidget* parent, const QString& caption, const QString
 
 bool Confirmed(QWidget* parent, const QString& caption, const QString& path) {
   if (!QFileInfo::exists(path)) return true;
-  return MessageBox::Ask(
-      parent, caption,
-      QStringLiteral("มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่").arg(QFileInfo(path).fileName()));
+  return MessageBox::Ask(parent, caption,
+                         QCoreApplication::translate("FileDialog", "มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่")
+                             .arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace
@@ -188,21 +198,21 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption,
                                  const QString& suggestedPath, const QString& filter,
                                  const QString& suffix) {
   const KeyboardReturn keyboard(parent);
-  ThaiFileTypes fileTypes;
+  FileTypes fileTypes;
   SaveDialog dialog(parent, caption, filter);
-  // Set before the dialog reads the folder, so that no type is named in English first.
+  // Set before the dialog reads the folder, so that no type is named by the toolkit first.
   dialog.setIconProvider(&fileTypes);
   dialog.setDirectory(QFileInfo(suggestedPath).path());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  // The program asks itself, in Thai, before an existing file is replaced.
+  // The program asks itself, in its own language, before an existing file is replaced.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("บันทึกใน:"));
-  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ชื่อไฟล์:"));
-  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดไฟล์:"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("บันทึก"));
-  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("ยกเลิก"));
+  dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("FileDialog", "บันทึกใน:"));
+  dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("FileDialog", "ชื่อไฟล์:"));
+  dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("FileDialog", "ชนิดไฟล์:"));
+  dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FileDialog", "บันทึก"));
+  dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("FileDialog", "ยกเลิก"));
   // Only the toolkit's own dialog can be answered from inside the program.
   if (answerAutomatically) dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.selectFile(QFileInfo(suggestedPath).fileName());

@@ -23,9 +23,10 @@ class FileDialog {
   };
 
   // The desktop's dialog for saving a file with `suffix` (added when the name has none),
-  // opening on `suggestedPath`, or the toolkit's with Thai labels where the desktop has none.
-  // An existing file is chosen only after the user said yes to replacing it; no goes back to
-  // the dialog, as does a name too long for the file system, after a Thai box that says so.
+  // opening on `suggestedPath`, or the toolkit's with labels in the program's language where
+  // the desktop has none. An existing file is chosen only after the user said yes to replacing
+  // it; no goes back to the dialog, as does a name too long for the file system, after a box that
+  // says so.
   // Returns the chosen path, or an empty text when the user cancels.
   static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                               const QString& filter, const QString& suffix);

@@ -20,7 +20,8 @@ class FixedDialog : public QDialog {
               Qt::WindowFlags flags = {});
 
  protected:
-  // The "ตกลง" button at `geometry`: the default button, and it accepts the dialog.
+  // The "ตกลง" (OK) button at `geometry`, in the program's language: the default button, and it
+  // accepts the dialog.
   QPushButton* AddOkButton(const QString& name, QRect geometry);
   // The dialog's size from now on, its client area as designed.
   void SetClientSize(QSize size);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QQueue>
 #include <QTimer>
 
@@ -43,9 +44,9 @@ MessageBox::SaveAnswer MessageBox::AskToSave(QWidget* parent, const QString& tex
   switch (Show(parent, text, QApplication::applicationName(), QMessageBox::Question,
                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
                QMessageBox::Cancel,
-               {{QMessageBox::Save, QStringLiteral("บันทึก")},
-                {QMessageBox::Discard, QStringLiteral("ไม่บันทึก")},
-                {QMessageBox::Cancel, QStringLiteral("ยกเลิก")}})) {
+               {{QMessageBox::Save, QCoreApplication::translate("MessageBox", "บันทึก")},
+                {QMessageBox::Discard, QCoreApplication::translate("MessageBox", "ไม่บันทึก")},
+                {QMessageBox::Cancel, QCoreApplication::translate("MessageBox", "ยกเลิก")}})) {
     case QMessageBox::Save:
       return SaveAnswer::Save;
     case QMessageBox::Discard:
@@ -58,8 +59,9 @@ MessageBox::SaveAnswer MessageBox::AskToSave(QWidget* parent, const QString& tex
 bool MessageBox::AskToRecover(QWidget* parent, const QString& text) {
   return Show(parent, text, QApplication::applicationName(), QMessageBox::Question,
               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes,
-              {{QMessageBox::Yes, QStringLiteral("กู้คืน")},
-               {QMessageBox::No, QStringLiteral("ทิ้ง")}}) == QMessageBox::Yes;
+              {{QMessageBox::Yes, QCoreApplication::translate("MessageBox", "กู้คืน")},
+               {QMessageBox::No, QCoreApplication::translate("MessageBox", "ทิ้ง")}}) ==
+         QMessageBox::Yes;
 }
 
 void MessageBox::AnswerAutomatically() {
@@ -100,7 +102,8 @@ QMessageBox::StandardButton MessageBox::Show(QWidget* parent, const QString& tex
   if (!description.isEmpty())
     box.setAccessibleDescription(description);
   else if (offered.size() > 1)
-    box.setAccessibleDescription(QStringLiteral("คำตอบ: ") + offered.join(QStringLiteral(", ")));
+    box.setAccessibleDescription(QCoreApplication::translate("MessageBox", "คำตอบ: %1")
+                                     .arg(offered.join(QStringLiteral(", "))));
   box.setDefaultButton(defaultButton);
   box.setEscapeButton(escapeButton);
   if (answerAutomatically) {

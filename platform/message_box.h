@@ -32,11 +32,11 @@ class MessageBox {
   static bool Ask(QWidget* parent, const QString& caption, const QString& text);
 
   enum class SaveAnswer { Save, Discard, Cancel };
-  // Asks whether to save changes before they would be lost: "บันทึก" (the default),
-  // "ไม่บันทึก", "ยกเลิก" (Esc).
+  // Asks whether to save changes before they would be lost: "บันทึก" (Save, the default),
+  // "ไม่บันทึก" (Don't Save), "ยกเลิก" (Cancel, Esc).
   static SaveAnswer AskToSave(QWidget* parent, const QString& text);
-  // Offers to bring back what was kept of unsaved work: "กู้คืน" (the default, and Esc, which
-  // loses nothing) or "ทิ้ง". Whether the user wants it back.
+  // Offers to bring back what was kept of unsaved work: "กู้คืน" (Recover, the default, and Esc,
+  // which loses nothing) or "ทิ้ง" (Discard). Whether the user wants it back.
   static bool AskToRecover(QWidget* parent, const QString& text);
 
   // From now on every box is still opened modally (focus moves to it as for a person) but is

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -34,6 +36,20 @@ double EllipseAngle(Direction d, double radiusX, double radiusY) {
          180.0 / std::numbers::pi;
 }
 
+// A wedge whose rim is narrower than its two radii's outlines shows no fill, only a line, and
+// that line runs on past a pulled-out neighbour or out of a circle it was pulled out of.
+bool NarrowerThanItsOutline(const QRectF& ellipse, double start, double sweep, const QPen& pen) {
+  if (sweep >= 180.0) return false;
+  const auto rim = [&](double degrees) {
+    const double t = degrees * std::numbers::pi / 180.0;
+    return QPointF(ellipse.width() / 2 * std::cos(t), -ellipse.height() / 2 * std::sin(t));
+  };
+  const QPointF chord = rim(start + sweep) - rim(start);
+  // A cosmetic pen of width 0 is one pixel wide.
+  const double outline = std::max(1.0, pen.widthF());
+  return std::hypot(chord.x(), chord.y()) < 2 * outline;
+}
+
 }  // namespace
 
 void DrawPie(QPainter& painter, int left, int top, int right, int bottom, QPoint first,
@@ -53,6 +69,7 @@ void DrawPie(QPainter& painter, int left, int top, int right, int bottom, QPoint
     const double ry = ellipse.height() / 2;
     const double start = EllipseAngle(from, rx, ry);
     const double sweep = std::fmod(EllipseAngle(to, rx, ry) - start + 360.0, 360.0);
+    if (NarrowerThanItsOutline(ellipse, start, sweep, painter.pen())) return;
     path.moveTo(ellipse.center());
     path.arcTo(ellipse, start, sweep);
     path.closeSubpath();

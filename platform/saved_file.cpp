@@ -264,34 +264,38 @@ void RemoveAbandonedTemporaries(const QString& folder) {
 
 WriteFailure FailureOf(const Failed& failed) {
   const QString detail = failed.detail.isEmpty() ? SystemWords(failed.code) : failed.detail;
-  static const QString kRoomNeeded = QStringLiteral("กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น");
+  const QString roomNeeded =
+      QCoreApplication::translate("SavedFile", "กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น");
   switch (CauseOf(failed)) {
     case Cause::DiskFull:
-      return {QStringLiteral("พื้นที่ในดิสก์เต็ม"), detail, kRoomNeeded};
+      return {QCoreApplication::translate("SavedFile", "พื้นที่ในดิสก์เต็ม"), detail, roomNeeded};
     case Cause::QuotaFull:
-      return {QStringLiteral("ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว"), detail, kRoomNeeded};
+      return {QCoreApplication::translate("SavedFile", "ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว"), detail,
+              roomNeeded};
     case Cause::ReadOnlyDisk:
-      return {QStringLiteral("ดิสก์นี้เป็นแบบอ่านอย่างเดียว จึงบันทึกไฟล์ลงไปไม่ได้"), detail,
-              QStringLiteral("กรุณาบันทึกลงดิสก์อื่น")};
+      return {QCoreApplication::translate("SavedFile", "ดิสก์นี้เป็นแบบอ่านอย่างเดียว จึงบันทึกไฟล์ลงไปไม่ได้"),
+              detail, QCoreApplication::translate("SavedFile", "กรุณาบันทึกลงดิสก์อื่น")};
     case Cause::NoPermission:
-      return {QStringLiteral("ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"), detail};
+      return {QCoreApplication::translate("SavedFile", "ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้"), detail};
     case Cause::NoFolder:
-      return {QStringLiteral("ไม่พบโฟลเดอร์ที่เลือก"), detail};
+      return {QCoreApplication::translate("SavedFile", "ไม่พบโฟลเดอร์ที่เลือก"), detail};
     case Cause::ReadOnlyFile:
-      return {QStringLiteral("มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"), detail};
+      return {
+          QCoreApplication::translate("SavedFile", "มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้"),
+          detail};
     case Cause::Other:
       break;
   }
   switch (failed.step) {
     case Step::Check:
     case Step::Create:
-      return {QStringLiteral("สร้างไฟล์ชื่อนี้ไม่ได้"), detail};
+      return {QCoreApplication::translate("SavedFile", "สร้างไฟล์ชื่อนี้ไม่ได้"), detail};
     case Step::Write:
-      return {QStringLiteral("เขียนไฟล์ไม่สำเร็จ"), detail};
+      return {QCoreApplication::translate("SavedFile", "เขียนไฟล์ไม่สำเร็จ"), detail};
     case Step::Replace:
       break;
   }
-  return {QStringLiteral("แทนที่ไฟล์เดิมไม่สำเร็จ"), detail};
+  return {QCoreApplication::translate("SavedFile", "แทนที่ไฟล์เดิมไม่สำเร็จ"), detail};
 }
 
 }  // namespace
@@ -314,7 +318,7 @@ QString FailedSaveText(const QString& failed, const QString& path, const WriteFa
   QString message =
       QString("%1: %2\n%3").arg(failed, failure.reason, QDir::toNativeSeparators(path));
   if (!failure.nextStep.isEmpty()) message += '\n' + failure.nextStep;
-  // The reason may already be the system's words in Thai.
+  // The reason may already be the system's words as the program words them.
   const bool sameWords = SystemErrorText(failure.detail) == failure.reason;
   return WithTechnicalDetail(message, sameWords ? QString() : failure.detail);
 }
@@ -328,7 +332,7 @@ std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes,
   if (!failure) return std::nullopt;
   WriteFailure told = FailureOf(*failure);
   if (QFileInfo::exists(path)) {
-    told.nextStep.prepend(QStringLiteral("ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม") +
+    told.nextStep.prepend(QCoreApplication::translate("SavedFile", "ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม") +
                           (told.nextStep.isEmpty() ? "" : "\n"));
   }
   return FailedSaveText(failed, path, told);

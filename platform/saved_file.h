@@ -26,8 +26,8 @@ struct WriteFailure {
   QString nextStep = {};
 };
 
-// The Thai text of a failed save: "<failed>: <reason>", the path, the next step and the
-// labelled technical detail.
+// The text of a failed save: "<failed>: <reason>", the path, the next step and the labelled
+// technical detail.
 QString FailedSaveText(const QString& failed, const QString& path, const WriteFailure& failure);
 
 // Who may read a saved file where the system keeps file modes: whoever the user's umask lets,

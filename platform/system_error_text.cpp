@@ -1,5 +1,7 @@
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -8,19 +10,19 @@ namespace platform {
 QString SystemErrorText(const QString& text) {
   struct Known {
     int code;
-    const char* thai;
+    const char* words;
   };
   static const Known kKnown[] = {
-      {ENOENT, "ไม่พบไฟล์หรือโฟลเดอร์นี้"},
-      {EACCES, "ไม่มีสิทธิ์เข้าถึง"},
-      {ENOSPC, "พื้นที่ในดิสก์เต็ม"},
+      {ENOENT, QT_TRANSLATE_NOOP("SystemErrorText", "ไม่พบไฟล์หรือโฟลเดอร์นี้")},
+      {EACCES, QT_TRANSLATE_NOOP("SystemErrorText", "ไม่มีสิทธิ์เข้าถึง")},
+      {ENOSPC, QT_TRANSLATE_NOOP("SystemErrorText", "พื้นที่ในดิสก์เต็ม")},
   };
   const QString trimmed = text.trimmed();
   // Compared with the system's own wording, in whatever language it gives it.
   for (const Known& known : kKnown) {
     if (trimmed.compare(QString::fromLocal8Bit(std::strerror(known.code)), Qt::CaseInsensitive) ==
         0)
-      return QString::fromUtf8(known.thai);
+      return QCoreApplication::translate("SystemErrorText", known.words);
   }
   return trimmed;
 }
@@ -28,7 +30,8 @@ QString SystemErrorText(const QString& text) {
 QString WithTechnicalDetail(const QString& message, const QString& detail) {
   const QString shown = SystemErrorText(detail);
   if (shown.isEmpty()) return message;
-  return message + "\nรายละเอียดทางเทคนิค: " + shown;
+  return message + u'\n' +
+         QCoreApplication::translate("SystemErrorText", "รายละเอียดทางเทคนิค: %1").arg(shown);
 }
 
 }  // namespace platform

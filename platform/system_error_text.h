@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// A system's error text as a Thai reader sees it: the common ones in Thai, any other as the
-// system gives it.
+// A system's error text as the program's reader sees it: the common ones in the program's
+// language, any other as the system gives it.
 QString SystemErrorText(const QString& text);
 
 // `message` followed, on a line of its own, by the labelled technical detail, when there is any.

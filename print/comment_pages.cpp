@@ -1,5 +1,6 @@
 #include "print/comment_pages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "model/patient_note.h"
@@ -40,7 +41,8 @@ void DrawContinuationHeader(platform::PrintCanvas& canvas, const model::PatientN
                  note.IdCode.trimmed().isEmpty() ? name : (name + "   " + note.IdCode).trimmed());
   DrawPageNumber(canvas, scale, page, pages);
   canvas.SetFont(face, 14, true);
-  canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(650)}, "ข้อคิดเห็น (ต่อ)");
+  canvas.TextOut({scale.Sx(kLeftColumn), scale.Sy(650)},
+                 QCoreApplication::translate("CommentPages", "ข้อคิดเห็น (ต่อ)"));
   canvas.SetFont(face, 14, false);
 }
 
@@ -64,7 +66,7 @@ void DrawComments(platform::Printer& printer, const model::PatientNote& note,
   DrawPageNumber(canvas, scale, 1, pages);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 18, true);
-  canvas.TextOut({x, scale.Sy(8000 + 245)}, "ข้อคิดเห็น");
+  canvas.TextOut({x, scale.Sy(8000 + 245)}, QCoreApplication::translate("CommentPages", "ข้อคิดเห็น"));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
 
   int page = 1;

@@ -1,6 +1,7 @@
 #include "print/pdf_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -26,19 +27,23 @@ QString lastFolder;
 // otherwise.
 std::optional<QString> WritePdf(const QString& path, PrintData data, DocumentChoice choice,
                                 const QPageSize& paper) {
-  const QString failed = "บันทึกเป็น PDF ไม่สำเร็จ";
+  const QString failed = QCoreApplication::translate("PdfExport", "บันทึกเป็น PDF ไม่สำเร็จ");
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   const std::optional<QString> drawing = FailureOf([&] {
     platform::CombinedPdfPrinter pdf(buffer, paper);
     if (choice.result) PrintResultDocument(pdf, data, choice.mode);
-    if (choice.advice) PrintAdviceDocument(pdf, data);
+    if (choice.advice) PrintAdviceDocument(pdf, data, choice.adviceSize);
     pdf.Finish();
   });
   // The drawing failure's own text speaks of printing; it is said once, as a failed save.
   if (drawing) {
-    return platform::FailedSaveText(failed, path, {"สร้างหน้าเอกสารไม่สำเร็จ", {}, "กรุณาลองบันทึกอีกครั้ง"});
+    return platform::FailedSaveText(
+        failed, path,
+        {QCoreApplication::translate("PdfExport", "สร้างหน้าเอกสารไม่สำเร็จ"),
+         {},
+         QCoreApplication::translate("PdfExport", "กรุณาลองบันทึกอีกครั้ง")});
   }
   return platform::SaveWhole(path, bytes, failed, platform::Readers::AsUmaskLets);
 }
@@ -51,9 +56,9 @@ QString SuggestedPdfName(const model::PatientNote& note) {
 
 QString SaveAsPdf(QWidget* parent, PrintData data, DocumentChoice choice, const QPageSize& paper) {
   const QString path = platform::FileDialog::SaveFileName(
-      parent, "บันทึกเป็น PDF",
+      parent, QCoreApplication::translate("PdfExport", "บันทึกเป็น PDF"),
       QDir(platform::StartFolder(lastFolder)).filePath(SuggestedPdfName(data.Note)),
-      "ไฟล์ PDF (*.pdf)", kSuffix);
+      QCoreApplication::translate("PdfExport", "ไฟล์ PDF (*.pdf)"), kSuffix);
   if (path.isEmpty()) return {};
   std::optional<QString> failure;
   {

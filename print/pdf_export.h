@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include "print/advice_document.h"
 #include "print/result_print_data.h"
 
 class QWidget;
@@ -14,6 +15,7 @@ struct DocumentChoice {
   bool result = true;
   bool advice = true;
   ColourMode mode = ColourMode::BlackAndWhite;
+  AdviceSize adviceSize = AdviceSize::Standard;
 };
 
 // A file name for the note: given name, family name and date, with the characters that file

@@ -1,5 +1,6 @@
 #include "print/print_command.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <optional>
 
@@ -50,14 +51,17 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
         break;
       case Outcome::Printed:
         anyOut = true;
-        said.append(QString("พิมพ์ \"%1\" แล้ว").arg(document.title));
+        said.append(
+            QCoreApplication::translate("PrintCommand", "พิมพ์ \"%1\" แล้ว").arg(document.title));
         break;
       case Outcome::MayHavePrinted:
         anyOut = true;
-        said.append(QString("\"%1\" อาจพิมพ์ออกมาแล้ว").arg(document.title));
+        said.append(QCoreApplication::translate("PrintCommand", "\"%1\" อาจพิมพ์ออกมาแล้ว")
+                        .arg(document.title));
         break;
       case Outcome::NotPrinted:
-        said.append(QString("ยังไม่ได้พิมพ์ \"%1\"").arg(document.title));
+        said.append(
+            QCoreApplication::translate("PrintCommand", "ยังไม่ได้พิมพ์ \"%1\"").arg(document.title));
         break;
     }
   }
@@ -67,13 +71,16 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
   said.append("");
   for (const Document& document : documents) {
     if (document.outcome == Outcome::Printed) {
-      said.append(QString("เมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
-                          "เพื่อไม่ให้ \"%1\" พิมพ์ซ้ำ")
-                      .arg(document.title));
+      said.append(
+          QCoreApplication::translate("PrintCommand",
+                                      "เมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ "
+                                      "เพื่อไม่ให้ \"%1\" พิมพ์ซ้ำ")
+              .arg(document.title));
     }
     if (document.outcome == Outcome::MayHavePrinted) {
-      said.append(QString("หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออก"
-                          "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
+      said.append(QCoreApplication::translate("PrintCommand",
+                                              "หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออก"
+                                              "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
                       .arg(document.title));
     }
   }
@@ -87,7 +94,8 @@ QString SentMessage(const Document (&documents)[2]) {
     if (document.outcome == Outcome::Printed) titles.append(QString("\"%1\"").arg(document.title));
   }
   if (titles.isEmpty()) return {};
-  return QString("ส่ง %1 ไปยังเครื่องพิมพ์แล้ว").arg(titles.join(" และ "));
+  return QCoreApplication::translate("PrintCommand", "ส่ง %1 ไปยังเครื่องพิมพ์แล้ว")
+      .arg(titles.join(QCoreApplication::translate("PrintCommand", " และ ")));
 }
 
 }  // namespace
@@ -112,14 +120,16 @@ QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
   QString pdfPath;
   const QMetaObject::Connection saving =
       QObject::connect(&dialog, &TPrintDlg::SaveAsPdfClicked, &dialog, [&] {
-        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode()};
+        const DocumentChoice choice{dialog.PrintsResult(), dialog.PrintsAdvice(), dialog.Mode(),
+                                    dialog.ChosenAdviceSize()};
         pdfPath = SaveAsPdf(&dialog, data, choice, pdfPaper);
         if (!pdfPath.isEmpty()) dialog.done(TPrintDlg::SavedAsPdf);
       });
   const int closedWith = dialog.exec();
   QObject::disconnect(saving);
   if (closedWith == TPrintDlg::SavedAsPdf)
-    return QString("บันทึก PDF %1 แล้ว").arg(QFileInfo(pdfPath).fileName());
+    return QCoreApplication::translate("PrintCommand", "บันทึก PDF %1 แล้ว")
+        .arg(QFileInfo(pdfPath).fileName());
   if (closedWith != QDialog::Accepted) return {};
   if (noPrinter) {
     platform::MessageBox::Error(parent, *noPrinter);
@@ -132,7 +142,8 @@ QString RunPrintCommand(QWidget* parent, PrintData data, TPrintDlg& dialog,
     const BusyCursor busy;
     Run(documents[0], dialog.PrintsResult(), failure,
         [&] { PrintResultDocument(printer, data, dialog.Mode()); });
-    Run(documents[1], dialog.PrintsAdvice(), failure, [&] { PrintAdviceDocument(printer, data); });
+    Run(documents[1], dialog.PrintsAdvice(), failure,
+        [&] { PrintAdviceDocument(printer, data, dialog.ChosenAdviceSize()); });
   }
   if (!failure) return SentMessage(documents);
   // The next print offers only what did not certainly come out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fixed_dialog.h"
+#include "print/advice_document.h"
 #include "print/result_print_data.h"
 
 class QCheckBox;
@@ -22,6 +23,8 @@ class TPrintDlg : public platform::FixedDialog {
   bool PrintsResult() const;
   bool PrintsAdvice() const;
   print::ColourMode Mode() const;
+  // Large print applies to the advice only, and only while it is chosen.
+  print::AdviceSize ChosenAdviceSize() const;
   // Ticks exactly the documents given, as the next opening shows them.
   void Choose(bool result, bool advice);
   // The two documents as the dialog names them.
@@ -34,11 +37,17 @@ class TPrintDlg : public platform::FixedDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Every text in the program's language; the geometry of those that need more room than the
+  // Thai had.
+  void Retranslate();
+
   QGroupBox* GroupBox1;
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;
+  QCheckBox* LargePrintCheck;
   QRadioButton* RadioButton1;
   QRadioButton* RadioButton2;
   QPushButton* OKBtn;

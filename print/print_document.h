@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -17,7 +18,7 @@ void PrintDocument(platform::Printer& printer, const QString& name,
 
 // The page number every printed page carries: page `page` of the document's `pages`.
 inline QString PageNumberText(int page, int pages) {
-  return QString("หน้า %1/%2").arg(page).arg(pages);
+  return QCoreApplication::translate("PrintDocument", "หน้า %1/%2").arg(page).arg(pages);
 }
 
 // Runs printing steps and returns the printer's failure as the message to show, nothing when

@@ -1,6 +1,7 @@
 #include "print/printed_lines.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace print {
 
@@ -36,6 +37,17 @@ QStringList PrintedLines(platform::PrintCanvas& canvas, const QString& text, int
   }
   lines.append(line);
   return lines;
+}
+
+int SetFontToFit(platform::PrintCanvas& canvas, const QString& family, int points, bool bold,
+                 const QStringList& texts, int width) {
+  for (;; --points) {
+    canvas.SetFont(family, points, bold);
+    if (points == kSmallestPoints) return points;
+    if (std::all_of(texts.cbegin(), texts.cend(),
+                    [&](const QString& text) { return canvas.TextInk(text).right() < width; }))
+      return points;
+  }
 }
 
 }  // namespace print

@@ -1,5 +1,6 @@
 #include "print/result_page.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/model_text.h"
 #include "platform/program_name.h"
 #include "platform/rounding.h"
+#include "print/printed_lines.h"
 
 namespace print {
 namespace {
@@ -25,6 +27,8 @@ using platform::RoundHalfEven;
 constexpr double kPi = std::numbers::pi;
 // The thinnest rule that still prints clearly, 0.2 mm, in pixels of a 600 dpi printer.
 constexpr int kRulePen = 5;
+// The white a caption keeps before the column rule to its right, in page units: about 1 mm.
+constexpr int kRuleClearance = 60;
 
 void SetSectorBrush(PrintCanvas& canvas, Sector sector, ColourMode mode) {
   const model::SectorInfo& info = model::kSectors[sector];
@@ -137,6 +141,13 @@ constexpr bool PrintedOnTwoLines(const model::FactorInfo& info) {
 }
 constexpr int kTwoLineCaptions =
     int(std::count_if(model::kFactors.begin(), model::kFactors.end(), PrintedOnTwoLines));
+
+// A factor's caption as the table prints it, on one line or two.
+QStringList PrintedCaption(const model::FactorInfo& info) {
+  if (!PrintedOnTwoLines(info)) return {platform::ModelCaption(info.caption)};
+  return {platform::ModelText(info.caption.firstLine),
+          platform::ModelText(info.caption.secondLine)};
+}
 
 // The factor table's frame, in device pixels.
 QRect FactorTableFrame(const PageScale& s) {
@@ -269,7 +280,7 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
   }
   canvas.SetSolidBrush(Qt::white);
 
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+  const QString face = platform::Family(platform::Face::PrintText);
   const int captionX = x0 + s.Sx(465);
   const int t = s.Sy(20);
   const auto caption = [](Sector sector, bool second) {
@@ -290,7 +301,11 @@ void DrawLegend(PrintCanvas& canvas, const PrintData& data, ColourMode mode) {
       {caption(Susceptibility, true), boxTops[Susceptibility] + t + s.Sy(130) - s.Sy(50)},
       {caption(Surroundings, false), boxTops[Surroundings] + t - s.Sy(50)},
   };
+  QStringList captionTexts;
+  for (const auto& line : captions) captionTexts.append(line.text);
+  SetFontToFit(canvas, face, 12, false, captionTexts, ruleX - s.Sx(kRuleClearance) - captionX);
   for (const auto& line : captions) canvas.TextOut({captionX, line.y}, line.text);
+  canvas.SetFont(face, 12, false);
 
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
     const auto sector = Sector(i);
@@ -307,9 +322,9 @@ void DrawSettings(PrintCanvas& canvas, const PrintData& data) {
   const int x = s.Sx(kSettings.x());
   const int y = s.Sy(kSettings.y());
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
-  canvas.TextOut({x, y}, "ประเทศ/จังหวัด:");
+  canvas.TextOut({x, y}, QCoreApplication::translate("ResultPage", "ประเทศ/จังหวัด:"));
   canvas.TextOut({x + s.Sx(1345), y}, data.CountryText);
-  canvas.TextOut({x, y + s.Sy(300)}, "กลุ่ม:");
+  canvas.TextOut({x, y + s.Sy(300)}, QCoreApplication::translate("ResultPage", "กลุ่ม:"));
   canvas.TextOut({x + s.Sx(1339), y + s.Sy(300)}, data.GroupText);
 }
 
@@ -380,27 +395,25 @@ void DrawFactorTable(PrintCanvas& canvas, const PrintData& data) {
   const int ruleX = tx + cw + s.Sx(320);
   canvas.Line(ruleX, frame.top(), ruleX, frame.bottom());
 
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+  QStringList captions;
+  for (const model::FactorInfo& info : model::kFactors) captions += PrintedCaption(info);
+  SetFontToFit(canvas, platform::Family(platform::Face::PrintText), 12, false, captions,
+               ruleX - s.Sx(kRuleClearance) - tx);
   const int scoreX = tx + cw + s.Sx(415);
   // Whole rows are exact multiples of the converted pitch, so rounding leaves them alone.
   const auto rowY = [&](double rows) { return ty + RoundHalfEven(rp * rows); };
   int secondLines = 0;
   for (const model::FactorInfo& info : model::kFactors) {
-    const QString first = platform::ModelText(info.caption.firstLine);
-    const QString second = platform::ModelText(info.caption.secondLine);
-    const QString& score = data.ScoreTexts[info.factor];
+    const QStringList lines = PrintedCaption(info);
     const int row = info.factor;
-    const int y = rowY(row + secondLines * kSecondLine);
-    if (!PrintedOnTwoLines(info)) {
-      canvas.TextOut({tx, y}, first + second);
-      canvas.TextOut({scoreX, y}, score);
-      continue;
-    }
+    int y = rowY(row + secondLines * kSecondLine);
+    canvas.TextOut({tx, y}, lines.front());
     // A two-line caption carries its score on its second line.
-    canvas.TextOut({tx, y}, first);
-    const int secondY = rowY(row + ++secondLines * kSecondLine);
-    canvas.TextOut({tx, secondY}, second);
-    canvas.TextOut({scoreX, secondY}, score);
+    if (lines.size() == 2) {
+      y = rowY(row + ++secondLines * kSecondLine);
+      canvas.TextOut({tx, y}, lines.back());
+    }
+    canvas.TextOut({scoreX, y}, data.ScoreTexts[info.factor]);
   }
 }
 
@@ -410,12 +423,16 @@ void DrawIdentification(PrintCanvas& canvas, const PrintData& data) {
     return s.Sy(kIdentificationTop + 400 * static_cast<double>(row));
   };
   // In the note's field order.
-  const char* const labels[] = {"ชื่อ:", "นามสกุล:", "รหัสประจำตัว:", "วันที่:", "ชื่อผู้ตรวจ:"};
+  const char* const labels[] = {
+      QT_TRANSLATE_NOOP("ResultPage", "ชื่อ:"), QT_TRANSLATE_NOOP("ResultPage", "นามสกุล:"),
+      QT_TRANSLATE_NOOP("ResultPage", "รหัสประจำตัว:"), QT_TRANSLATE_NOOP("ResultPage", "วันที่:"),
+      QT_TRANSLATE_NOOP("ResultPage", "ชื่อผู้ตรวจ:")};
   static_assert(std::size(labels) == model::kNoteFields);
 
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
   for (std::size_t row = 0; row < model::kNoteFields; ++row)
-    canvas.TextOut({s.Sx(kLeftColumn), rowY(row)}, labels[row]);
+    canvas.TextOut({s.Sx(kLeftColumn), rowY(row)},
+                   QCoreApplication::translate("ResultPage", labels[row]));
   canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
   for (std::size_t row = 0; row < model::kNoteFields; ++row)
     canvas.TextOut({s.Sx(kLeftColumn + 1434), rowY(row)}, data.Note.*model::kNoteFieldOrder[row]);
@@ -425,28 +442,48 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
   if (!data.Earlier) return;
   const PageScale& s = data.Scale;
   // Below the legend's frame (to y 7050) and the chart's lowest labels, above the comments'
-  // heading at y 8245, left of the factor table's frame at x 9343.
-  constexpr int kTitleY = 7250;
-  constexpr int kRowY = 7650;
+  // heading at y 8245, left of the factor table's frame at x 9343. Four lines of 14-point text
+  // whose tallest stacks keep clear of each other also on Letter: the title, two for the
+  // sectors' names and the boxes with their figures.
+  constexpr int kTitleY = 7055;
+  constexpr int kLinePitch = 300;
+  constexpr int kRowY = kTitleY + 3 * kLinePitch;
+  // Level with the figures' digits.
+  constexpr int kBoxTop = kRowY + 60;
+  constexpr int kBox = 200;
+  constexpr int kFigureX = kBox + 80;
+  // Each sector's column is this wide at least, and wider where its texts need it.
   constexpr int kColumn = 1400;
-  constexpr int kBox = 250;
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, true);
+  constexpr int kColumnGap = 100;
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, true);
   // Each box reads as the screen's two columns, under the same headings.
-  canvas.TextOut({s.Sx(kLeftColumn), s.Sy(kTitleY)},
-                 QString("เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
-                     .arg(data.Earlier->Date, platform::ModelText(model::kEarlierHeading),
-                          platform::ModelText(model::kChangeHeading)));
-  canvas.SetFont(platform::Family(platform::Face::PrintText), 12, false);
+  canvas.TextOut(
+      {s.Sx(kLeftColumn), s.Sy(kTitleY)},
+      QCoreApplication::translate("ResultPage", "เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)")
+          .arg(data.Earlier->Date, platform::ModelText(model::kEarlierHeading),
+               platform::ModelText(model::kChangeHeading)));
+  canvas.SetFont(platform::Family(platform::Face::PrintText), 14, false);
   canvas.SetPen(kRulePen);
+  int x = s.Sx(kLeftColumn);
   for (const Sector sector : {Chance, Diet, Bacteria, Susceptibility, Surroundings}) {
-    const int x = kLeftColumn + kColumn * int(sector);
-    SetSectorBrush(canvas, sector, mode);
-    canvas.Rectangle(s.Sx(x), s.Sy(kRowY + 20), s.Sx(x + kBox), s.Sy(kRowY + 20 + kBox));
+    // The sector's name above its box, on the legend's lines, so no figure reads as today's.
+    const model::Caption& caption = model::kSectors[sector].caption;
+    const QString names[] = {platform::ModelText(caption.firstLine).trimmed(),
+                             platform::ModelText(caption.secondLine).trimmed()};
     const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);
     const int current = RoundHalfEven(data.Percentages[sector]);
-    canvas.TextOut({s.Sx(x + kBox + 90), s.Sy(kRowY)},
-                   QString::number(earlier) + " % (" +
-                       QString::fromStdString(model::ChangeText(earlier, current)) + ")");
+    const QString figure = QString::number(earlier) + " % (" +
+                           QString::fromStdString(model::ChangeText(earlier, current)) + ")";
+    int widest = s.Sx(kFigureX) + canvas.TextInk(figure).right();
+    for (std::size_t line = 0; line < std::size(names); ++line) {
+      if (names[line].isEmpty()) continue;
+      canvas.TextOut({x, s.Sy(kTitleY + kLinePitch * (1 + int(line)))}, names[line]);
+      widest = std::max(widest, canvas.TextInk(names[line]).right());
+    }
+    SetSectorBrush(canvas, sector, mode);
+    canvas.Rectangle(x, s.Sy(kBoxTop), x + s.Sx(kBox), s.Sy(kBoxTop + kBox));
+    canvas.TextOut({x + s.Sx(kFigureX), s.Sy(kRowY)}, figure);
+    x += std::max(s.Sx(kColumn), widest + s.Sx(kColumnGap));
   }
   // The comment lines that follow are drawn in the canvas state the page leaves.
   canvas.SetClearBrush();

@@ -40,8 +40,9 @@ void DrawChartLabels(platform::PrintCanvas& canvas, const PrintData& data,
                      const ChartGeometry& chart);
 void DrawFactorTable(platform::PrintCanvas& canvas, const PrintData& data);
 void DrawIdentification(platform::PrintCanvas& canvas, const PrintData& data);
-// With an earlier visit: its date, then per sector a box filled as in the legend with the
-// earlier percentage and the change, in the free band between the legend and the comments.
+// With an earlier visit: its date, then per sector its name over a box filled as in the legend
+// with the earlier percentage and the change, in the free band between the legend and the
+// comments.
 void DrawComparison(platform::PrintCanvas& canvas, const PrintData& data, ColourMode mode);
 
 }  // namespace print

@@ -2,6 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="th">
 <context>
+    <name>AdviceDocument</name>
+    <message>
+        <source> (ต่อ)</source>
+        <translation> (continued)</translation>
+    </message>
+</context>
+<context>
+    <name>AdviceHeading</name>
+    <message>
+        <source>การแปลผลและมาตรการที่แนะนำ</source>
+        <translation>Interpretation and recommended measures</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentDocument</name>
+    <message>
+        <source>ค่าที่ไม่ใช่ตัวเลข</source>
+        <translation>The value is not a number</translation>
+    </message>
+    <message>
+        <source>ค่าของช่วงตัวเลข</source>
+        <translation>The value is out of range</translation>
+    </message>
+    <message>
+        <source>ชื่อ-นามสกุล</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source> ค่ามาตรฐาน</source>
+        <translation> Standard</translation>
+    </message>
+    <message>
+        <source> ความเสี่ยงต่ำ</source>
+        <translation> Low risk</translation>
+    </message>
+    <message>
+        <source> ความเสี่ยงสูง</source>
+        <translation> High risk</translation>
+    </message>
+    <message>
+        <source>เปิดไฟล์การประเมินไม่ได้: %1
+%2</source>
+        <translation>The assessment cannot be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>บันทึกการประเมินไม่สำเร็จ</source>
+        <translation>The assessment was not saved</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้</source>
+        <translation>The comments in the notes are longer than an assessment file can hold</translation>
+    </message>
+    <message>
+        <source>กรุณาลบข้อคิดเห็นออกอย่างน้อย %1 จาก %2 บรรทัด แล้วบันทึกอีกครั้ง</source>
+        <translation>Please delete at least %1 of the %2 lines of comments, then save again.</translation>
+    </message>
+    <message>
+        <source>เปิดไฟล์การตรวจครั้งก่อนไม่ได้: %1
+%2</source>
+        <translation>The earlier visit cannot be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่มีผลการประเมินให้เปรียบเทียบ: ป้อนค่าไว้ไม่ถึง 7 ค่า หรือไม่ได้เลือกค่าที่ตั้ง
+%1</source>
+        <translation>This file has no result to compare with: fewer than 7 factors were entered, or a setting was not chosen
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>AssessmentFile</name>
+    <message>
+        <source>ไม่มีช่อง %1</source>
+        <translation>The field %1 is missing</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นข้อความ</source>
+        <translation>The field %1 must be text</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นกลุ่มข้อมูล { }</source>
+        <translation>The field %1 must be an object { }</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ต้องเป็นรายการ [ ]</source>
+        <translation>The field %1 must be a list [ ]</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้เป็นรูปแบบ %1 ไม่ใช่ไฟล์การประเมินของ Orvalin (ช่อง &quot;format&quot;)</source>
+        <translation>This file is in the format %1, not an Orvalin assessment file (field &quot;format&quot;)</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;version&quot; ต้องเป็นเลขรุ่นของรูปแบบไฟล์ (1 ขึ้นไป)</source>
+        <translation>The field &quot;version&quot; must be the file format&apos;s version number (1 or higher)</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้สร้างโดย Orvalin รุ่นที่ใหม่กว่า (รูปแบบไฟล์รุ่น %1) กรุณาเปิดด้วย Orvalin รุ่นใหม่</source>
+        <translation>This file was made by a newer version of Orvalin (file format version %1). Please open it with the newer Orvalin.</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;saved&quot; ต้องเป็นวันเวลาแบบ ISO 8601 เช่น &quot;2567-01-12T09:30:00+07:00&quot;</source>
+        <translation>The field &quot;saved&quot; must be a date and time in ISO 8601 form, such as &quot;2024-01-12T09:30:00+07:00&quot;</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot; ต้องมี %1 ค่า แต่มี %2 ค่า</source>
+        <translation>The field &quot;factors&quot; must hold %1 values but holds %2</translation>
+    </message>
+    <message>
+        <source>ช่อง &quot;factors&quot; ค่าที่ %1 ต้องเป็น &quot; &quot; (ไม่ได้ป้อน) หรือตัวเลขหนึ่งหลัก 0-%2</source>
+        <translation>Value %1 of the field &quot;factors&quot; must be &quot; &quot; (not entered) or one digit 0-%2</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีค่า %2 ที่ไม่รู้จัก (ใช้ได้: standard, low-risk, high-risk, none)</source>
+        <translation>The field %1 holds the unknown value %2 (allowed: standard, low-risk, high-risk, none)</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 ยาวเกิน %2 ตัวอักษรที่หมายเหตุเก็บได้</source>
+        <translation>The field %1 is longer than the %2 characters the notes can hold</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีอักขระควบคุม (เช่น ขึ้นบรรทัดใหม่ หรือแท็บ)</source>
+        <translation>The field %1 holds a control character (such as a line break or a tab)</translation>
+    </message>
+    <message>
+        <source>ช่อง %1 มีตัวขึ้นบรรทัดใหม่ภายในบรรทัด</source>
+        <translation>The field %1 holds a line break within a line</translation>
+    </message>
+    <message>
+        <source>ไฟล์ว่างเปล่า ไม่มีข้อมูลการประเมิน</source>
+        <translation>The file is empty: it holds no assessment</translation>
+    </message>
+    <message>
+        <source>ไฟล์ใหญ่เกิน 1 MiB จึงไม่ใช่ไฟล์การประเมินของ Orvalin</source>
+        <translation>The file is larger than 1 MiB, so it is not an Orvalin assessment file</translation>
+    </message>
+    <message>
+        <source>ไฟล์มีข้อมูลที่ไม่ใช่ตัวอักษร UTF-8 ที่ถูกต้อง (ที่ไบต์ที่ %1)</source>
+        <translation>The file holds data that is not valid UTF-8 text (at byte %1)</translation>
+    </message>
+    <message>
+        <source>ไฟล์ไม่สมบูรณ์ ข้อมูลขาดหายไปตอนท้ายไฟล์</source>
+        <translation>The file is incomplete: data is missing at its end</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่ใช่ข้อมูล JSON ที่ถูกต้อง (ผิดที่ไบต์ที่ %1)</source>
+        <translation>This file is not valid JSON (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>ไฟล์นี้ไม่ใช่ไฟล์การประเมินของ Orvalin</source>
+        <translation>This file is not an Orvalin assessment file</translation>
+    </message>
+    <message>
+        <source>ไม่พบไฟล์นี้</source>
+        <translation>The file was not found</translation>
+    </message>
+    <message>
+        <source>ชื่อนี้เป็นโฟลเดอร์ ไม่ใช่ไฟล์</source>
+        <translation>This name is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ชื่อนี้ไม่ใช่ไฟล์ข้อมูล (เช่น เป็นอุปกรณ์)</source>
+        <translation>This name is not a data file (it may be a device, for example)</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์อ่านไฟล์นี้</source>
+        <translation>You have no permission to read this file</translation>
+    </message>
+    <message>
+        <source>อ่านไฟล์ไม่สำเร็จ (%1)</source>
+        <translation>The file could not be read (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BuildAdviceText</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Orvalin: การประเมินความเสี่ยงต่อโรคฟันผุ</source>
@@ -25,6 +210,17 @@
     </message>
 </context>
 <context>
+    <name>CommentPages</name>
+    <message>
+        <source>ข้อคิดเห็น (ต่อ)</source>
+        <translation>Comments (continued)</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็น</source>
+        <translation>Comments</translation>
+    </message>
+</context>
+<context>
     <name>FactorField</name>
     <message>
         <source>ไม่ได้ป้อน</source>
@@ -32,10 +228,449 @@
     </message>
 </context>
 <context>
+    <name>FileCommands</name>
+    <message>
+        <source>การประเมิน Orvalin (*.orvalin)</source>
+        <translation>Orvalin assessment (*.orvalin)</translation>
+    </message>
+    <message>
+        <source>บันทึกการประเมินนี้ก่อนหรือไม่</source>
+        <translation>Save this assessment first?</translation>
+    </message>
+    <message>
+        <source>บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่</source>
+        <translation>Save the changes to %1 first?</translation>
+    </message>
+    <message>
+        <source>เปิดการประเมิน</source>
+        <translation>Open assessment</translation>
+    </message>
+    <message>
+        <source>บันทึกการประเมิน</source>
+        <translation>Save assessment</translation>
+    </message>
+    <message>
+        <source>ไฟล์ถูกเปลี่ยนแปลง</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้
+บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป ถ้าไม่ ใช้ &quot;บันทึกเป็น…&quot; เพื่อบันทึกเป็นไฟล์อื่นได้</source>
+        <translation>%1 was changed at %2 by another program, window or computer after it was opened or saved in this window.
+Save over it? If you do, those changes are lost. If not, use &quot;Save as…&quot; to save to another file.</translation>
+    </message>
+    <message>
+        <source>บันทึก %1 แล้ว</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>เปรียบเทียบกับการตรวจครั้งก่อน</source>
+        <translation>Compare with an earlier visit</translation>
+    </message>
+    <message>
+        <source>%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้
+โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน</source>
+        <translation>The earlier visit&apos;s file differs from the notes of this visit in: %1
+Please check that both are the same patient.</translation>
+    </message>
+    <message>
+        <source> และ </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>เลือกไฟล์การประเมิน</source>
+        <translation>Choose assessment files</translation>
+    </message>
+    <message>
+        <source>เลือกโฟลเดอร์ของไฟล์การประเมิน</source>
+        <translation>Choose the folder of the assessment files</translation>
+    </message>
+    <message>
+        <source>ไม่มีไฟล์ .orvalin ในโฟลเดอร์นี้
+%1</source>
+        <translation>This folder holds no .orvalin files
+%1</translation>
+    </message>
+    <message>
+        <source>ส่งออกเป็นตาราง</source>
+        <translation>Export as a table</translation>
+    </message>
+    <message>
+        <source>ตารางการประเมิน.csv</source>
+        <translation>Assessment table.csv</translation>
+    </message>
+    <message>
+        <source>ตาราง CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>ส่งออกตารางไม่สำเร็จ</source>
+        <translation>The table could not be exported</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ไฟล์</source>
+        <translation>
+            <numerusform>%n assessment file</numerusform>
+            <numerusform>%n assessment files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ส่งออกตาราง %n แถว จากไฟล์การประเมิน %1 ไปที่
+%2</source>
+        <translation>
+            <numerusform>Exported a table of %n row from %1 to
+%2</numerusform>
+            <numerusform>Exported a table of %n rows from %1 to
+%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+ไฟล์ที่อ่านไม่ได้ %n ไฟล์ ไม่ได้อยู่ในตาราง:
+%1</source>
+        <translation>
+            <numerusform>
+
+%n file could not be read and is not in the table:
+%1</numerusform>
+            <numerusform>
+
+%n files could not be read and are not in the table:
+%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>ไฟล์</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ไฟล์ %1</source>
+        <extracomment>A file&apos;s type named by its suffix, as in &quot;PDF&quot;.</extracomment>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>ชื่อไฟล์นี้ยาวเกินไป จึงบันทึกไม่ได้
+กรุณาตั้งชื่อไฟล์ให้สั้นลง แล้วบันทึกอีกครั้ง</source>
+        <translation>This file name is too long to save under.
+Please choose a shorter name, then save again.</translation>
+    </message>
+    <message>
+        <source>ค้นหาใน:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>โฟลเดอร์:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>ชื่อไฟล์:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>ชนิดไฟล์:</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>เลือก</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>เปิด</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>มีไฟล์ %1 อยู่แล้ว ต้องการแทนที่หรือไม่</source>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>บันทึกใน:</source>
+        <translation>Save in:</translation>
+    </message>
+    <message>
+        <source>บันทึก</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>yyyy-MM-dd เวลา HH:mm น.</source>
+        <extracomment>A date and time format: letters other than the date&apos;s and time&apos;s go between &apos;…&apos;.</extracomment>
+        <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>ตกลง</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Legend</name>
+    <message>
+        <source>พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ได้น้อย = มีความเสี่ยงต่อโรคฟันผุสูง</source>
+        <translation>The green area shows the assessed chance to avoid new cavities.@The larger the green area, the better for the teeth.@A small green area means little chance to avoid new cavities,@that is, a high caries risk.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง&quot;อาหาร&quot;  เป็นผลรวมของ@การประเมินข้อมูล: จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The blue area shows the assessment of &quot;Diet&quot;,@the sum of the factors diet contents and diet frequency.@The smaller the blue area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง&quot;แบคทีเรีย&quot;  เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น</source>
+        <translation>The red area shows the assessment of &quot;Bacteria&quot;,@the sum of the factors plaque amount and mutans streptococci.@The smaller the red area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง&quot;ความไวต่อการเกิดโรคฟันผุ&quot;@เป็นผลรวมของ การประเมินข้อมูล: จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The light blue area shows the assessment of &quot;Susceptibility&quot;,@the sum of the factors fluoride program,@saliva secretion and saliva buffer capacity.@The smaller the light blue area, the better for the teeth.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง&quot;สภาวะแวดล้อม&quot;@เป็นผลรวมของ การประเมินข้อมูล:จาก ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น</source>
+        <translation>The yellow area shows the assessment of &quot;Surroundings&quot;,@the sum of the factors caries experience and related diseases.@The smaller the yellow area, the better for the teeth.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>บันทึก</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ไม่บันทึก</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>กู้คืน</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>ทิ้ง</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>คำตอบ: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoteLabels</name>
+    <message>
+        <source>ชื่อ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>นามสกุล</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>วันที่</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ</source>
+        <translation>Examiner</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>บันทึกเป็น PDF ไม่สำเร็จ</source>
+        <translation>Could not save as PDF</translation>
+    </message>
+    <message>
+        <source>สร้างหน้าเอกสารไม่สำเร็จ</source>
+        <translation>the document&apos;s pages could not be made</translation>
+    </message>
+    <message>
+        <source>กรุณาลองบันทึกอีกครั้ง</source>
+        <translation>Please try saving again.</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>ไฟล์ PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Placeholder</name>
+    <message>
+        <source> Orvalinจะปรากฏ</source>
+        <translation>Orvalin will appear</translation>
+    </message>
+    <message>
+        <source>บริเวณนี้</source>
+        <translation> here</translation>
+    </message>
+    <message>
+        <source> เมื่อท่านได้บันทึกข้อมูล</source>
+        <translation> once you have entered</translation>
+    </message>
+    <message>
+        <source>อย่างน้อย 7 ค่าลงใน</source>
+        <translation> at least 7 values in</translation>
+    </message>
+    <message>
+        <source>กล่องข้อมูลทางด้านขวา</source>
+        <translation> the boxes on the right</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>พิมพ์ &quot;%1&quot; แล้ว</source>
+        <translation>&quot;%1&quot; has been printed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; อาจพิมพ์ออกมาแล้ว</source>
+        <translation>&quot;%1&quot; may have been printed.</translation>
+    </message>
+    <message>
+        <source>ยังไม่ได้พิมพ์ &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; has not been printed.</translation>
+    </message>
+    <message>
+        <source>เมื่อสั่งพิมพ์อีกครั้ง หน้าต่างพิมพ์จะเลือกไว้เฉพาะเอกสารที่ยังไม่ได้พิมพ์ เพื่อไม่ให้ &quot;%1&quot; พิมพ์ซ้ำ</source>
+        <translation>When you print again, the print options will tick only the documents not yet printed, so that &quot;%1&quot; is not printed twice.</translation>
+    </message>
+    <message>
+        <source>หาก &quot;%1&quot; พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายหน้าเอกสารนี้ออกก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ</source>
+        <translation>If &quot;%1&quot; has come out, please untick it before you print again; otherwise it will be printed twice.</translation>
+    </message>
+    <message>
+        <source>ส่ง %1 ไปยังเครื่องพิมพ์แล้ว</source>
+        <translation>Sent %1 to the printer</translation>
+    </message>
+    <message>
+        <source> และ </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>บันทึก PDF %1 แล้ว</source>
+        <translation>Saved the PDF %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDocument</name>
+    <message>
+        <source>หน้า %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintMessages</name>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่ตอบสนอง จึงพิมพ์ไม่ได้
+กรุณาตรวจสอบว่าบริการการพิมพ์ (CUPS) ทำงานอยู่ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service is not responding, so nothing can be printed.
+Please check that the print service (CUPS) is running, then print again.</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้รับเอกสารไปครบแล้ว แต่ไม่ได้ตอบกลับว่ารับงานพิมพ์หรือไม่ เอกสารจึงอาจพิมพ์ออกมาแล้ว
+กรุณาตรวจดูที่เครื่องพิมพ์และในคิวงานพิมพ์ก่อนสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service received the whole document but did not answer whether it took the job, so the document may have been printed.
+Please look at the printer and in the print queue before printing again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ไม่ได้รับการตอบกลับภายใน %n วินาที</source>
+        <translation>
+            <numerusform>No answer within %n second</numerusform>
+            <numerusform>No answer within %n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ไม่พบบริการการพิมพ์ที่ &quot;%1&quot;</source>
+        <translation>No print service was found at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ปิดการเชื่อมต่อโดยไม่ตอบกลับ</source>
+        <translation>The print service closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ปิดการเชื่อมต่อก่อนรับข้อมูลที่ส่งไปครบ</source>
+        <translation>The print service closed the connection before it received everything that was sent</translation>
+    </message>
+    <message>
+        <source>คำตอบของบริการการพิมพ์ไม่ใช่ข้อมูลที่อ่านได้</source>
+        <translation>The print service&apos;s answer could not be read</translation>
+    </message>
+    <message>
+        <source>คอมพิวเตอร์เครื่องนี้ยังไม่ได้กำหนดเครื่องพิมพ์หลัก จึงพิมพ์ไม่ได้
+กรุณาติดตั้งเครื่องพิมพ์ หรือกำหนดเครื่องพิมพ์หลักในการตั้งค่าเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer has no default printer, so nothing can be printed.
+Please install a printer, or choose a default printer in the printer settings, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; ไม่รับงานพิมพ์ในขณะนี้
+กรุณาสั่งให้เครื่องพิมพ์รับงาน หรือกำหนดเครื่องพิมพ์เครื่องอื่นเป็นเครื่องพิมพ์หลัก แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; is not accepting print jobs at the moment.
+Please set the printer to accept jobs, or make another printer the default printer, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; หยุดทำงานอยู่ จึงยังไม่ได้ส่งงานพิมพ์ไป
+กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; is stopped, so the job has not been sent.
+Please check the printer and resume it, then print again.</translation>
+    </message>
+    <message>
+        <source>เครื่องพิมพ์ &quot;%1&quot; ไม่รับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์
+กรุณาตรวจสอบเครื่องพิมพ์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>The printer &quot;%1&quot; refused this print job, so nothing has been printed.
+Please check the printer, then print again.</translation>
+    </message>
+    <message>
+        <source>บริการการพิมพ์ของคอมพิวเตอร์เครื่องนี้ไม่มีพื้นที่พอรับงานพิมพ์นี้ จึงยังไม่ได้พิมพ์
+กรุณาลบงานพิมพ์ที่ค้างอยู่ หรือเพิ่มพื้นที่ว่างในดิสก์ แล้วสั่งพิมพ์อีกครั้ง</source>
+        <translation>This computer&apos;s print service has no room for this print job, so nothing has been printed.
+Please delete waiting print jobs or free some disk space, then print again.</translation>
+    </message>
+    <message>
+        <source>สร้างหน้าที่จะพิมพ์ไม่สำเร็จ จึงยังไม่ได้พิมพ์
+กรุณาสั่งพิมพ์อีกครั้ง</source>
+        <translation>The pages to print could not be made, so nothing has been printed.
+Please print again.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramPicture</name>
     <message>
         <source>รูปแบบ อินเทอร์เน็ต</source>
         <translation>Internet edition</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>สำรองการประเมินไว้ไม่สำเร็จ: สร้างที่เก็บสำเนาสำรองไม่ได้
+%1</source>
+        <translation>The assessment was not backed up: the folder for recovery copies cannot be made
+%1</translation>
+    </message>
+    <message>
+        <source>สำรองการประเมินไว้ไม่สำเร็จ</source>
+        <translation>The assessment was not backed up</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็นในหมายเหตุยาวเกินกว่าที่ไฟล์การประเมินเก็บได้</source>
+        <translation>The comments in the notes are longer than an assessment file can hold</translation>
     </message>
 </context>
 <context>
@@ -51,6 +686,206 @@ Restore that assessment?</translation>
     <message>
         <source>ถ้าโปรแกรมปิดลงกะทันหัน การประเมินที่ยังไม่ได้บันทึกจะหายไป</source>
         <translation>If the program closes unexpectedly, the unsaved assessment will be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDisplay</name>
+    <message>
+        <source>แผนภูมิผลการประเมิน</source>
+        <translation>Assessment result chart</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>ประเทศ/จังหวัด:</source>
+        <translation>Country/area:</translation>
+    </message>
+    <message>
+        <source>กลุ่ม:</source>
+        <translation>Risk group:</translation>
+    </message>
+    <message>
+        <source>ชื่อ:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>นามสกุล:</source>
+        <translation>Family name:</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว:</source>
+        <translation>Patient ID:</translation>
+    </message>
+    <message>
+        <source>วันที่:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ:</source>
+        <translation>Examiner:</translation>
+    </message>
+    <message>
+        <source>เปรียบเทียบกับการตรวจครั้งก่อน วันที่ %1: %2 (%3)</source>
+        <translation>Compared with the earlier visit of %1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>กรุณาลบไฟล์ที่ไม่ใช้ออกจากดิสก์นี้ หรือบันทึกลงดิสก์อื่น</source>
+        <translation>Please delete files you no longer need from this disk, or save on another disk.</translation>
+    </message>
+    <message>
+        <source>พื้นที่ในดิสก์เต็ม</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>ใช้พื้นที่ในดิสก์ครบโควตาของผู้ใช้นี้แล้ว</source>
+        <translation>This user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>ดิสก์นี้เป็นแบบอ่านอย่างเดียว จึงบันทึกไฟล์ลงไปไม่ได้</source>
+        <translation>This disk is read-only, so no file can be saved on it</translation>
+    </message>
+    <message>
+        <source>กรุณาบันทึกลงดิสก์อื่น</source>
+        <translation>Please save on another disk.</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์บันทึกไฟล์ในโฟลเดอร์นี้</source>
+        <translation>You have no permission to save files in this folder</translation>
+    </message>
+    <message>
+        <source>ไม่พบโฟลเดอร์ที่เลือก</source>
+        <translation>The chosen folder was not found</translation>
+    </message>
+    <message>
+        <source>มีไฟล์ชื่อนี้อยู่แล้วและเป็นแบบอ่านอย่างเดียว จึงเขียนทับไม่ได้</source>
+        <translation>A read-only file of this name already exists, so it cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>สร้างไฟล์ชื่อนี้ไม่ได้</source>
+        <translation>A file of this name cannot be made</translation>
+    </message>
+    <message>
+        <source>เขียนไฟล์ไม่สำเร็จ</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message>
+        <source>แทนที่ไฟล์เดิมไม่สำเร็จ</source>
+        <translation>The existing file could not be replaced</translation>
+    </message>
+    <message>
+        <source>ไฟล์เดิมที่ชื่อนี้ยังอยู่เหมือนเดิม</source>
+        <translation>The existing file of this name is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>ไม่พบไฟล์หรือโฟลเดอร์นี้</source>
+        <translation>The file or folder was not found</translation>
+    </message>
+    <message>
+        <source>ไม่มีสิทธิ์เข้าถึง</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>พื้นที่ในดิสก์เต็ม</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>รายละเอียดทางเทคนิค: %1</source>
+        <translation>Technical details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>เวอร์ชั่น  </source>
+        <translation>Version  </translation>
+    </message>
+    <message>
+        <source>ความละเอียดของภาพ</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ
+สำหรับการศึกษาทางทันตกรรมและการใช้งานในคลินิก</source>
+        <translation>Caries risk assessment
+for dental education and clinical practice</translation>
+    </message>
+    <message>
+        <source>โปรแกรมการศึกษานี้ได้รับการพัฒนาขึ้น เพื่อเพิ่มความเข้าใจ
+เกี่ยวกับโรคฟันผุ ซึ่งเป็นโรคที่มีปัจจัยเกี่ยวข้อง หลายประการ
+แผนภูมิและผลการประมาณค่าแสดงถึง &quot;ความเสี่ยงต่อการเกิด
+โรคฟันผุ&quot; และตัวแปรต่างๆที่เกี่ยวข้อง  เป้าหมายต่อไปคือการ
+กระตุ้นให้เกิดมาตรการใหม่ๆในการป้องกันโรคฟันผุ อย่างไรก็
+ตาม โปรแกรมนี้ไม่สามารถใช้ทดแทนการพิจารณาของบุคลากร
+ทางทันตกรรมในเรื่อง ความเสี่ยงต่อการเกิดโรคฟันผุได้</source>
+        <translation>This educational program was developed to deepen the
+understanding of caries as a disease of many factors.
+The chart and the estimates show the &quot;caries risk&quot; and
+the factors behind it. The further aim is to prompt new
+measures for preventing caries. The program cannot,
+however, replace the judgement of dental professionals
+on a patient&apos;s caries risk.</translation>
+    </message>
+    <message>
+        <source>Orvalin จัดทำขึ้นเพื่อใช้ในการเรียนการสอนทางทันตกรรม
+และเป็นเครื่องมือช่วยอธิบายผลการประเมินแก่ผู้ป่วยในคลินิก</source>
+        <translation>Orvalin was made for teaching dentistry and as a tool
+for explaining assessments to patients in the clinic.</translation>
+    </message>
+    <message>
+        <source>ข้อเสนอแนะและคำถามเกี่ยวกับการใช้งานโปรแกรม
+กรุณาติดต่อผู้ดูแลโปรแกรมในหน่วยงานของท่าน</source>
+        <translation>For suggestions and questions about the program,
+please contact its administrator at your institution.</translation>
+    </message>
+    <message>
+        <source>เกี่ยวกับOrvalin</source>
+        <translation>About Orvalin</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDlg</name>
+    <message>
+        <source>ส่งออกเป็นตาราง</source>
+        <translation>Export as a table</translation>
+    </message>
+    <message>
+        <source>ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ค่าที่ตั้งทั้งสอง คะแนนทั้งสิบ ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย</source>
+        <translation>A CSV table with one row for each assessment file: the month it was saved, both settings, the ten scores, the five percentages and the band of the Chance to avoid new cavities. It holds no file names, given names, family names, patient IDs, examination dates, examiners or comments, and its rows are not in the order of the file names. The scores and months may still point to some patients, so keep the table as carefully as patient records.</translation>
+    </message>
+    <message>
+        <source>กุญแจการศึกษา:</source>
+        <translation>Study key:</translation>
+    </message>
+    <message>
+        <source>ไม่ใส่ก็ได้ ถ้าใส่ (อย่างน้อย %1 ตัวอักษร) ตารางจะมีรหัสแทนตัวผู้ป่วย ซึ่งคำนวณจากรหัสประจำตัวกับกุญแจนี้ และจำนวนวันนับจากการตรวจครั้งแรกของผู้ป่วยคนนั้นในตาราง กุญแจเดียวกันให้รหัสแทนตัวเดียวกันทุกครั้ง โปรแกรมไม่เก็บกุญแจไว้ที่ใดเลย จึงต้องจำหรือจดเก็บไว้เอง</source>
+        <translation>Optional. With a key (at least %1 characters) the table gets a pseudonym for each patient, computed from the patient ID and this key, and the number of days since that patient&apos;s first visit in the table. The same key always gives the same pseudonym. The program keeps the key nowhere, so remember it or write it down yourself.</translation>
+    </message>
+    <message>
+        <source>ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ</source>
+        <translation>Include identifying data: given name, family name, patient ID, etc.</translation>
+    </message>
+    <message>
+        <source>ตารางที่ระบุตัวบุคคลมีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว</source>
+        <translation>An identifying table holds the file name, given name, family name, patient ID, examination date, examiner, comments and the time of saving to the second. Its rows follow the order of the chosen files, and it has no pseudonyms.</translation>
+    </message>
+    <message>
+        <source>เลือกไฟล์…</source>
+        <translation>Choose files…</translation>
+    </message>
+    <message>
+        <source>เลือกทั้งโฟลเดอร์…</source>
+        <translation>Choose a whole folder…</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -244,6 +1079,173 @@ Restore that assessment?</translation>
     </message>
 </context>
 <context>
+    <name>THelpBox1</name>
+    <message>
+        <source> เติมตัวเลขที่สัมพันธ์กันกับข้อมูลในช่องข้อมูลด้านขวา กดปุ่ม
+ ลูกศร &quot;ขึ้น&quot; หรือ &quot;ลง&quot;  (ถ้าไม่ปรากฏตัวเลขใดๆในช่อง
+ ให้เริ่มจากการกดปุ่มลูกศร &quot;ขึ้น&quot;) เมื่อเติมข้อมูลครบ 7 ค่า
+ แผนภูมิกงจะปรากฏขึ้นกลางหน้าจอ </source>
+        <translation> Enter in each field the score that matches the patient, as described to the right of the field, or use the &quot;up&quot; and &quot;down&quot; arrow buttons (if a field shows no score yet, start with the &quot;up&quot; arrow). Once 7 factors are scored, the pie chart appears in the middle of the window.</translation>
+    </message>
+    <message>
+        <source> ถ้าท่านต้องการทราบว่าตัวเลขนั้นๆแสดงค่าอะไรใช้เมาส์
+ ลากตัวชี้ไปที่บริเวณตัวเลข 0-3 หรือ 0-2 ทางด้านขวา
+ ของช่องข้อมูล รายละเอียดดังกล่าวจะปรากฏขึ้น
+ ในตัวแปรทุกตัว ค่าตัวเลข &quot;0&quot; แสดงค่าที่มากที่สุด และ
+ &quot;3&quot; (หรือ &quot;2&quot; ในกรณีที่มีค่าสูงสุดเพียง 2) แสดงถึงค่า
+ ที่ต่ำที่สุด</source>
+        <translation> To see what each score stands for, rest the mouse pointer on the range 0-3 or 0-2 to the right of the field: the description appears. For every factor, &quot;0&quot; stands for the most favourable finding and &quot;3&quot; (or &quot;2&quot; where the scale ends at 2) for the least favourable.</translation>
+    </message>
+    <message>
+        <source> ในโปรแกรมนี้มี &quot;คำแนะนำ&quot; อยู่หลายแห่ง ใช้เมาส์ลากตัวชี้
+ ไปในตำแหน่งที่มีข้อความที่เกี่ยวข้อง</source>
+        <translation> Many places in the program have &quot;hints&quot;: rest the mouse pointer on a text to read its hint.</translation>
+    </message>
+    <message>
+        <source> เมื่อค่า &quot;ข้อพิจารณาทางคลินิก ของผู้ตรวจ&quot; เท่ากับ &quot;1&quot; ค่านี้
+ จะมีผลต่อค่าตัวแปรอื่นๆในการแสดงผลของ &quot;โอกาสเลี่ยงการ
+ เกิดฟันผุใหม่&quot;    ถ้าท่านมีเหตุผลเชื่อว่า &quot;โอกาส&quot; ดังกล่าวน่าจะ
+ มากหรือน้อยกว่า ค่าที่โปรแกรมคำนวณได้เมื่อป้อนค่าตัวแปร
+ อื่นๆแล้ว  ให้ลดค่าดังกล่าวเป็น 0 หรือ เพิ่มค่าเป็น 2 หรือ 3 
+ ตามลำดับ</source>
+        <translation> With the examiner&apos;s &quot;Clinical judgement&quot; at &quot;1&quot;, the &quot;Chance to avoid new cavities&quot; is shown as the other factors give it. If you have reason to believe that the chance is greater or smaller than the program calculates from the other factors, lower the judgement to 0 or raise it to 2 or 3 respectively.</translation>
+    </message>
+    <message>
+        <source> พื้นที่ส่วนสีเขียว (โอกาสเลี่ยงการเกิดฟันผุใหม่) ที่มีบริเวณ
+ กว้าง แสดงถึง สถานการณ์ที่ดี  พื้นที่ส่วนสีเขียวที่มากกว่า
+ หรือเท่ากับ 80% บ่งชี้โอกาสเลี่ยงการเกิดฟันผุใหม่ที่สูงมาก
+ ถ้าไม่มีสภาวะใดเปลี่ยนแปลงในอนาคต 
+ พื้นที่ส่วนสีเขียว 20% หรือน้อยกว่าบ่งชี้ความเสี่ยงต่อการ
+ เกิดโรคฟันผุที่สูง</source>
+        <translation> A large green sector (Chance to avoid new cavities) shows a good situation: a green sector of 80% or more indicates a very high chance to avoid new cavities, provided that nothing changes in the future. A green sector of 20% or less indicates a high caries risk.</translation>
+    </message>
+    <message>
+        <source> โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ แสดงความเสี่ยง
+ ต่อการเกิดโรคฟันผุโดยรวม
+ เท่านั้น ไม่ได้รวมถึงปัญหาอื่นๆ เช่น ฟันแตก วัสดุอุดแตก
+ วัสดุอุดเปลี่ยนสี ฯลฯ ซึ่งอาจต้องการการแก้ไขด้วยวิธีการ
+ อุดฟันเช่นเดียวกันก็ตาม</source>
+        <translation> The program shows the overall caries risk only. It does not cover other problems, such as fractured teeth or fractured or discoloured restorations, even though these may also need restorative treatment.</translation>
+    </message>
+    <message>
+        <source> กดปุ่ม F1 ขณะอยู่ในช่องข้อมูล ความหมายของตัวเลข
+ แต่ละค่าของช่องนั้นจะปรากฏขึ้นใต้ช่องข้อมูล</source>
+        <translation> Press F1 in a factor field to show what each of its scores means, below the field.</translation>
+    </message>
+    <message>
+        <source> การใช้แป้นพิมพ์
+ Tab ไปยังช่องถัดไป Shift+Tab ย้อนกลับ ตามลำดับ
+ ช่องข้อมูลทั้ง 10 ช่อง แผนภูมิ ปุ่มด้านบนจากซ้ายไปขวา
+ แล้วช่อง &quot;ประเทศ/จังหวัด&quot; และ &quot;กลุ่ม&quot;
+ ลูกศรขึ้นและลงในช่องข้อมูล เพิ่มหรือลดคะแนนทีละ 1
+ ลูกศรขึ้นและลงในช่อง &quot;ประเทศ/จังหวัด&quot; และ &quot;กลุ่ม&quot;
+ เลือกรายการก่อนหน้าหรือถัดไป
+ F1 ในช่องข้อมูล แสดงความหมายของคะแนนแต่ละค่า
+ Ctrl+O เปิด  Ctrl+S บันทึก  Ctrl+Shift+S บันทึกเป็น
+ Space หรือ Enter กดปุ่มที่เลือกอยู่</source>
+        <translation> Using the keyboard
+ Tab moves to the next control and Shift+Tab back, in this order: the 10 factor fields, the chart, the toolbar buttons from left to right, then the &quot;Country/area&quot; and &quot;Risk group&quot; boxes.
+ The Up and Down arrows in a factor field raise or lower its score by 1.
+ The Up and Down arrows in the &quot;Country/area&quot; and &quot;Risk group&quot; boxes choose the previous or next item.
+ F1 in a factor field shows what each of its scores means.
+ Ctrl+O Open   Ctrl+S Save   Ctrl+Shift+S Save as
+ Space or Enter presses the selected button.</translation>
+    </message>
+    <message>
+        <source> ปุ่ม &quot;ภาษา / Language&quot; บนแถบเครื่องมือ เปลี่ยนภาษาของ
+ โปรแกรมเป็นภาษาไทยหรือภาษาอังกฤษได้ทันที โปรแกรมจำภาษา
+ ที่เลือกไว้ใช้ในครั้งต่อไป หรือเริ่มโปรแกรมด้วย
+ --language th หรือ --language en</source>
+        <translation> The &quot;ภาษา / Language&quot; button on the toolbar switches the program between Thai and English at once, and the program keeps the choice for next time. The language can also be chosen at start: --language th or --language en.</translation>
+    </message>
+    <message>
+        <source>วิธีใช้</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TPatientIdent</name>
+    <message>
+        <source>ชื่อ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>นามสกุล</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>รหัสประจำตัว</source>
+        <translation>Patient ID</translation>
+    </message>
+    <message>
+        <source>วันที่</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ชื่อผู้ตรวจ</source>
+        <translation>Examiner</translation>
+    </message>
+    <message>
+        <source>ข้อคิดเห็น</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source> หมายเหตุ</source>
+        <translation> Notes</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>หน้า %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDlg</name>
+    <message>
+        <source>พิมพ์</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>เลือกแบบการพิมพ์</source>
+        <translation>Choose what to print</translation>
+    </message>
+    <message>
+        <source> โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ และ ข้อคิดเห็น</source>
+        <translation> Caries risk assessment and comments</translation>
+    </message>
+    <message>
+        <source> ขาว-ดำ</source>
+        <translation> Black and white</translation>
+    </message>
+    <message>
+        <source> สี</source>
+        <translation> Colour</translation>
+    </message>
+    <message>
+        <source>ยกเลิก</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>บันทึกเป็น PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>บันทึกเอกสารที่เลือกเป็นไฟล์ PDF แทนการพิมพ์</source>
+        <translation>Save the chosen documents as a PDF file instead of printing them</translation>
+    </message>
+    <message>
+        <source>ตัวอักษรขนาดใหญ่</source>
+        <translation>Large print</translation>
+    </message>
+</context>
+<context>
     <name>TSpinButton</name>
     <message>
         <source>เพิ่มคะแนน %1</source>
@@ -259,6 +1261,78 @@ Restore that assessment?</translation>
     <message>
         <source>%1 %2 เวอร์ชั่น %3</source>
         <translation>%1 %2 version %3</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIfText</name>
+    <message>
+        <source>%1</source>
+        <comment>a factor&apos;s name inside a sentence</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> และ</source>
+        <comment>before a list&apos;s last name</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between a list&apos;s names</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>ตอนนี้โอกาสเลี่ยงการเกิดฟันผุใหม่คือ %1%</source>
+        <translation>Chance to avoid new cavities now: %1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. ถ้าคะแนนด้าน%2ดีขึ้นจาก %3 เป็น %4 โอกาสจะเป็น %5% (เพิ่ม %n จุดเปอร์เซ็นต์)</source>
+        <translation>
+            <numerusform>%1. If the %2 score improved from %3 to %4, the chance would rise to %5% (up %n percentage point)</numerusform>
+            <numerusform>%1. If the %2 score improved from %3 to %4, the chance would rise to %5% (up %n percentage points)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ทุกด้านที่ปรับได้อยู่ในระดับดีที่สุดแล้ว</source>
+        <translation>Every changeable factor is already at its best</translation>
+    </message>
+    <message>
+        <source>ทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุดแล้ว</source>
+        <translation>Every changeable factor that has been assessed is already at its best</translation>
+    </message>
+    <message>
+        <source>การปรับด้านที่ปรับได้ ไม่ว่าด้านเดียวหรือหลายด้านพร้อมกัน ยังไม่ทำให้โอกาสเพิ่มขึ้น</source>
+        <translation>Improving the changeable factors, one at a time or several together, would not raise the chance</translation>
+    </message>
+    <message>
+        <source>การปรับด้านใดด้านหนึ่งเพียงด้านเดียวยังไม่ทำให้โอกาสเพิ่มขึ้น</source>
+        <translation>Improving any one factor on its own would not raise the chance</translation>
+    </message>
+    <message>
+        <source>ถ้าทุกด้านที่ปรับได้อยู่ในระดับดีที่สุด โอกาสจะเป็น %1%</source>
+        <translation>If every changeable factor were at its best, the chance would be %1%</translation>
+    </message>
+    <message>
+        <source>ถ้าทุกด้านที่ปรับได้และประเมินแล้วอยู่ในระดับดีที่สุด โอกาสจะเป็น %1%</source>
+        <translation>If every changeable factor assessed so far were at its best, the chance would be %1%</translation>
+    </message>
+    <message>
+        <source>ด้าน%1ยังไม่ได้ประเมิน ต้องประเมินก่อนจึงจะบอกได้ว่าการปรับด้านนี้ช่วยได้เพียงใด</source>
+        <translation>%1 has not been assessed yet: it must be assessed before the program can tell how much improving it would help</translation>
+    </message>
+    <message numerus="yes">
+        <source>โอกาสถูกจำกัดไว้ด้วยด้านที่ปรับไม่ได้ คือ %1</source>
+        <translation>
+            <numerusform>The chance is held down by a factor that cannot be changed: %1</numerusform>
+            <numerusform>The chance is held down by factors that cannot be changed: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ตัวเลขเหล่านี้เป็นค่าประมาณของโปรแกรม ไม่ใช่คำสัญญา</source>
+        <translation>These figures are the program&apos;s estimate, not a promise</translation>
+    </message>
+    <message>
+        <source>สิ่งที่ช่วยได้มากที่สุด</source>
+        <translation>What would help most</translation>
     </message>
 </context>
 <context>
@@ -358,6 +1432,29 @@ Restore that assessment?</translation>
     <message>
         <source>เปลี่ยนแปลง</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>pie::TEarlierVisit</name>
+    <message>
+        <source>การตรวจครั้งก่อน</source>
+        <translation>Earlier visit</translation>
+    </message>
+    <message>
+        <source>ปิดการเปรียบเทียบ</source>
+        <translation>Close the comparison</translation>
+    </message>
+    <message>
+        <source>วันที่ %1</source>
+        <translation>Date %1</translation>
+    </message>
+    <message>
+        <source>วันนี้ %1 %2 %3</source>
+        <translation>today %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>วันนี้ไม่มีผลการประเมิน</source>
+        <translation>no result today</translation>
     </message>
 </context>
 </TS>

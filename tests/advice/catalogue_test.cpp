@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "advice/advice_page_set.h"
+#include "platform/language.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +74,18 @@ bool IsWindows874(uint c) {
   return (c >= 0x20 && c < 0x7f) || (c >= 0x0e01 && c <= 0x0e3a) || (c >= 0x0e3f && c <= 0x0e5b);
 }
 
+bool IsThai(QChar c) {
+  return c.unicode() >= 0x0e00 && c.unicode() <= 0x0e7f;
+}
+
+const QString kThai = u"th"_s;
+
+QStringList KeysOf(const QList<advice::AdvicePage>& pages) {
+  QStringList keys;
+  for (const advice::AdvicePage& page : pages) keys.append(page.key);
+  return keys;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<PageShape>)
@@ -81,6 +94,7 @@ class CatalogueTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup();
   void PagesAndLineCounts_data();
   void PagesAndLineCounts();
   void FixedTexts_data();
@@ -92,8 +106,14 @@ class CatalogueTest : public QObject {
   void LineForm_data();
   void LineForm();
   void ProductNameInMediumClosingPage();
+  void EveryLanguageHasEverySet_data();
+  void EveryLanguageHasEverySet();
   void ParseKeepsBlanksAndEmptyLines();
 };
+
+void CatalogueTest::cleanup() {
+  platform::SetLanguage(kThai);
+}
 
 void CatalogueTest::PagesAndLineCounts_data() {
   QTest::addColumn<QString>("set");
@@ -341,13 +361,17 @@ void CatalogueTest::SameTextAsAnotherPage_data() {
                             << "5.3";
 }
 
+// In every language: where the Thai says the same, so does each translation.
 void CatalogueTest::SameTextAsAnotherPage() {
   QFETCH(QString, set);
   QFETCH(QString, key);
   QFETCH(QString, otherSet);
   QFETCH(QString, otherKey);
-  QVERIFY(Set(set).Page(key) != nullptr);
-  QCOMPARE(LinesOf(set, key), LinesOf(otherSet, otherKey));
+  for (const platform::Language& language : platform::Languages()) {
+    QVERIFY(platform::SetLanguage(language.code));
+    QVERIFY(Set(set).Page(key) != nullptr);
+    QCOMPARE(LinesOf(set, key), LinesOf(otherSet, otherKey));
+  }
 }
 
 void CatalogueTest::LineForm_data() {
@@ -385,6 +409,45 @@ void CatalogueTest::LineForm() {
 void CatalogueTest::ProductNameInMediumClosingPage() {
   QVERIFY(
       LinesOf(u"4060"_s, u"9.1"_s).contains(u"  รวมของOrvalin ซึ่งควรได้รับมาตรการทันตกรรมป้องกันในพื้น"_s));
+}
+
+void CatalogueTest::EveryLanguageHasEverySet_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QString>("set");
+  for (const platform::Language& language : platform::Languages()) {
+    if (language.code == kThai) continue;
+    for (const QString& set : setNames) {
+      QTest::addRow("%s %s", qPrintable(language.code), qPrintable(set)) << language.code << set;
+    }
+  }
+}
+
+// A language the program lists has the Thai pages under the same keys, so that the selection
+// picks its pages alike, in the form of the Thai lines and without a Thai letter left.
+void CatalogueTest::EveryLanguageHasEverySet() {
+  QFETCH(QString, code);
+  QFETCH(QString, set);
+  const QStringList thaiKeys = KeysOf(Set(set).Pages());
+  QVERIFY2(QFile::exists(advice::AdvicePageSet::CataloguePath(setNames.indexOf(set), code)),
+           "the language's catalogue folder is compiled in");
+  QVERIFY(platform::SetLanguage(code));
+  const QList<advice::AdvicePage>& pages = Set(set).Pages();
+  QCOMPARE(KeysOf(pages), thaiKeys);
+  for (const advice::AdvicePage& page : pages) {
+    QVERIFY2(!page.lines.isEmpty(), qPrintable(page.key));
+    for (int i = 0; i < page.lines.size(); ++i) {
+      const QString& line = page.lines[i];
+      const QByteArray where =
+          QStringLiteral("%1 %2 line %3: \"%4\"").arg(set, page.key).arg(i + 1).arg(line).toUtf8();
+      QVERIFY2(line.toUcs4().size() <= 94, where.constData());
+      QVERIFY2(std::none_of(line.cbegin(), line.cend(), IsThai), where.constData());
+      if (line.isEmpty()) {
+        QVERIFY2(page.key == u"9.1" && i > 0 && i + 1 < page.lines.size(), where.constData());
+        continue;
+      }
+      QVERIFY2(HasIndent(line, UsualIndent(page.key, i)), where.constData());
+    }
+  }
 }
 
 void CatalogueTest::ParseKeepsBlanksAndEmptyLines() {

@@ -27,6 +27,10 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
+# Whether the text holds a Thai letter.
+holds_thai() {
+  LC_ALL=C.UTF-8 grep -qP '[\x{0E00}-\x{0E7F}]' <<<"$1"
+}
 
 if ! (cd "$build" && "$cpack" -G DEB -B "$scratch/out") >"$scratch/cpack.log" 2>&1; then
   cat "$scratch/cpack.log" >&2
@@ -86,8 +90,15 @@ if [ -f "$root/$desktop" ]; then
   fi
   for line in "Type=Application" "Name=Orvalin" "Exec=orvalin %f" "Icon=orvalin" \
     "StartupWMClass=Orvalin" "Categories=Education;MedicalSoftware;" \
-    "Comment=ประเมินความเสี่ยงต่อโรคฟันผุ" "MimeType=application/x-orvalin-assessment;"; do
+    "MimeType=application/x-orvalin-assessment;"; do
     grep -Fxq -- "$line" "$root/$desktop" || fail "$desktop lacks the line $line"
+  done
+  # English for every desktop, Thai beside it for a Thai one.
+  for key in GenericName Comment Keywords; do
+    english=$(sed -n "s/^$key=//p" "$root/$desktop")
+    thai=$(sed -n "s/^$key\[th\]=//p" "$root/$desktop")
+    [ -n "$english" ] && ! holds_thai "$english" || fail "$desktop: $key= is not English: '$english'"
+    holds_thai "$thai" || fail "$desktop: $key[th]= is not Thai: '$thai'"
   done
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/$desktop")
   [ -x "$root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not in usr/bin"
@@ -147,6 +158,18 @@ if [ -f "$root/$metainfo" ]; then
   thai=$(grep -c '^ *<p xml:lang="th">' "$root/$metainfo" || true)
   [ "$paragraphs" -gt 0 ] && [ "$thai" -eq "$paragraphs" ] ||
     fail "$metainfo describes the program in $paragraphs paragraphs, $thai of them in Thai"
+  # Each text is English, and its Thai beside it is Thai.
+  mixed=$(python3 - "$root/$metainfo" <<'PYTHON'
+import re, sys, xml.etree.ElementTree as tree
+thai = re.compile("[\u0e00-\u0e7f]")
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+for element in tree.parse(sys.argv[1]).iter():
+    text = "".join(element.itertext())
+    if element.tag in ("summary", "p") and bool(thai.search(text)) != (element.get(lang) == "th"):
+        print(element.tag, element.get(lang, "untranslated"), " ".join(text.split()))
+PYTHON
+  )
+  [ -z "$mixed" ] || fail "$metainfo has texts in the wrong language: $mixed"
 else
   fail "$metainfo is missing"
 fi
@@ -156,6 +179,8 @@ if [ -f "$root/usr/share/man/man1/orvalin.1.gz" ]; then
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
     "$root/usr/share/man/man1/orvalin.1.gz" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/man1/orvalin.1.gz" 2>/dev/null |
+    grep -Fq -- "orvalin [--language th|en] [file]" || fail "the manual page does not show --language th|en"
 fi
 if [ -f "$root/usr/share/doc/orvalin/changelog.gz" ]; then
   first=$(zcat "$root/usr/share/doc/orvalin/changelog.gz" | head -n 1)

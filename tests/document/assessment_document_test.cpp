@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,8 @@
 #include "file/assessment_file.h"
 #include "model/assessment.h"
 #include "model/what_if.h"
+#include "platform/language.h"
+#include "tests/thai_letters.h"
 
 using namespace Qt::StringLiterals;
 using Document = document::AssessmentDocument;
@@ -21,6 +25,9 @@ using Texts = std::array<QString, model::kFactorCount>;
 
 class AssessmentDocumentTest;
 Q_DECLARE_METATYPE(std::function<void(AssessmentDocumentTest&, document::AssessmentDocument&)>)
+// What the document says after some steps, the texts a user is shown.
+using Said = std::function<QStringList(document::AssessmentDocument&)>;
+Q_DECLARE_METATYPE(Said)
 
 namespace {
 
@@ -79,6 +86,7 @@ class AssessmentDocumentTest : public QObject {
 
  private slots:
   void init() { model::InitAssessment(); }
+  void cleanup() { platform::SetLanguage(u"th"_s); }
 
   void StartsWithThePresetClinicalJudgementAndBothSettingsStandard() {
     const Document document;
@@ -140,6 +148,123 @@ class AssessmentDocumentTest : public QObject {
     QCOMPARE(int(refused->factor), factor);
     QCOMPARE(refused->message, refusal);
     QCOMPARE(refused->outOfRange, outOfRange);
+  }
+
+  void SettingItemsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Thai") << u"th"_s
+                          << QStringList{u" ค่ามาตรฐาน"_s, u" ความเสี่ยงต่ำ"_s, u" ความเสี่ยงสูง"_s};
+    QTest::newRow("English") << u"en"_s
+                             << QStringList{u" Standard"_s, u" Low risk"_s, u" High risk"_s};
+  }
+
+  // The boxes' items and the printed settings are worded when asked for; the document keeps
+  // the settings' indices.
+  void SettingItemsFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, items);
+    Document document;
+    Type(document, kComplete);
+    document.SetCountryArea(3);
+    document.SetRiskGroup(2);
+    QVERIFY(platform::SetLanguage(language));
+    QCOMPARE(document::SettingItems(), items);
+    QCOMPARE(document.PrintData().CountryText, items[2]);
+    QCOMPARE(document.PrintData().GroupText, items[1]);
+  }
+
+  void MessagesInEnglish_data() {
+    QTest::addColumn<Said>("said");
+    QTest::addColumn<QStringList>("english");
+    QTest::newRow("a digit beyond the row's range") << Said([](Document& document) {
+      const QString answer = *document.SetFactorText(model::DietContents, u"7"_s);
+      const document::RefusedField refused = *document.FirstRefusedField();
+      return QStringList{answer, refused.message, refused.outOfRange ? u"outOfRange"_s : u"-"_s};
+    })
+                                                    << QStringList{u"The value is out of range"_s,
+                                                                   u"The value is out of range"_s,
+                                                                   u"outOfRange"_s};
+    QTest::newRow("not a number") << Said([](Document& document) {
+      const QString answer = *document.SetFactorText(model::PlaqueAmount, u"a"_s);
+      const document::RefusedField refused = *document.FirstRefusedField();
+      return QStringList{answer, refused.message, refused.outOfRange ? u"outOfRange"_s : u"-"_s};
+    }) << QStringList{u"The value is not a number"_s, u"The value is not a number"_s, u"-"_s};
+
+    const QString bad = Path(u"bad.orvalin"_s);
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("{\"format\": \"something else\"}");
+    out.close();
+    QTest::newRow("a file of another format")
+        << Said([bad](Document& document) { return QStringList{*document.Open(bad)}; })
+        << QStringList{
+               u"The assessment cannot be opened: This file is in the format "
+               u"\"something else\", not an Orvalin assessment file (field \"format\")\n"_s +
+               QDir::toNativeSeparators(bad)};
+
+    const QString longFile = Path(u"long.orvalin"_s);
+    QTest::newRow("comments longer than a file holds")
+        << Said([longFile](Document& document) {
+             model::PatientNote note;
+             note.CommentLines = QStringList(2000, QString(model::kCommentLineLength, u'ก'));
+             document.SetNote(note);
+             // How many lines fit depends on the moment saved, which the file keeps; the file's own
+             // test counts them.
+             const qsizetype fit =
+                 file::CommentLinesThatFit(document.Entries(), QDateTime::currentDateTime());
+             return QStringList{document.SaveTo(longFile)->replace(
+                 u"at least %1 of"_s.arg(2000 - fit), u"at least N of"_s)};
+           })
+        << QStringList{
+               u"The assessment was not saved: The comments in the notes are longer than "
+               u"an assessment file can hold\n"_s +
+               QDir::toNativeSeparators(longFile) +
+               u"\nPlease delete at least N of the 2000 lines of comments, then save "
+               u"again."_s};
+
+    const QString few =
+        Write(u"few.orvalin"_s, Entries(kBlankTexts, 1, 1), QDateTime::currentDateTime());
+    QTest::newRow("an earlier visit without a result")
+        << Said([few](Document& document) {
+             return QStringList{document.ReadEarlierVisit(few).problem};
+           })
+        << QStringList{
+               u"This file has no result to compare with: fewer than 7 factors were "
+               u"entered, or a setting was not chosen\n"_s +
+               QDir::toNativeSeparators(few)};
+
+    file::Assessment other = Entries(kComplete, 1, 1, u"สมหญิง"_s);
+    other.Note.IdCode = u"HN-1"_s;
+    const QString otherPatient = Write(u"other.orvalin"_s, other, QDateTime::currentDateTime());
+    QTest::newRow("an earlier visit of another patient")
+        << Said([otherPatient](Document& document) {
+             model::PatientNote note;
+             note.GivenName = u"สมชาย"_s;
+             note.IdCode = u"HN-2"_s;
+             document.SetNote(note);
+             return document.ReadEarlierVisit(otherPatient).mismatches;
+           })
+        << QStringList{u"Name"_s, u"Patient ID"_s};
+  }
+
+  // Each message is worded when it is made, in the language of that moment, and in Thai again
+  // after a switch back.
+  void MessagesInEnglish() {
+    QFETCH(Said, said);
+    QFETCH(QStringList, english);
+    QVERIFY(platform::SetLanguage(u"en"_s));
+    {
+      Document document;
+      const QStringList shown = said(document);
+      QCOMPARE(shown, english);
+      for (const QString& text : shown) QVERIFY2(!HasThaiLetter(text), qPrintable(text));
+    }
+    model::InitAssessment();
+    QVERIFY(platform::SetLanguage(u"th"_s));
+    Document document;
+    const QString thai = said(document).join(u'\n');
+    QVERIFY2(HasThaiLetter(thai), qPrintable(thai));
   }
 
   void SevenFactorsGiveTheModelsResult() {
@@ -431,6 +556,45 @@ class AssessmentDocumentTest : public QObject {
     const file::ReadOutcome read = file::ReadAssessmentFile(path);
     QVERIFY2(read.File, qPrintable(read.Problem));
     QVERIFY(read.File->Entries == document.Entries());
+  }
+
+  void AFileSavedInOneLanguageOpensTheSameInTheOther_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("saved in English, opened in Thai") << u"en"_s << u"th"_s;
+    QTest::newRow("saved in Thai, opened in English") << u"th"_s << u"en"_s;
+  }
+
+  // The file keeps the settings by their keys, whatever the boxes' items say.
+  void AFileSavedInOneLanguageOpensTheSameInTheOther() {
+    QFETCH(QString, saved);
+    QFETCH(QString, opened);
+    const QString path = Path(u"visit-%1.orvalin"_s.arg(saved));
+    QVERIFY(platform::SetLanguage(saved));
+    Document document;
+    Type(document, kComplete);
+    document.SetCountryArea(2);
+    document.SetRiskGroup(3);
+    model::PatientNote note;
+    note.GivenName = u"สมชาย"_s;
+    note.CommentLines = QStringList{u"ฟันผุ 2 ซี่"_s};
+    document.SetNote(note);
+    const file::Assessment entries = document.Entries();
+    const auto percentages = document.Percentages();
+    QCOMPARE(document.SaveTo(path), std::nullopt);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(written.readAll())["settings"].toObject(),
+             (QJsonObject{{u"countryArea"_s, u"low-risk"_s}, {u"riskGroup"_s, u"high-risk"_s}}));
+
+    model::InitAssessment();
+    QVERIFY(platform::SetLanguage(opened));
+    Document again;
+    QCOMPARE(again.Open(path), std::nullopt);
+    QVERIFY(again.Entries() == entries);
+    QCOMPARE(again.Percentages(), percentages);
+    QVERIFY(!again.IsModified());
+    QCOMPARE(again.PrintData().CountryText, document::SettingItems()[1]);
   }
 
   void AFailedSaveKeepsTheDocumentsFile_data() {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +15,9 @@
 #include "file/assessment_file.h"
 #include "model/assessment.h"
 #include "model/sectors.h"
+#include "platform/language.h"
 #include "tests/file/sample_files.h"
+#include "tests/thai_letters.h"
 
 namespace {
 
@@ -68,6 +71,8 @@ class AssessmentFileTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { platform::SetLanguage("th"); }
+
   void RoundTrip_data() {
     QTest::addColumn<file::Assessment>("entries");
     const file::Assessment sample = SampleAssessment();
@@ -138,6 +143,27 @@ class AssessmentFileTest : public QObject {
       QCOMPARE(stored[keys[i]].toDouble(), model[i]);
     }
     QCOMPARE(stored["band"].toString(), file::BandText(model[model::Chance]));
+  }
+
+  // The file holds keys and entries, never a shown text: what is saved in one language is the
+  // same file, and reads the same, in every other.
+  void SameFileInEveryLanguage_data() { RoundTrip_data(); }
+  void SameFileInEveryLanguage() {
+    QFETCH(file::Assessment, entries);
+    QHash<QString, QByteArray> written;
+    for (const platform::Language& language : platform::Languages()) {
+      QVERIFY(platform::SetLanguage(language.code));
+      written[language.code] = file::WriteAssessment(entries, SampleSaved());
+    }
+    QCOMPARE(written["en"], written["th"]);
+    for (const platform::Language& language : platform::Languages()) {
+      QVERIFY(platform::SetLanguage(language.code));
+      for (const QByteArray& bytes : written) {
+        const file::ReadOutcome read = file::ParseAssessment(bytes);
+        QVERIFY2(read.File, qPrintable(read.Problem));
+        QVERIFY(read.File->Entries == entries);
+      }
+    }
   }
 
   void ReadsSavedToTheSecond_data() {
@@ -269,6 +295,85 @@ class AssessmentFileTest : public QObject {
     const file::ReadOutcome read = file::ParseAssessment(bytes);
     QVERIFY(!read.File);
     QVERIFY2(read.Problem.contains(named), qPrintable(read.Problem));
+  }
+
+  void SaysWhatIsWrongInEnglish_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("english");
+    const QByteArray good = file::WriteAssessment(SampleAssessment(), SampleSaved());
+    QByteArray invalid = good;
+    invalid.replace("HN 2545", "HN \xE0\xB8 2545");
+
+    QTest::newRow("missing") << "missing" << QByteArray() << "The file was not found";
+    QTest::newRow("folder") << "folder" << QByteArray() << "This name is a folder, not a file";
+    QTest::newRow("empty") << "file" << QByteArray() << "The file is empty: it holds no assessment";
+    QTest::newRow("an array") << "file" << QByteArray("[1, 2]")
+                              << "This file is not an Orvalin assessment file";
+    QTest::newRow("truncated") << "file" << good.left(good.lastIndexOf('}'))
+                               << "The file is incomplete: data is missing at its end";
+    QTest::newRow("invalid UTF-8")
+        << "file" << invalid
+        << QString("The file holds data that is not valid UTF-8 text (at byte %1)")
+               .arg(invalid.indexOf("HN \xE0\xB8 ") + 4);
+    QTest::newRow("another format")
+        << "file" << Edited([](QJsonObject& r) { r["format"] = "tooth-chart"; })
+        << "This file is in the format \"tooth-chart\", not an Orvalin assessment file (field "
+           "\"format\")";
+    QTest::newRow("newer version")
+        << "file" << Edited([](QJsonObject& r) { r["version"] = 2; })
+        << "This file was made by a newer version of Orvalin (file format version 2). Please "
+           "open it with the newer Orvalin.";
+    QTest::newRow("missing note.examiner") << "file" << Edited([](QJsonObject& r) {
+      QJsonObject note = r["note"].toObject();
+      note.remove("examiner");
+      r["note"] = note;
+    }) << "The field \"note.examiner\" is missing";
+    QTest::newRow("nine factors") << "file" << Edited([](QJsonObject& r) {
+      QJsonArray factors = r["factors"].toArray();
+      factors.removeLast();
+      r["factors"] = factors;
+    }) << "The field \"factors\" must hold 10 values but holds 9";
+    QTest::newRow("row 2 above its range")
+        << "file" << Edited(Factor(2, "3"))
+        << "Value 2 of the field \"factors\" must be \" \" (not entered) or one digit 0-2";
+    // A value from the file goes in whole, even one that looks like a placeholder.
+    QTest::newRow("unknown setting")
+        << "file" << Edited([](QJsonObject& r) {
+             r["settings"] = QJsonObject{{"countryArea", "standard"}, {"riskGroup", "%1 %2"}};
+           })
+        << "The field \"settings.riskGroup\" holds the unknown value \"%1 %2\" (allowed: "
+           "standard, low-risk, high-risk, none)";
+    QTest::newRow("given name of 32 characters")
+        << "file" << Edited(InNote("givenName", Repeated("😀", model::kNoteFieldLengths[0] + 1)))
+        << "The field \"note.givenName\" is longer than the 31 characters the notes can hold";
+    QTest::newRow("tab in the code")
+        << "file" << Edited(InNote("idCode", "HN\t1"))
+        << "The field \"note.idCode\" holds a control character (such as a line break or a tab)";
+  }
+
+  // Each problem is worded when it is found, in the language of that moment.
+  void SaysWhatIsWrongInEnglish() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, english);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.orvalin");
+    if (kind == "folder") QVERIFY(QDir(dir.path()).mkdir("a.orvalin"));
+    if (kind == "file") {
+      QFile out(path);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(bytes);
+    }
+    const QString thai = file::ReadAssessmentFile(path).Problem;
+    QVERIFY2(HasThaiLetter(thai), qPrintable(thai));
+    QVERIFY(platform::SetLanguage("en"));
+    const file::ReadOutcome read = file::ReadAssessmentFile(path);
+    QVERIFY(!read.File);
+    QCOMPARE(read.Problem, english);
+    QVERIFY(!HasThaiLetter(read.Problem));
+    QVERIFY(platform::SetLanguage("th"));
+    QCOMPARE(file::ReadAssessmentFile(path).Problem, thai);
   }
 
   // A later program of the same format version may add fields; this one reads past them.

@@ -12,7 +12,9 @@
 
 #include "file/file_stamp.h"
 #include "file/recovery_copy.h"
+#include "platform/language.h"
 #include "tests/file/sample_files.h"
+#include "tests/thai_letters.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ class RecoveryCopyTest : public QObject {
 
  private slots:
   void init() { state = std::make_unique<QTemporaryDir>(); }
+  void cleanup() { platform::SetLanguage("th"); }
 
   void CopyIsTheUsersOnlyAndGoesWhenRemoved() {
     file::RecoveryCopy copy(Folder());
@@ -196,6 +199,65 @@ class RecoveryCopyTest : public QObject {
     QVERIFY(failure);
     QVERIFY2(failure->contains(Folder()), qPrintable(*failure));
   }
+
+  void CopyComesBackInEitherLanguage_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("English, then Thai") << "en"
+                                        << "th";
+    QTest::newRow("Thai, then English") << "th"
+                                        << "en";
+  }
+
+  // A program that ended in one language leaves a copy the next one brings back in the other.
+  void CopyComesBackInEitherLanguage() {
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    file::Assessment entries = Numbered(1);
+    entries.CountryArea = 2;
+    entries.RiskGroup = 3;
+    QVERIFY(platform::SetLanguage(written));
+    {
+      file::RecoveryCopy earlier(Folder());
+      QCOMPARE(earlier.Write(entries), std::nullopt);
+    }
+    QVERIFY(platform::SetLanguage(read));
+    file::RecoveryCopy next(Folder());
+    QVERIFY(next.Left());
+    QVERIFY(next.Left()->Entries == entries);
+  }
+
+  void FailuresAreToldInEnglish_data() {
+    QTest::addColumn<bool>("folderBlocked");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("no folder for the copies")
+        << true
+        << "The assessment was not backed up: the folder for recovery copies cannot be "
+           "made\n%1";
+    QTest::newRow("comments too long")
+        << false
+        << "The assessment was not backed up: The comments in the notes are longer than "
+           "an assessment file can hold\n%1";
+  }
+
+  void FailuresAreToldInEnglish() {
+    QFETCH(bool, folderBlocked);
+    QFETCH(QString, english);
+    if (folderBlocked) {
+      QFile blocker(Folder());
+      QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    file::RecoveryCopy copy(Folder());
+    file::Assessment huge = SampleAssessment();
+    huge.Note.CommentLines = QStringList(50000, QStringLiteral("ฟันกรามล่างซ้ายมีคราบจุลินทรีย์มาก"));
+    QVERIFY(platform::SetLanguage("en"));
+    const std::optional<QString> failure = copy.Write(huge);
+    QVERIFY(failure);
+    // Where the copy was to go: the folder that could not be made, else the copy itself.
+    const QString where = folderBlocked ? Folder() : copy.Path();
+    QCOMPARE(*failure, english.arg(QDir::toNativeSeparators(where)));
+    QVERIFY(!HasThaiLetter(*failure));
+  }
 };
 
 class FileStampTest : public QObject {
@@ -244,9 +306,21 @@ class FileStampTest : public QObject {
     QCOMPARE(stamp.ChangedSince(path), changed ? std::optional(when) : std::nullopt);
   }
 
+  void cleanup() { platform::SetLanguage("th"); }
+
+  void WhenText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Thai") << "th"
+                          << "2026-12-24 เวลา 09:05 น.";
+    QTest::newRow("English") << "en"
+                             << "2026-12-24 at 09:05";
+  }
+
   void WhenText() {
-    QCOMPARE(file::WhenText(QDateTime(QDate(2026, 12, 24), QTime(9, 5, 59))),
-             "2026-12-24 เวลา 09:05 น.");
+    QFETCH(QString, language);
+    QVERIFY(platform::SetLanguage(language));
+    QTEST(file::WhenText(QDateTime(QDate(2026, 12, 24), QTime(9, 5, 59))), "text");
   }
 };
 

@@ -10,7 +10,9 @@
 
 #include "file/assessment_file.h"
 #include "file/research_table.h"
+#include "platform/language.h"
 #include "tests/file/sample_files.h"
+#include "tests/thai_letters.h"
 
 namespace {
 
@@ -141,6 +143,33 @@ class ResearchTableTest : public QObject {
     Write(dir.filePath("broken.orvalin"), "{\"format\": ");
     Write(dir.filePath("notes.txt"), "not an assessment");
     paths = file::AssessmentFilesIn(dir.path());
+  }
+
+  void cleanup() { platform::SetLanguage("th"); }
+
+  // The table is data, read by its column names: its header and cells are the same whatever
+  // language the program speaks. Only what the user is told of the files it could not read is
+  // worded in that language.
+  void SameTableInEveryLanguage_data() {
+    QTest::addColumn<bool>("identifying");
+    QTest::addColumn<QByteArray>("studyKey");
+    QTest::newRow("de-identified") << false << QByteArray();
+    QTest::newRow("identifying") << true << QByteArray();
+    QTest::newRow("with a study key") << false << kStudyKey;
+  }
+
+  void SameTableInEveryLanguage() {
+    QFETCH(bool, identifying);
+    QFETCH(QByteArray, studyKey);
+    QVERIFY(platform::SetLanguage("th"));
+    const file::ResearchTable thai = file::MakeResearchTable(paths, identifying, studyKey);
+    QVERIFY(platform::SetLanguage("en"));
+    const file::ResearchTable english = file::MakeResearchTable(paths, identifying, studyKey);
+    QCOMPARE(english.Csv, thai.Csv);
+    QCOMPARE(english.Rows, thai.Rows);
+    QCOMPARE(english.Unreadable,
+             QStringList{"broken.orvalin: The file is incomplete: data is missing at its end"});
+    QVERIFY(HasThaiLetter(thai.Unreadable.value(0)));
   }
 
   void ListsTheFolder() {

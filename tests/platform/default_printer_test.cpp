@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "fake_print_service.h"
+#include "platform/language.h"
 #include "platform/print_default_printer.h"
 #include "platform/print_messages.h"
 
@@ -70,6 +71,10 @@ class DefaultPrinterTest : public QObject {
   void silentSchedulerIsAskedOnce();
   void brokenServiceIsToldAsItIs_data();
   void brokenServiceIsToldAsItIs();
+  void failuresAreToldInEnglish_data();
+  void failuresAreToldInEnglish();
+  void printerStatesAreToldInEnglish_data();
+  void printerStatesAreToldInEnglish();
   void cleanup();
 };
 
@@ -214,9 +219,96 @@ void DefaultPrinterTest::brokenServiceIsToldAsItIs() {
   QCOMPARE(mayHavePrinted, held && !message.isEmpty());
 }
 
+void DefaultPrinterTest::failuresAreToldInEnglish_data() {
+  QTest::addColumn<int>("question");
+  QTest::addColumn<FakePrintService::Spoil>("spoil");
+  QTest::addColumn<QString>("message");
+  using Spoil = FakePrintService::Spoil;
+  QTest::newRow("look-up closed unanswered")
+      << 0 << Spoil::Close
+      << "This computer's print service is not responding, so nothing can be printed.\n"
+         "Please check that the print service (CUPS) is running, then print again.\n"
+         "Technical details: The print service closed the connection without answering";
+  QTest::newRow("killed while taking the job")
+      << 1 << Spoil::CloseHalfway
+      << "This computer's print service is not responding, so nothing can be printed.\n"
+         "Please check that the print service (CUPS) is running, then print again.\n"
+         "Technical details: The print service closed the connection before it received "
+         "everything that was sent";
+  QTest::newRow("job taken, silent")
+      << 1 << Spoil::Silence
+      << "This computer's print service received the whole document but did not answer whether "
+         "it took the job, so the document may have been printed.\n"
+         "Please look at the printer and in the print queue before printing again.\n"
+         "Technical details: No answer within 1 second";
+}
+
+// What the print service's failures say in English, worded as they happen.
+void DefaultPrinterTest::failuresAreToldInEnglish() {
+  QFETCH(int, question);
+  QFETCH(FakePrintService::Spoil, spoil);
+  QFETCH(QString, message);
+  QTemporaryDir folder;
+  const QString socket = folder.filePath("cups.sock");
+  FakePrintService service(socket.toUtf8(), question, spoil);
+  QVERIFY(service.Listening());
+  qputenv("CUPS_SERVER", socket.toUtf8());
+  cupsSetServer(nullptr);
+  QVERIFY(platform::SetLanguage("en"));
+
+  platform::DefaultPrinter printer(kLimit);
+  QString shown;
+  try {
+    printer.BeginDoc("Orvalin");
+    printer.Canvas().TextOut({100, 100}, "ฟันผุ");
+    printer.EndDoc();
+  } catch (const platform::PrintError& error) {
+    shown = QString::fromUtf8(error.what());
+  }
+  QCOMPARE(shown, message);
+}
+
+void DefaultPrinterTest::printerStatesAreToldInEnglish_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("english");
+  QVERIFY(platform::SetLanguage("en"));
+  QTest::newRow("no default printer")
+      << platform::NoDefaultPrinterMessage()
+      << "This computer has no default printer, so nothing can be printed.\nPlease install a "
+         "printer, or choose a default printer in the printer settings, then print again.";
+  QTest::newRow("printer stopped")
+      << platform::PrinterStoppedMessage("Front desk", "Paused")
+      << "The printer \"Front desk\" is stopped, so the job has not been sent.\nPlease check the "
+         "printer and resume it, then print again.\nTechnical details: Paused";
+  QTest::newRow("printer rejecting jobs")
+      << platform::PrinterRejectingMessage("Front desk", QString())
+      << "The printer \"Front desk\" is not accepting print jobs at the moment.\nPlease set the "
+         "printer to accept jobs, or make another printer the default printer, then print again.";
+  QTest::newRow("no room for the job")
+      << platform::NoRoomForJobMessage("HTTP 413 Request Entity Too Large")
+      << "This computer's print service has no room for this print job, so nothing has been "
+         "printed.\nPlease delete waiting print jobs or free some disk space, then print "
+         "again.\nTechnical details: HTTP 413 Request Entity Too Large";
+  QTest::newRow("a wait of 2 seconds")
+      << platform::NoAnswerWithin(2) << "No answer within 2 seconds";
+  QVERIFY(platform::SetLanguage("th"));
+  QTest::newRow("stopped, in Thai again")
+      << platform::PrinterStoppedMessage("Front desk", "Paused")
+      << "เครื่องพิมพ์ \"Front desk\" หยุดทำงานอยู่ จึงยังไม่ได้ส่งงานพิมพ์ไป\n"
+         "กรุณาตรวจสอบเครื่องพิมพ์และสั่งให้ทำงานต่อ แล้วสั่งพิมพ์อีกครั้ง\nรายละเอียดทางเทคนิค: Paused";
+}
+
+// The messages of a printer's state, which the spooler test raises from a real scheduler.
+void DefaultPrinterTest::printerStatesAreToldInEnglish() {
+  QFETCH(QString, message);
+  QFETCH(QString, english);
+  QCOMPARE(message, english);
+}
+
 void DefaultPrinterTest::cleanup() {
   qunsetenv("CUPS_SERVER");
   cupsSetServer(nullptr);
+  platform::SetLanguage("th");
 }
 
 QTEST_MAIN(DefaultPrinterTest)

@@ -25,6 +25,7 @@
 #include "platform/message_box.h"
 #include "tests/context_menu.h"
 #include "tests/find_child.h"
+#include "tests/thai_letters.h"
 #include "tests/when_modal.h"
 
 namespace {
@@ -68,6 +69,11 @@ class QtTextsTest : public QObject {
   void ReplacingAsksInThai();
   void MissingNameIsSaidInThai_data();
   void MissingNameIsSaidInThai();
+  void cleanup();
+  void MessageBoxesFollowTheLanguage_data();
+  void MessageBoxesFollowTheLanguage();
+  void FileDialogFollowsTheLanguage_data();
+  void FileDialogFollowsTheLanguage();
 };
 
 void QtTextsTest::initTestCase() {
@@ -265,6 +271,109 @@ void QtTextsTest::MissingNameIsSaidInThai() {
              QString());
   }
   QCOMPARE(text, said);
+}
+
+void QtTextsTest::cleanup() {
+  platform::SetLanguage("th");
+}
+
+void QtTextsTest::MessageBoxesFollowTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QStringList>("buttons");
+  QTest::newRow("error, English") << "en"
+                                  << "error" << QStringList{"OK"};
+  QTest::newRow("question, English") << "en"
+                                     << "ask" << QStringList{"&No", "&Yes"};
+  QTest::newRow("error, Thai again") << "th"
+                                     << "error" << QStringList{"ตกลง"};
+  QTest::newRow("question, Thai again") << "th"
+                                        << "ask" << QStringList{"ใช่", "ไม่ใช่"};
+}
+
+// Each row comes to its language from the other one.
+void QtTextsTest::MessageBoxesFollowTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, kind);
+  QFETCH(QStringList, buttons);
+  QVERIFY(platform::SetLanguage(language == "th" ? "en" : "th"));
+  QVERIFY(platform::SetLanguage(language));
+  WhenModal<QMessageBox>([&](QMessageBox& box) {
+    QCOMPARE(ButtonTexts(box), buttons);
+    box.reject();
+  });
+  if (kind == "error") platform::MessageBox::Error(nullptr, "text");
+  if (kind == "ask") platform::MessageBox::Ask(nullptr, "caption", "text");
+}
+
+void QtTextsTest::FileDialogFollowsTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  // Save in, file name, file type, Save, Cancel, and Save once a folder is chosen.
+  QTest::addColumn<QStringList>("labels");
+  QTest::addColumn<QStringList>("headers");
+  QTest::addColumn<QString>("pdfType");
+  QTest::newRow("English") << "en" << QStringList{"Save in:", "File name:", "Files of type:",
+                                                  "Save",     "Cancel",     "&Open"}
+                           << QStringList{"Name", "Size", "Type", "Date Modified"} << "PDF File";
+  QTest::newRow("Thai again") << "th"
+                              << QStringList{"บันทึกใน:", "ชื่อไฟล์:", "ชนิดไฟล์:", "บันทึก", "ยกเลิก", "เปิด"}
+                              << QStringList{"ชื่อ", "ขนาด", "ชนิด", "วันที่แก้ไข"} << "ไฟล์ PDF";
+}
+
+// The toolkit's dialog, labelled by the program and by Qt, wholly in the language it opens in;
+// in English not a Thai letter is left in what it shows or tells a screen reader.
+void QtTextsTest::FileDialogFollowsTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, labels);
+  QFETCH(QStringList, headers);
+  QFETCH(QString, pdfType);
+  QVERIFY(platform::SetLanguage(language == "th" ? "en" : "th"));
+  QVERIFY(platform::SetLanguage(language));
+  QTemporaryDir folder;
+  QVERIFY(QDir(folder.path()).mkdir("reports"));
+  QFile earlier(folder.filePath("earlier.pdf"));
+  QVERIFY(earlier.open(QIODevice::WriteOnly));
+  earlier.close();
+
+  WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    auto* buttons = FindChild<QDialogButtonBox>(dialog, "buttonBox");
+    QStringList shown{FindChild<QLabel>(dialog, "lookInLabel")->text(),
+                      FindChild<QLabel>(dialog, "fileNameLabel")->text(),
+                      FindChild<QLabel>(dialog, "fileTypeLabel")->text(),
+                      buttons->button(QDialogButtonBox::Save)->text(),
+                      buttons->button(QDialogButtonBox::Cancel)->text()};
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    QStringList shownHeaders;
+    for (int column = 0; column < model->columnCount(); ++column)
+      shownHeaders.append(model->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(shownHeaders, headers);
+    QTRY_COMPARE(model->type(model->index(folder.filePath("earlier.pdf"))), pdfType);
+    if (language != "th") {
+      for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        QStringList texts{control->toolTip(), control->accessibleName(),
+                          control->accessibleDescription(), control->windowTitle()};
+        if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+          texts << button->text();
+        for (const QString& text : texts)
+          QVERIFY2(!HasThaiLetter(text), qPrintable(control->objectName() + ": " + text));
+      }
+#ifndef Q_OS_WIN
+      QTRY_COMPARE(model->type(model->index(folder.filePath("reports"))), QString("Folder"));
+#endif
+    }
+    auto* view = FindChild<QAbstractItemView>(dialog, "treeView");
+    if (!view->isVisible()) view = FindChild<QAbstractItemView>(dialog, "listView");
+    const QModelIndex reports = model->index(folder.filePath("reports"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(reports).center());
+    shown << buttons->button(QDialogButtonBox::Save)->text();
+    QCOMPARE(shown, labels);
+    dialog.reject();
+  });
+  const QString chosen = platform::FileDialog::SaveFileName(
+      nullptr, "Save as PDF", folder.filePath("new.pdf"), "PDF (*.pdf)", "pdf");
+  QCOMPARE(chosen, QString());
 }
 
 QTEST_MAIN(QtTextsTest)

@@ -1,5 +1,8 @@
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,9 +11,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include "platform/language.h"
 #include "platform/saved_file.h"
+#include "tests/thai_letters.h"
 
 using platform::Readers;
 
@@ -66,6 +73,14 @@ bool KilledSave(const QString& path, const QByteArray& bytes, rlim_t limit) {
          WTERMSIG(status) == SIGKILL;
 }
 
+// Whether the process has mount points of its own, where the test's small disks are seen by no
+// one else; asked once.
+bool OwnMounts() {
+  static const bool own = ::unshare(CLONE_NEWNS) == 0 &&
+                          ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
+
 QStringList Temporaries(const QString& folder) {
   return Entries(folder).filter(
       QRegularExpression("^" + QRegularExpression::escape(kTemporaryPrefix)));
@@ -84,6 +99,68 @@ class SavedFileTest : public QObject {
   void init() {
     QVERIFY(QDir(folder.path()).removeRecursively());
     QVERIFY(QDir().mkpath(folder.path()));
+  }
+
+  void cleanup() {
+    platform::SetLanguage("th");
+    ::umount2(QFile::encodeName(Path("disk")).constData(), MNT_DETACH);
+  }
+
+  // What a failed save says, in English: on a small disk of the test's own that is full or
+  // read-only, and for a folder that is not there.
+  void FailuresAreToldInEnglish_data() {
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("told");
+    // The system's own words are a detail the reason already gives.
+    QTest::newRow("disk full") << "full"
+                               << "failed: The disk is full\n%1\nThe existing file of this name "
+                                  "is unchanged.\nPlease delete files you no longer need from "
+                                  "this disk, or save on another disk.";
+    QTest::newRow("read-only disk")
+        << "read-only"
+        << "failed: This disk is read-only, so no file can be saved on it\n%1\nThe existing file "
+           "of this name is unchanged.\nPlease save on another disk.\nTechnical details: " +
+               QString::fromLocal8Bit(std::strerror(EROFS));
+    QTest::newRow("missing folder")
+        << ""
+        << "failed: The chosen folder was not found\n%1\nTechnical details: The file or "
+           "folder was not found";
+  }
+
+  void FailuresAreToldInEnglish() {
+    QFETCH(QString, disk);
+    QFETCH(QString, told);
+    QString path = Path("missing/saved");
+    if (!disk.isEmpty()) {
+      if (!OwnMounts()) {
+        const QString problem = QStringLiteral("cannot mount a disk of the test's own: %1")
+                                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        // Continuous integration runs as root, so there it must not pass by skipping.
+        if (qEnvironmentVariable("CI") == "true") QFAIL(qPrintable(problem));
+        QSKIP(qPrintable(problem));
+      }
+      const QByteArray mountPoint = QFile::encodeName(Path("disk"));
+      QVERIFY(QDir().mkdir(Path("disk")));
+      QVERIFY(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") ==
+              0);
+      path = QDir(Path("disk")).filePath("saved");
+      Write(path, "an earlier file");
+      if (disk == "full") {
+        struct statvfs status {};
+        QVERIFY(::statvfs(mountPoint.constData(), &status) == 0);
+        Write(QDir(Path("disk")).filePath("filler"),
+              QByteArray(qsizetype(status.f_bavail * status.f_frsize), 'x'));
+      } else {
+        QVERIFY(::mount(nullptr, mountPoint.constData(), nullptr,
+                        MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0);
+      }
+    }
+    QVERIFY(platform::SetLanguage("en"));
+    const std::optional<QString> failure =
+        platform::SaveWhole(path, Bytes(64 * 1024), "failed", Readers::OwnerOnly);
+    QVERIFY(failure);
+    QCOMPARE(*failure, told.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!HasThaiLetter(*failure));
   }
 
   void SavesTheBytesWithTheirMode_data() {

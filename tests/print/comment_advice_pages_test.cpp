@@ -45,6 +45,8 @@ class CommentAdvicePagesTest : public QObject {
   void emptyNoteLeavesTheHeaderBlank();
   void whatWouldHelpMostFollowsTheAdvice_data();
   void whatWouldHelpMostFollowsTheAdvice();
+  void largePrintContinuesOverPages_data();
+  void largePrintContinuesOverPages();
 };
 
 void CommentAdvicePagesTest::commentsWithoutTextPrintOnlyThePageNumber_data() {
@@ -352,6 +354,67 @@ void CommentAdvicePagesTest::whatWouldHelpMostFollowsTheAdvice() {
     QVERIFY(!line.bold);
     QCOMPARE(line.page, pages);
   }
+}
+
+void CommentAdvicePagesTest::largePrintContinuesOverPages_data() {
+  QTest::addColumn<QSize>("page");
+  QTest::addColumn<int>("lineCount");
+  QTest::addColumn<int>("standardPages");
+  QTest::addColumn<int>("largePages");
+  // Each advice line of the sample, one long line among them that wraps, and what would help
+  // most at the end.
+  QTest::newRow("A4 at scale 0.4, 20 lines") << QSize(4800, 6888) << 20 << 1 << 1;
+  QTest::newRow("A4 at scale 0.4, 40 lines") << QSize(4800, 6888) << 40 << 1 << 2;
+  QTest::newRow("A4 at scale 0.4, 100 lines") << QSize(4800, 6888) << 100 << 2 << 4;
+  QTest::newRow("Letter at 600 dpi, 40 lines") << QSize(5100, 6600) << 40 << 1 << 2;
+}
+
+// Large print takes as many pages as its rows need, each headed like the others: the heading,
+// continued after the first page, the identification and the page number, every text in at
+// least 20 points and every line inside the page's margins.
+void CommentAdvicePagesTest::largePrintContinuesOverPages() {
+  QFETCH(QSize, page);
+  QFETCH(int, lineCount);
+  QFETCH(int, standardPages);
+  QFETCH(int, largePages);
+  print::PrintData data = SampleData(page);
+  data.AdviceLines = Lines(lineCount, "คำแนะนำ");
+  data.AdviceLines[lineCount / 2] =
+      QString("ควรแปรงฟันด้วยยาสีฟันผสมฟลูออไรด์วันละสองครั้ง และ ").repeated(4);
+  data.WhatIfLines = {"ถ้าคะแนนปัจจัย \"ลักษณะอาหาร\" ดีขึ้นจาก 2 เป็น 0 โอกาสจะเพิ่มเป็น 97%"};
+  const auto printed = [&](print::AdviceSize size) {
+    RecordingPrinter printer(page);
+    print::PrintAdviceDocument(printer, data, size);
+    return printer.Documents().value(0);
+  };
+  QCOMPARE(printed(print::AdviceSize::Standard).pages, standardPages);
+  RecordingPrinter printer(page);
+  print::PrintAdviceDocument(printer, data, print::AdviceSize::Large);
+  const RecordedDocument document = printer.Documents().value(0);
+  QCOMPARE(document.pages, largePages);
+
+  const print::PageScale& s = data.Scale;
+  const QRect frame(QPoint(s.Sx(1740), 0), QPoint(s.Sx(12000 - 1740), page.height() - 1));
+  QList<QStringList> pageTexts(largePages);
+  for (const DrawCall& text : document.Texts()) {
+    QVERIFY2(text.fontPoints >= 20, qPrintable(text.text));
+    printer.SetFont(text.fontFamily, text.fontPoints, text.bold);
+    const QRect ink = printer.TextInk(text.text).translated(text.TopLeft());
+    QVERIFY2(text.text.isEmpty() || frame.contains(ink), qPrintable(text.text));
+    pageTexts[text.page - 1].append(text.text);
+  }
+  QString rows;
+  for (int on = 1; on <= largePages; ++on) {
+    const QStringList& texts = pageTexts[on - 1];
+    QVERIFY(texts.size() > 4);
+    QCOMPARE(texts.mid(0, 4), (QStringList{on == 1 ? QString("การแปลผลและมาตรการที่แนะนำ")
+                                                   : QString("การแปลผลและมาตรการที่แนะนำ (ต่อ)"),
+                                           "สมชาย ใจดี   HN 4711", "12 ม.ค. 2567   ทพ. สมหญิง",
+                                           QString("หน้า %1/%2").arg(on).arg(largePages)}));
+    rows += texts.mid(4).join("");
+  }
+  // No row is lost on the way.
+  QCOMPARE(rows, data.AdviceLines.join("") + "สิ่งที่ช่วยได้มากที่สุด" + data.WhatIfLines.join(""));
 }
 
 QTEST_MAIN(CommentAdvicePagesTest)

@@ -9,6 +9,7 @@
 
 #include "pdf_file_info.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "print/pdf_export.h"
 #include "print/print_command.h"
@@ -56,11 +57,13 @@ struct SaveRun {
   QString done;
 };
 SaveRun RunSave(RecordingPrinter& printer, bool result = true, bool advice = true,
-                bool colour = false, const print::PrintData& sources = Sources()) {
+                bool colour = false, const print::PrintData& sources = Sources(),
+                bool largePrint = false) {
   TPrintDlg dialog;
   SaveRun run;
   WhenOpen(dialog, [&] {
     SetChoice(dialog, result, advice, colour);
+    if (largePrint) Click(FindChild<QCheckBox>(dialog, "LargePrintCheck"));
     auto* pdf = FindChild<QPushButton>(dialog, "PdfBtn");
     run.pdfButtonEnabled = pdf->isEnabled();
     QTest::mouseClick(pdf, Qt::LeftButton);
@@ -146,10 +149,13 @@ class PdfExportTest : public QObject {
  private slots:
   void initTestCase();
   void init();
+  void cleanup() { platform::SetLanguage("th"); }
   void opensOnTheNoteInTheLastFolder();
   void savesTheChosenDocuments_data();
   void savesTheChosenDocuments();
   void savesWithoutAPrinter();
+  void savesTheAdviceInLargePrint_data();
+  void savesTheAdviceInLargePrint();
   void paperIsThePrintersElseTheRegions_data();
   void paperIsThePrintersElseTheRegions();
   void inkKeepsClearOfTheSheetsEdge_data();
@@ -165,6 +171,7 @@ class PdfExportTest : public QObject {
   void longNameFitsFileSystems();
   void nameTooLongIsRefusedInThai_data();
   void nameTooLongIsRefusedInThai();
+  void savesInEnglish();
 
  private:
   QTemporaryDir home;
@@ -270,6 +277,35 @@ void PdfExportTest::savesTheChosenDocuments() {
       QVERIFY2(last.contains(word), qPrintable(word));
     QVERIFY(!last.contains("Recall in six months"));
   }
+}
+
+void PdfExportTest::savesTheAdviceInLargePrint_data() {
+  QTest::addColumn<bool>("largePrint");
+  QTest::addColumn<int>("pages");
+  QTest::newRow("standard") << false << 1;
+  QTest::newRow("large print") << true << 2;
+}
+
+// Large print saves as it prints: over more pages, every word still found in the text.
+void PdfExportTest::savesTheAdviceInLargePrint() {
+  QFETCH(bool, largePrint);
+  QFETCH(int, pages);
+  print::PrintData sources = Sources();
+  sources.AdviceLines.clear();
+  for (int i = 1; i <= 45; ++i) sources.AdviceLines.append(QString("Brush twice a day %1").arg(i));
+  FileDialog::QueueAnswer(folder.filePath("Somchai"));
+  RecordingPrinter printer;
+  QVERIFY(!RunSave(printer, false, true, false, sources, largePrint).optionsStayedOpen);
+  const QString pdf = folder.filePath("Somchai.pdf");
+  QCOMPARE(PdfPageCount(pdf), pages);
+  QString text;
+  for (int page = 1; page <= pages; ++page) {
+    const QString onPage = PdfText(pdf, page);
+    QVERIFY2(onPage.contains(QString("%1/%2").arg(page).arg(pages)), qPrintable(onPage));
+    QVERIFY2(onPage.contains("HN 4711"), qPrintable(onPage));
+    text += onPage;
+  }
+  for (const QString& line : sources.AdviceLines) QVERIFY2(text.contains(line), qPrintable(line));
 }
 
 void PdfExportTest::savesWithoutAPrinter() {
@@ -588,6 +624,21 @@ void PdfExportTest::longNameFitsFileSystems() {
   QVERIFY((note.GivenName + ' ' + note.Surname + ' ' + note.ExamDate).startsWith(name.chopped(4)));
   QFile file(folder.filePath(name));
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+}
+
+// The dialog's caption, the confirmation and a failed save's first words in English.
+void PdfExportTest::savesInEnglish() {
+  QVERIFY(platform::SetLanguage("en"));
+  RecordingPrinter printer;
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath("english.pdf"));
+  QCOMPARE(RunSave(printer).done, QString("Saved the PDF english.pdf"));
+  QCOMPARE(FileDialog::Recorded().size(), 1);
+  QCOMPARE(FileDialog::Recorded()[0].caption, QString("Save as PDF"));
+  FileDialog::QueueAnswer(QDir(folder.path()).filePath("missing/english.pdf"));
+  QCOMPARE(RunSave(printer).done, QString());
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  const QString refusal = MessageBox::Recorded()[0].text;
+  QVERIFY2(refusal.startsWith("Could not save as PDF: "), qPrintable(refusal));
 }
 
 QTEST_MAIN(PdfExportTest)

@@ -2,11 +2,13 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "pdf_printer.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/pdf_drawn_text.h"
 #include "platform/pdf_text_map.h"
 #include "platform/print_combined_pdf_printer.h"
@@ -66,8 +68,12 @@ void SaveSample(const QString& path, const QString& text, const QString& where) 
   if (where == "comment") note.CommentLines[3] = text;
   if (where == "continued") note.CommentLines[27] = text;
   data.AdviceLines = SampleAdviceLines();
+  // The advice in large print, which still fits on one page, with the text in one of its rows.
+  const bool large = where == "large-print advice";
+  if (large) data.AdviceLines[5] = text;
   print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
-  print::PrintAdviceDocument(pdf, data);
+  print::PrintAdviceDocument(pdf, data,
+                             large ? print::AdviceSize::Large : print::AdviceSize::Standard);
   pdf.Finish();
 }
 
@@ -118,6 +124,9 @@ class PdfTextTest : public QObject {
   void textLayerNeedsTheDrawnTexts();
   void textMapKeepsTheFileIntact_data();
   void textMapKeepsTheFileIntact();
+  void englishPagesReadInEnglish_data();
+  void englishPagesReadInEnglish();
+  void comparisonNamesItsSectors();
 };
 
 void PdfTextTest::textCopiesOut_data() {
@@ -141,7 +150,8 @@ void PdfTextTest::textCopiesOut_data() {
       {"long name", "ศักดิ์สิทธิ์ประเสริฐวงศ์ชำนาญกิจสุวรรณภูมิ"},
   };
   for (const auto& row : rows) {
-    for (const char* where : {"given name", "surname", "examiner", "comment", "continued"})
+    for (const char* where :
+         {"given name", "surname", "examiner", "comment", "continued", "large-print advice"})
       QTest::addRow("%s in %s", row.tag, where) << QString(row.text) << QString(where);
   }
 }
@@ -155,10 +165,11 @@ void PdfTextTest::textCopiesOut() {
   QCOMPARE(PdfPageCount(path), 3);
   QVERIFY(QpdfFindsNoFault(path));
   // Names print on the result page and again at the head of the advice page.
-  const QList<int> pages = where == "continued"  ? QList<int>{2}
-                           : where == "comment"  ? QList<int>{1}
-                           : where == "examiner" ? QList<int>{1, 3}
-                                                 : QList<int>{1, 2, 3};
+  const QList<int> pages = where == "large-print advice" ? QList<int>{3}
+                           : where == "continued"        ? QList<int>{2}
+                           : where == "comment"          ? QList<int>{1}
+                           : where == "examiner"         ? QList<int>{1, 3}
+                                                         : QList<int>{1, 2, 3};
   for (const Reader reader : {Reader::ReadingOrder, Reader::ContentOrder, Reader::BrowserViewer}) {
     for (const int page : pages) {
       const QString copied = PageText(path, page, reader);
@@ -269,6 +280,143 @@ void PdfTextTest::textMapKeepsTheFileIntact() {
   QFETCH(QByteArray, pdf);
   QFETCH(QByteArray, mended);
   QCOMPARE(platform::WithStandardThaiText(pdf), mended);
+}
+
+void PdfTextTest::englishPagesReadInEnglish_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("result page") << 1
+                               << QStringList{"Orvalin",
+                                              "Chance to avoid",
+                                              "new cavities",
+                                              "Diet",
+                                              "Bacteria",
+                                              "Susceptibility",
+                                              "to caries",
+                                              "Surroundings",
+                                              "Country/area:",
+                                              "Standard",
+                                              "Risk group:",
+                                              "High risk",
+                                              "Caries experience",
+                                              "Related diseases",
+                                              "Diet contents",
+                                              "Plaque amount",
+                                              "Mutans streptococci",
+                                              "Saliva secretion",
+                                              "Clinical",
+                                              "judgement",
+                                              "Name:",
+                                              "Family name:",
+                                              "Patient ID:",
+                                              "Date:",
+                                              "Examiner:",
+                                              "Compared with the earlier visit of 3 Jul 2023: "
+                                              "Earlier visit (Change)",
+                                              "41 % (+9)",
+                                              "Comments",
+                                              "Page 1/2"};
+  QTest::newRow("comments continued")
+      << 2 << QStringList{"Comments (continued)", "HN 4711", "Page 2/2"};
+  QTest::newRow("advice page") << 3
+                               << QStringList{"Interpretation and recommended measures", "Page 1/1",
+                                              "fluoride toothpaste of 1,450 ppm.",
+                                              "chlorhexidine 0.12 %"};
+}
+
+// In English every word the program prints is English; only the patient's data stays as typed.
+void PdfTextTest::englishPagesReadInEnglish() {
+  QFETCH(int, page);
+  QFETCH(QStringList, texts);
+  QVERIFY(platform::SetLanguage("en"));
+  const auto backToThai = qScopeGuard([] { platform::SetLanguage("th"); });
+  QTemporaryDir folder;
+  const QString path = folder.filePath("english.pdf");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    platform::CombinedPdfPrinter pdf(file, QPageSize::A4);
+    print::PrintData data = EnglishSampleData(pdf.PageSize());
+    data.Note.CommentLines = QStringList(30, "Recall in 6 months.");
+    data.Note.CommentLines[4] = "ผู้ป่วยขอนัดช่วงเย็น";
+    print::PrintResultDocument(pdf, data, print::ColourMode::Colour);
+    print::PrintAdviceDocument(pdf, data);
+    pdf.Finish();
+  }
+  QCOMPARE(PdfPageCount(path), 3);
+  const QString copied = PageText(path, page, Reader::ContentOrder);
+  const QString context = QString("page %1:\n%2").arg(page).arg(copied);
+  // The face's Latin ligatures (fi, fl) come back as one character each: a matter of the text
+  // layer, not of the words printed.
+  QString simplified = copied.simplified();
+  for (char16_t ligature = u'\uFB00'; ligature <= u'\uFB06'; ++ligature) {
+    simplified.replace(QChar(ligature),
+                       QString(QChar(ligature)).normalized(QString::NormalizationForm_KC));
+  }
+  for (const QString& text : texts)
+    QVERIFY2(simplified.contains(text), qPrintable(text + " not in " + context));
+  // The patient's data, and only that, is Thai. Its letters are compared without their marks,
+  // whose order in the text layer the copying test above checks.
+  const auto letters = [](QString text) {
+    return text.remove(QRegularExpression("[\\x{0E31}\\x{0E34}-\\x{0E3A}\\x{0E47}-\\x{0E4E}]"));
+  };
+  simplified = letters(simplified);
+  const model::PatientNote patient = SampleData().Note;
+  for (const QString& typed : {patient.GivenName, patient.Surname, patient.ExamDate,
+                               patient.Examiner, QString("ผู้ป่วยขอนัดช่วงเย็น")})
+    simplified.remove(letters(typed));
+  for (const QChar c : simplified) {
+    QVERIFY2(c.unicode() < 0x0e00 || c.unicode() > 0x0e7f,
+             qPrintable(QString("U+%1 in %2").arg(c.unicode(), 4, 16).arg(context)));
+  }
+}
+
+// The comparison with an earlier visit reads, in the band between the legend and the comments,
+// as its title, the sectors' names and below them their earlier figures.
+void PdfTextTest::comparisonNamesItsSectors() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("compared.pdf");
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    platform::CombinedPdfPrinter pdf(file, QPageSize::A4);
+    print::PrintData data = SampleData(pdf.PageSize());
+    data.Note.CommentLines = {"ข้อความ"};
+    data.Earlier = print::EarlierVisit{"3 ก.ค. 2566", {42, 8, 20.4, 14.6, 15}};
+    print::PrintResultDocument(pdf, data, print::ColourMode::BlackAndWhite);
+    pdf.Finish();
+  }
+  // The band from y 7000 to 8240 of the page's units, left of the factor table's frame, in
+  // points.
+  const QSizeF sheet = QPageSize(QPageSize::A4).size(QPageSize::Point);
+  const QRectF printable = SavedPdfPrintable(sheet);
+  const auto x = [&](double units) {
+    return qRound((printable.left() + printable.width() * units / 12000) * sheet.width());
+  };
+  const auto y = [&](double units) {
+    return qRound((printable.top() + printable.height() * units / 17220) * sheet.height());
+  };
+  const QStringList crop = {
+      "-x", QString::number(x(1200)),           "-y", QString::number(y(7000)),
+      "-W", QString::number(x(9300) - x(1200)), "-H", QString::number(y(8240) - y(7000))};
+  for (const bool raw : {false, true}) {
+    QStringList arguments = QStringList{"-enc", "UTF-8"} << crop;
+    if (raw) arguments.prepend("-raw");
+    const QString band = Output("pdftotext", arguments << path << "-");
+    const QString context = QString("%1:\n%2").arg(raw ? "pdftotext -raw" : "pdftotext", band);
+    // Drawn in this order: the title, then each sector's name before its figure. Poppler's own
+    // reading order may take the columns in another order, but keeps every text whole.
+    const QStringList drawn = {
+        "ครั้งก่อน (เปลี่ยนแปลง)", "โอกาสเลี่ยง",   "การเกิดฟันผุใหม่",  "42 % (+8)", "อาหาร",
+        "8 % (\u22123)",      "แบคทีเรีย",     "20 % (0)",      "ความไวต่อ",  "การเกิดโรคฟันผุ",
+        "15 % (0)",           "สภาวะแวดล้อม", "15 % (\u22125)"};
+    qsizetype from = 0;
+    for (const QString& text : drawn) {
+      const qsizetype at = band.indexOf(text, raw ? from : 0);
+      QVERIFY2(at >= 0, qPrintable(QString("%1 in %2").arg(text, context)));
+      from = at + text.size();
+    }
+  }
 }
 
 QTEST_MAIN(PdfTextTest)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "cursor_at_boxes.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "print/print_command.h"
 #include "print/print_dlg.h"
@@ -19,6 +20,11 @@
 using platform::MessageBox;
 
 namespace {
+
+bool HoldsThai(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(),
+                     [](QChar c) { return c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F; });
+}
 
 // The sample with a comment page and a short advice text.
 print::PrintData Data() {
@@ -48,6 +54,9 @@ class PrintCommandTest : public QObject {
   void choicesDecideTheDocuments_data();
   void choicesDecideTheDocuments();
   void dialogKeepsTheLastChoice();
+  void largePrintOnlyWhenChosen_data();
+  void largePrintOnlyWhenChosen();
+  void largePrintSpeaksTheLanguage();
   void cancelPrintsNothing_data();
   void cancelPrintsNothing();
   void noDefaultPrinterFailsOnlyWhenPrinting();
@@ -58,6 +67,11 @@ class PrintCommandTest : public QObject {
   void eachDocumentIsLaidOutForItsPrinter();
   void percentTextsRoundTiesToEven_data();
   void percentTextsRoundTiesToEven();
+  void dialogInEnglish_data();
+  void dialogInEnglish();
+  void messagesInEnglish_data();
+  void messagesInEnglish();
+  void cleanup() { platform::SetLanguage("th"); }
 };
 
 void PrintCommandTest::initTestCase() {
@@ -97,6 +111,10 @@ void PrintCommandTest::dialogControls_data() {
   QTest::newRow("CancelBtn") << "CancelBtn"
                              << "QPushButton"
                              << "ยกเลิก" << QRect(205, 171, 95, 32) << false;
+  // Under the advice it enlarges, in the free row above the colour choice.
+  QTest::newRow("LargePrintCheck") << "LargePrintCheck"
+                                   << "QCheckBox"
+                                   << "ตัวอักษรขนาดใหญ่" << QRect(37, 81, 250, 24) << false;
   // Below OK and Cancel, so the designed places stay as they are.
   QTest::newRow("PdfBtn") << "PdfBtn"
                           << "QPushButton"
@@ -160,6 +178,51 @@ void PrintCommandTest::dialogOpensWithOkFocused() {
     print::RunPrintCommand(nullptr, Data(), dialog, printer);
   }
   QVERIFY(printer.Documents().isEmpty());
+}
+
+void PrintCommandTest::largePrintOnlyWhenChosen_data() {
+  QTest::addColumn<bool>("tick");
+  QTest::addColumn<int>("points");
+  QTest::newRow("off, as the dialog opens") << false << 14;
+  QTest::newRow("ticked") << true << 20;
+}
+
+// The large-print box enlarges the advice it stands under, and can be ticked only while the
+// advice is chosen.
+void PrintCommandTest::largePrintOnlyWhenChosen() {
+  QFETCH(bool, tick);
+  QFETCH(int, points);
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  WhenOpen(dialog, [&] {
+    auto* large = FindChild<QCheckBox>(dialog, "LargePrintCheck");
+    QVERIFY(!large->isChecked());
+    QVERIFY(large->isEnabled());
+    SetChoice(dialog, true, false, false);
+    QVERIFY(!large->isEnabled());
+    SetChoice(dialog, true, true, false);
+    QVERIFY(large->isEnabled());
+    if (tick) Click(large);
+    PressOk(dialog);
+  });
+  print::RunPrintCommand(nullptr, Data(), dialog, printer);
+  QCOMPARE(printer.Documents().size(), 2);
+  // The result document keeps its sizes; the advice lines take the chosen one.
+  QCOMPARE(printer.Documents()[0].TextCall("ควรตรวจซ้ำใน 6 เดือน").fontPoints, 14);
+  QCOMPARE(printer.Documents()[1].TextCall("คำแนะนำที่ 2").fontPoints, points);
+}
+
+void PrintCommandTest::largePrintSpeaksTheLanguage() {
+  TPrintDlg dialog;
+  auto* large = FindChild<QCheckBox>(dialog, "LargePrintCheck");
+  large->setChecked(true);
+  QVERIFY(platform::SetLanguage("en"));
+  const QString english = large->text();
+  QVERIFY(platform::SetLanguage("th"));
+  QCOMPARE(english, QString("Large print"));
+  QCOMPARE(large->text(), QString("ตัวอักษรขนาดใหญ่"));
+  // The choice stays across a switch.
+  QVERIFY(large->isChecked());
 }
 
 void PrintCommandTest::choicesDecideTheDocuments_data() {
@@ -485,6 +548,122 @@ void PrintCommandTest::percentTextsRoundTiesToEven() {
   QFETCH(double, percentage);
   QFETCH(QString, text);
   QCOMPARE(print::PercentText(percentage), text);
+}
+
+void PrintCommandTest::dialogInEnglish_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("GroupBox1") << "GroupBox1"
+                             << "Choose what to print";
+  QTest::newRow("CheckBox1") << "CheckBox1"
+                             << " Caries risk assessment and comments";
+  QTest::newRow("CheckBox2") << "CheckBox2"
+                             << " Interpretation and recommended measures";
+  QTest::newRow("RadioButton1") << "RadioButton1"
+                                << " Black and white";
+  QTest::newRow("RadioButton2") << "RadioButton2"
+                                << " Colour";
+  QTest::newRow("OKBtn") << "OKBtn"
+                         << "OK";
+  QTest::newRow("CancelBtn") << "CancelBtn"
+                             << "Cancel";
+  QTest::newRow("PdfBtn") << "PdfBtn"
+                          << "Save as PDF…";
+}
+
+// The dialog, made in Thai, speaks English once the language changes, every caption whole
+// inside the dialog and clear of the others; back in Thai it is as it was, the choice kept.
+void PrintCommandTest::dialogInEnglish() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  TPrintDlg dialog;
+  auto* control = FindChild<QWidget>(dialog, name);
+  const auto shown = [control] {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    return button ? button->text() : qobject_cast<QGroupBox*>(control)->title();
+  };
+  const QString thai = shown();
+  const QRect designed = control->geometry();
+  dialog.Choose(false, true);
+  FindChild<QRadioButton>(dialog, "RadioButton2")->setChecked(true);
+
+  QVERIFY(platform::SetLanguage("en"));
+  QCOMPARE(dialog.windowTitle(), QString("Print"));
+  QCOMPARE(shown(), caption);
+  for (const QString& text :
+       {shown(), control->accessibleName(), control->accessibleDescription(), dialog.windowTitle()})
+    QVERIFY2(!HoldsThai(text), qPrintable(text));
+  // Whole: the caption's ink beside its indicator fits the control, the control its parent.
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    QVERIFY2(button->sizeHint().width() <= button->width() ||
+                 QFontMetrics(button->font()).horizontalAdvance(caption.trimmed()) +
+                         button->style()->pixelMetric(QStyle::PM_IndicatorWidth) <=
+                     button->width(),
+             qPrintable(QString("%1 in %2").arg(button->sizeHint().width()).arg(button->width())));
+  }
+  QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+           qPrintable(QString("%1,%2 %3x%4")
+                          .arg(control->x())
+                          .arg(control->y())
+                          .arg(control->width())
+                          .arg(control->height())));
+  for (QWidget* other :
+       control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != control && other->isVisibleTo(&dialog) && !other->objectName().isEmpty())
+      QVERIFY2(!other->geometry().intersects(control->geometry()), qPrintable(other->objectName()));
+  }
+
+  QVERIFY(platform::SetLanguage("th"));
+  QCOMPARE(shown(), thai);
+  QCOMPARE(control->geometry(), designed);
+  QCOMPARE(dialog.windowTitle(), QString("พิมพ์"));
+  QVERIFY(!dialog.PrintsResult());
+  QVERIFY(dialog.PrintsAdvice());
+  QCOMPARE(dialog.Mode(), print::ColourMode::Colour);
+}
+
+void PrintCommandTest::messagesInEnglish_data() {
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<QString>("message");
+  const QString result = "\"Caries risk assessment and comments\"";
+  const QString advice = "\"Interpretation and recommended measures\"";
+  QTest::newRow("both sent") << QString()
+                             << "Sent " + result + " and " + advice + " to the printer";
+  QTest::newRow("advice refused")
+      << "begin 2"
+      << result + " has been printed.\n" + advice +
+             " has not been printed.\n\nThe printer is not accepting jobs.\n\nWhen you print "
+             "again, the print options will tick only the documents not yet printed, so that " +
+             result + " is not printed twice.";
+  QTest::newRow("answer to the result lost")
+      << "lost 1"
+      << result + " may have been printed.\n" + advice +
+             " has not been printed.\n\nNo answer came.\n\nIf " + result +
+             " has come out, please untick it before you print again; otherwise it will be "
+             "printed twice.";
+}
+
+// What the print command says after printing, in English.
+void PrintCommandTest::messagesInEnglish() {
+  QFETCH(QString, failure);
+  QFETCH(QString, message);
+  QVERIFY(platform::SetLanguage("en"));
+  TPrintDlg dialog;
+  RecordingPrinter printer;
+  if (failure.startsWith("begin")) printer.FailBeginning(2);
+  if (failure.startsWith("lost")) printer.FailEnding(1, true);
+  WhenOpen(dialog, [&dialog] { PressOk(dialog); });
+  const QString said = print::RunPrintCommand(nullptr, Data(), dialog, printer);
+  if (failure.isEmpty()) {
+    QCOMPARE(said, message);
+    QVERIFY(MessageBox::Recorded().isEmpty());
+    // The print queue names the documents in English as well.
+    QCOMPARE(printer.Documents().back().name,
+             QString("Orvalin - Interpretation and recommended measures"));
+    return;
+  }
+  QCOMPARE(MessageBox::Recorded().size(), 1);
+  QCOMPARE(MessageBox::Recorded()[0].text, message);
 }
 
 QTEST_MAIN(PrintCommandTest)

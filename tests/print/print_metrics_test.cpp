@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <map>
 
+#include "platform/language.h"
 #include "print/advice_document.h"
 #include "print/result_document.h"
 #include "recording_device.h"
@@ -33,25 +34,35 @@ struct PrintedPages {
   QList<Line> texts;
   QList<Stroke> strokes;
 
-  PrintedPages(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation, double marginMm) {
+  PrintedPages(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation, double marginMm,
+               const QString& language = "th") {
     const QPageLayout layout(QPageSize(paper), orientation,
                              QMarginsF(marginMm, marginMm, marginMm, marginMm),
                              QPageLayout::Millimeter);
     const QSize printable = layout.paintRectPixels(kDpi).size();
-    print::PrintData data = SampleData(printable);
+    const bool thai = language == "th";
+    print::PrintData data = thai ? SampleData(printable) : EnglishSampleData(printable);
+    // With the comparison with an earlier visit, whose names fill the band above the comments.
+    data.Earlier = print::EarlierVisit{"3 ก.ค. 2566", {100, 0, 0, 0, 0}};
     for (int i = 0; i < 80; ++i)
       data.Note.CommentLines.append(
           QString("%1. %2 บรรทัดนี้ต้องอ่านได้ชัด").arg(i + 1).arg(kTallestStacks));
-    for (const bool advice : {false, true}) {
+    if (thai) {
+      data.AdviceLines = SampleAdviceLines() + SampleAdviceLines();
+    } else {
+      // Long enough for a continuation page, whose heading runs longest.
+      const QStringList english = data.AdviceLines;
+      for (int i = 1; i < 20; ++i) data.AdviceLines += english;
+    }
+    for (const int document : {0, 1, 2}) {
       RecordingDevicePrinter printer(printable, kDpi);
-      if (advice) {
-        data.AdviceLines = SampleAdviceLines();
-        print::PrintAdviceDocument(printer, data);
-      } else {
+      if (document == 0)
         print::PrintResultDocument(printer, data, print::ColourMode::BlackAndWhite);
-      }
-      // Pages of the advice document count on from the result's.
-      const int pageOffset = advice ? 100 : 0;
+      if (document == 1) print::PrintAdviceDocument(printer, data);
+      // In large print the advice runs on over a second page.
+      if (document == 2) print::PrintAdviceDocument(printer, data, print::AdviceSize::Large);
+      // Pages of the advice documents count on from the result's.
+      const int pageOffset = 100 * document;
       for (const TextItem& item : printer.Engine().texts) {
         const int page = item.page + pageOffset;
         if (!texts.isEmpty() && texts.last().page == page &&
@@ -83,15 +94,33 @@ void AddPapers() {
   QTest::addColumn<QPageSize::PageSizeId>("paper");
   QTest::addColumn<QPageLayout::Orientation>("orientation");
   QTest::addColumn<double>("margin");
+  QTest::addColumn<QString>("language");
   const auto portrait = QPageLayout::Portrait;
   const auto landscape = QPageLayout::Landscape;
-  QTest::newRow("A4") << QPageSize::A4 << portrait << 0.0;
-  QTest::newRow("A4 with 4.2 mm margins") << QPageSize::A4 << portrait << 4.2;
-  QTest::newRow("Letter") << QPageSize::Letter << portrait << 0.0;
-  QTest::newRow("Letter with 6.35 mm margins") << QPageSize::Letter << portrait << 6.35;
-  QTest::newRow("Letter with 10 mm margins") << QPageSize::Letter << portrait << 10.0;
-  QTest::newRow("A4 landscape") << QPageSize::A4 << landscape << 0.0;
-  QTest::newRow("Letter landscape with 6.35 mm margins") << QPageSize::Letter << landscape << 6.35;
+  QTest::newRow("A4") << QPageSize::A4 << portrait << 0.0 << "th";
+  QTest::newRow("A4 with 4.2 mm margins") << QPageSize::A4 << portrait << 4.2 << "th";
+  QTest::newRow("Letter") << QPageSize::Letter << portrait << 0.0 << "th";
+  QTest::newRow("Letter with 6.35 mm margins") << QPageSize::Letter << portrait << 6.35 << "th";
+  QTest::newRow("Letter with 10 mm margins") << QPageSize::Letter << portrait << 10.0 << "th";
+  QTest::newRow("A4 landscape") << QPageSize::A4 << landscape << 0.0 << "th";
+  QTest::newRow("Letter landscape with 6.35 mm margins")
+      << QPageSize::Letter << landscape << 6.35 << "th";
+  // English runs wider than Thai in places; the narrowest page holds it least easily.
+  QTest::newRow("A4, English") << QPageSize::A4 << portrait << 0.0 << "en";
+  QTest::newRow("Letter with 10 mm margins, English")
+      << QPageSize::Letter << portrait << 10.0 << "en";
+  QTest::newRow("Letter landscape with 6.35 mm margins, English")
+      << QPageSize::Letter << landscape << 6.35 << "en";
+}
+
+// The pages of the row's paper in the row's language.
+PrintedPages PagesOfRow() {
+  QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout::Orientation, orientation);
+  QFETCH(double, margin);
+  QFETCH(QString, language);
+  [&] { QVERIFY(platform::SetLanguage(language)); }();
+  return PrintedPages(paper, orientation, margin, language);
 }
 
 }  // namespace
@@ -109,6 +138,9 @@ class PrintMetricsTest : public QObject {
   void textsKeepApart_data() { AddPapers(); }
   void noTextCrossesARule();
   void noTextCrossesARule_data() { AddPapers(); }
+  void textsStayWithinThePageWidth();
+  void textsStayWithinThePageWidth_data() { AddPapers(); }
+  void cleanup() { platform::SetLanguage("th"); }
 };
 
 void PrintMetricsTest::initTestCase() {
@@ -118,10 +150,7 @@ void PrintMetricsTest::initTestCase() {
 }
 
 void PrintMetricsTest::tallestStacksClearTheNextLine() {
-  QFETCH(QPageSize::PageSizeId, paper);
-  QFETCH(QPageLayout::Orientation, orientation);
-  QFETCH(double, margin);
-  const PrintedPages pages(paper, orientation, margin);
+  const PrintedPages pages = PagesOfRow();
   // Lines that start at the same x on a page form a column, read from the top.
   std::map<std::pair<int, int>, QList<Line>> columns;
   for (const Line& line : pages.texts) columns[{line.page, qRound(line.start.x())}].append(line);
@@ -143,10 +172,7 @@ void PrintMetricsTest::tallestStacksClearTheNextLine() {
 }
 
 void PrintMetricsTest::textsKeepApart() {
-  QFETCH(QPageSize::PageSizeId, paper);
-  QFETCH(QPageLayout::Orientation, orientation);
-  QFETCH(double, margin);
-  const PrintedPages pages(paper, orientation, margin);
+  const PrintedPages pages = PagesOfRow();
   for (qsizetype i = 0; i < pages.texts.size(); ++i) {
     const Line& a = pages.texts[i];
     if (a.text.trimmed().isEmpty()) continue;
@@ -159,10 +185,7 @@ void PrintMetricsTest::textsKeepApart() {
 }
 
 void PrintMetricsTest::noTextCrossesARule() {
-  QFETCH(QPageSize::PageSizeId, paper);
-  QFETCH(QPageLayout::Orientation, orientation);
-  QFETCH(double, margin);
-  const PrintedPages pages(paper, orientation, margin);
+  const PrintedPages pages = PagesOfRow();
   int rules = 0;
   for (const Stroke& stroke : pages.strokes) {
     if (stroke.kind == Stroke::Path) continue;
@@ -179,8 +202,23 @@ void PrintMetricsTest::noTextCrossesARule() {
       QVERIFY2(clear, qPrintable(Describe(line) + " crosses a rule"));
     }
   }
-  // Both frames, both column rules and the five legend boxes.
-  QCOMPARE(rules, 9);
+  // Both frames, both column rules, the five legend boxes and the five comparison boxes.
+  QCOMPARE(rules, 14);
+}
+
+void PrintMetricsTest::textsStayWithinThePageWidth() {
+  const PrintedPages pages = PagesOfRow();
+  QFETCH(QPageSize::PageSizeId, paper);
+  QFETCH(QPageLayout::Orientation, orientation);
+  QFETCH(double, margin);
+  const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(margin, margin, margin, margin),
+                           QPageLayout::Millimeter);
+  const int width = platform::UprightPage(layout.paintRectPixels(kDpi).size()).width();
+  for (const Line& line : pages.texts) {
+    if (line.text.trimmed().isEmpty()) continue;
+    QVERIFY2(line.ink.left() >= 0 && line.ink.right() <= width,
+             qPrintable(Describe(line) + " runs off the page's side"));
+  }
 }
 
 QTEST_MAIN(PrintMetricsTest)

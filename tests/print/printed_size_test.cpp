@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "pdf_printer.h"
+#include "print/advice_document.h"
 #include "print/result_document.h"
 #include "rendered_pages.h"
 #include "sample_data.h"
@@ -59,6 +60,41 @@ QImage ResultPage(const QString& folder, bool continued, const QPageLayout& layo
                                                         : page;
 }
 
+// The sample's advice in large print with `lines` on the sheet of `layout`, page `page` rendered
+// and turned upright.
+QImage LargePrintPage(const QString& folder, int page, const QPageLayout& layout,
+                      const QStringList& lines) {
+  PdfPrinter printer(folder, layout);
+  print::PrintData data = SampleData(printer.PageSize());
+  data.AdviceLines = lines;
+  print::PrintAdviceDocument(printer, data, print::AdviceSize::Large);
+  const QImage image = RasterisePage(printer.FilePath(print::AdviceDocumentName()), page, kDpi);
+  return layout.orientation() == QPageLayout::Landscape
+             ? image.transformed(QTransform().rotate(-90))
+             : image;
+}
+
+const struct {
+  const char* tag;
+  QPageSize::PageSizeId paper;
+  QPageLayout::Orientation orientation;
+} kPapers[] = {{"A4", QPageSize::A4, QPageLayout::Portrait},
+               {"Letter", QPageSize::Letter, QPageLayout::Portrait},
+               {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+               {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
+
+// The shortest page here, where the text shrinks to 0.98.
+const QPageLayout kLetterInsideTenMillimetres(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+
+// The millimetres from the top of the sheet of `layout` to `units` down its upright page.
+double FromTopMm(const QPageLayout& layout, double units) {
+  QPageLayout upright = layout;
+  upright.setOrientation(QPageLayout::Portrait);
+  const QRectF printable = upright.paintRect(QPageLayout::Millimeter);
+  return printable.top() + printable.height() * units / 17220;
+}
+
 }  // namespace
 
 // Printed Thai reads at the size its points promise: 14-point consonants at least 1.9 mm
@@ -72,6 +108,8 @@ class PrintedSizeTest : public QObject {
   void initTestCase() { QImageReader::setAllocationLimit(1024); }
   void consonantsReachTheirHeight_data();
   void consonantsReachTheirHeight();
+  void largePrintReachesItsHeight_data();
+  void largePrintReachesItsHeight();
   void rulesPrintAtLeastTwoTenthsOfAMillimetre_data();
   void rulesPrintAtLeastTwoTenthsOfAMillimetre();
 };
@@ -81,24 +119,13 @@ void PrintedSizeTest::consonantsReachTheirHeight_data() {
   QTest::addColumn<bool>("continued");
   QTest::addColumn<double>("leastMm");
   const double at14 = 1.9;
-  const struct {
-    const char* tag;
-    QPageSize::PageSizeId paper;
-    QPageLayout::Orientation orientation;
-  } papers[] = {{"A4", QPageSize::A4, QPageLayout::Portrait},
-                {"Letter", QPageSize::Letter, QPageLayout::Portrait},
-                {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
-                {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
-  for (const auto& paper : papers) {
+  for (const auto& paper : kPapers) {
     const QPageLayout layout(QPageSize(paper.paper), paper.orientation, {});
     QTest::addRow("%s, 14 pt comment", paper.tag) << layout << false << at14;
     QTest::addRow("%s, 14 pt continued comment", paper.tag) << layout << true << at14;
   }
-  // The shortest page here, where the text shrinks to 0.98.
   QTest::newRow("Letter inside 10 mm margins, 14 pt comment")
-      << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                     QPageLayout::Millimeter)
-      << false << at14;
+      << kLetterInsideTenMillimetres << false << at14;
 }
 
 void PrintedSizeTest::consonantsReachTheirHeight() {
@@ -113,14 +140,41 @@ void PrintedSizeTest::consonantsReachTheirHeight() {
   QVERIFY(!page.isNull());
   // Only that line has ink from the first comment line's place down: on the result page from
   // 8660 of the upright page's 17220 units, on the continuation page from 1000.
-  const double fromUnits = continued ? 1000 : 8660;
-  QPageLayout upright = layout;
-  upright.setOrientation(QPageLayout::Portrait);
-  const QRectF printable = upright.paintRect(QPageLayout::Millimeter);
-  const double fromMm = printable.top() + printable.height() * fromUnits / 17220;
+  const double fromMm = FromTopMm(layout, continued ? 1000 : 8660);
   const double height = InkHeightMm(page, qRound(fromMm * kDpi / kMillimetresPerInch));
   QVERIFY2(height >= leastMm, qPrintable(QString("%1 mm").arg(height)));
   // Still the size of a consonant, not of a line that has run together with another.
+  QVERIFY2(height < 1.4 * leastMm, qPrintable(QString("%1 mm").arg(height)));
+}
+
+void PrintedSizeTest::largePrintReachesItsHeight_data() {
+  QTest::addColumn<QPageLayout>("layout");
+  QTest::addColumn<int>("page");
+  for (const auto& paper : kPapers) {
+    const QPageLayout layout(QPageSize(paper.paper), paper.orientation, {});
+    QTest::addRow("%s, first page", paper.tag) << layout << 1;
+    QTest::addRow("%s, continued", paper.tag) << layout << 2;
+  }
+  QTest::newRow("Letter inside 10 mm margins, first page") << kLetterInsideTenMillimetres << 1;
+  QTest::newRow("Letter inside 10 mm margins, continued") << kLetterInsideTenMillimetres << 2;
+}
+
+// Large print reads at 2.6 mm, the height large-print guidance asks for older readers.
+void PrintedSizeTest::largePrintReachesItsHeight() {
+  QFETCH(QPageLayout, layout);
+  QFETCH(int, page);
+  QTemporaryDir folder;
+  // One row of consonants, well below the header of its page, among empty rows: row 12 on the
+  // first page, or about the tenth row of the second, whose page holds some 34 rows.
+  QStringList lines(60);
+  lines[page == 1 ? 12 : 45] = kConsonants;
+  const QImage image = LargePrintPage(folder.path(), page, layout, lines);
+  QVERIFY(!image.isNull());
+  // Below the header and above that row, from a fifth of the page down.
+  const double height =
+      InkHeightMm(image, qRound(FromTopMm(layout, 3444) * kDpi / kMillimetresPerInch));
+  const double leastMm = 2.6;
+  QVERIFY2(height >= leastMm, qPrintable(QString("%1 mm").arg(height)));
   QVERIFY2(height < 1.4 * leastMm, qPrintable(QString("%1 mm").arg(height)));
 }
 

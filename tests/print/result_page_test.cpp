@@ -462,13 +462,36 @@ void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
   for (const DrawCall& call : block) {
     if (call.kind == DrawCall::Text) texts << call.text;
     if (call.kind == DrawCall::Rectangle) ++boxes;
-    QVERIFY(call.top > s.Sy(7050));              // the legend's frame ends there
-    QVERIFY(call.top < s.Sy(8245) - s.Sy(300));  // the comments' heading
+    QVERIFY(call.top > s.Sy(7050));  // the legend's frame ends there
+    // Above the comments' heading: a box, and a line of 14-point text with its digits' ink.
+    QVERIFY(call.kind == DrawCall::Text ? call.top <= s.Sy(8245) - s.Sy(290)
+                                        : call.bottom < s.Sy(8245));
     QVERIFY(call.left >= s.Sx(1280));
     QVERIFY(call.left < s.Sx(9453 - 110) - s.Sx(1000));  // the factor table's frame
   }
   QCOMPARE(boxes, 5);
-  QCOMPARE(texts,
-           (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: ครั้งก่อน (เปลี่ยนแปลง)", "42 % (+8)",
-                        "8 % (\u22123)", "20 % (0)", "15 % (0)", "15 % (\u22125)"}));
+  // Each sector's name stands above its box, on the lines of the legend's caption, so that no
+  // earlier figure reads as today's.
+  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: ครั้งก่อน (เปลี่ยนแปลง)",
+                               "โอกาสเลี่ยง", "การเกิดฟันผุใหม่", "42 % (+8)", "อาหาร", "8 % (\u22123)",
+                               "แบคทีเรีย", "20 % (0)", "ความไวต่อ", "การเกิดโรคฟันผุ", "15 % (0)",
+                               "สภาวะแวดล้อม", "15 % (\u22125)"}));
+  // A name stands at the left edge of the box drawn after it, a figure right of the box before
+  // it, and the columns follow each other from left to right.
+  QList<const DrawCall*> names;
+  const DrawCall* box = nullptr;
+  for (const DrawCall& call : block.mid(1)) {
+    if (call.kind == DrawCall::Rectangle) {
+      for (const DrawCall* name : names) QCOMPARE(name->left, call.left);
+      QVERIFY(!names.isEmpty());
+      if (box) QVERIFY(call.left > box->right);
+      names.clear();
+      box = &call;
+    } else if (call.kind == DrawCall::Text && call.text.contains(u'%')) {
+      QVERIFY2(box && call.left > box->right, qPrintable(call.text));
+    } else if (call.kind == DrawCall::Text) {
+      names.append(&call);
+    }
+  }
+  QVERIFY(names.isEmpty());
 }

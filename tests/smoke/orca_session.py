@@ -77,6 +77,52 @@ class OrcaSession:
         os.close(slave)
         self.wait_for(messages.START_ORCA, seconds=60)
 
+    def start_print_scheduler(self):
+        """Starts a private CUPS scheduler with one raw queue, the default, whose jobs go nowhere,
+        and points the program at it; never the machine's own. Returns why it could not start,
+        or None once it answers."""
+        if os.geteuid() != 0:
+            return "only root can run a scheduler"
+        if not os.path.exists("/usr/sbin/cupsd"):
+            return "cupsd is not installed"
+        root = os.path.join(self.work, "cups")
+        for sub in ["etc", "spool/tmp", "cache", "state", "log", "bin", "home"]:
+            os.makedirs(os.path.join(root, sub), exist_ok=True)
+        socket = os.path.join(root, "cups.sock")
+        with open(os.path.join(root, "etc/cupsd.conf"), "w") as f:
+            f.write("Listen %s\nWebInterface No\nBrowsing Off\nDefaultAuthType None\n"
+                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                    "</Policy>\n" % socket)
+        with open(os.path.join(root, "etc/cups-files.conf"), "w") as f:
+            f.write("".join("%s %s/%s\n" % (key, root, sub) for key, sub in [
+                ("ServerRoot", "etc"), ("RequestRoot", "spool"), ("TempDir", "spool/tmp"),
+                ("CacheDir", "cache"), ("StateDir", "state"), ("ServerBin", "bin"),
+                ("ErrorLog", "log/error_log"), ("AccessLog", "log/access_log"),
+                ("PageLog", "log/page_log")]))
+            f.write("DataDir /usr/share/cups\nFileDevice Yes\nUser lp\nGroup lp\n"
+                    "SystemGroup root\n")
+        cupsd = subprocess.Popen(["/usr/sbin/cupsd", "-f", "-c", os.path.join(root, "etc/cupsd.conf"),
+                                  "-s", os.path.join(root, "etc/cups-files.conf")])
+        self._processes.insert(0, cupsd)
+        # The program and the CUPS tools below use this scheduler only.
+        os.environ.update(CUPS_SERVER=socket, HOME=os.path.join(root, "home"))
+        for name in ["PRINTER", "LPDEST"]:
+            os.environ.pop(name, None)
+        self._wait(lambda: subprocess.run(["lpstat", "-r"], capture_output=True).returncode == 0,
+                   "the private scheduler did not answer")
+        for command in [["lpadmin", "-p", "orca", "-E", "-v", "file:///dev/null", "-m", "raw"],
+                        ["lpadmin", "-d", "orca"]]:
+            subprocess.run(command, check=True, capture_output=True)
+        return None
+
+    def wait_for_jobs(self, count):
+        """Waits until the private scheduler has finished `count` jobs."""
+        def finished():
+            listed = subprocess.run(["lpstat", "-W", "completed", "-o"], capture_output=True,
+                                    text=True)
+            return len(listed.stdout.splitlines()) >= count
+        self._wait(finished, "the scheduler did not finish %d jobs" % count)
+
     def run_program(self, path):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([path], env=env,

@@ -2,8 +2,10 @@
 checks what Orca says: each factor field's caption, range and value; F1's score meanings, once;
 each change of a score; the result when it appears and changes, once; each toolbar button and
 setting box by its name; a dialog opened and closed; nothing said again when nothing changed;
-the keyboard back where it was after each way of ending the save and open dialogs; then saving,
-the comparison with an earlier visit, a PDF, New, Open, and the question at Exit.
+the keyboard back where it was after each way of ending the save and open dialogs; a typed score
+refused with the field's caption and range; then saving, the comparison with an earlier visit and
+its values in flat review, a PDF, printing to a private scheduler, New, Open, and the question at
+Exit.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
@@ -12,6 +14,7 @@ Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first f
 import json
 import locale
 import os
+import re
 import subprocess
 import sys
 import time
@@ -57,6 +60,7 @@ ROWS = [
 SCORES = [2, 1, 2, 2, 2, 2, 2, 1, 1]
 FIRST_RESULT_ROW = 6
 NOT_ENTERED = "ไม่ได้ป้อน"
+STEPS_ONLY = "ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น"
 RESULT = "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%"
 NOTIFICATION = role("NOTIFICATION") + " "
 TOOLBAR = ["จบการทำงาน", "สร้าง", "เกี่ยวกับ", "วิธีใช้", "หมายเหตุ", "การแปลผลและมาตรการที่แนะนำ",
@@ -81,11 +85,19 @@ EARLIER = {"factors": ["3", "1", "3", "2", "2", "2", "2", "1", "1", "1"],
                     "idCode": "", "surname": ""}}
 COMPARISON = "การตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: โอกาสเลี่ยงการเกิดฟันผุใหม่ 25% วันนี้ "
 NEW = "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า"
+PRINTED = "ไปยังเครื่องพิมพ์แล้ว"
+SECTORS = ["โอกาสเลี่ยงการเกิดฟันผุใหม่", "สภาวะแวดล้อม", "ความไวต่อการเกิดโรคฟันผุ", "แบคทีเรีย", "อาหาร"]
+# Enough lines of flat review to pass the comparison's, from the toolbar down.
+FLAT_REVIEW_LINES = 40
+
+
+def field_name(row):
+    caption, maximum, _ = ROWS[row]
+    return "%s, 0-%d" % (caption, maximum)
 
 
 def field_line(row, value):
-    caption, maximum, _ = ROWS[row]
-    return "%s, 0-%d %s %s" % (caption, maximum, value, SPIN_BUTTON)
+    return "%s %s %s" % (field_name(row), value, SPIN_BUTTON)
 
 
 class Examiner:
@@ -132,12 +144,23 @@ def check(program_path, work):
     orca = OrcaSession(work)
     try:
         orca.start()
+        no_printer = orca.start_print_scheduler()
+        if no_printer and os.environ.get("CI") == "true":
+            raise Failure("no print scheduler for the test: " + no_printer)
         orca.run_program(program_path)
         you = Examiner(orca)
         title = orca.wait_for("ประเมินความเสี่ยงต่อโรคฟันผุ " + FRAME, seconds=60)
         first = orca.wait_for(field_line(0, NOT_ENTERED), title)
         orca.wait_for(ROWS[0][2], first)
         print("the main window is read as a frame, the first field with caption, range and value")
+
+        # A typed score is refused; the box says which field and what it allows.
+        start = you.press("5")
+        alert = you.hears(role("ALERT") + " " + STEPS_ONLY, start)
+        you.hears(field_name(0) + ".", alert)
+        start = you.press("Return")
+        you.hears(field_line(0, NOT_ENTERED), start)
+        print("a typed score was refused with the field's caption and range said")
 
         start = you.press("F1")
         you.hears(NOTIFICATION + ROWS[0][2], start)
@@ -260,6 +283,22 @@ def check(program_path, work):
         expect(len(announcements(you.said_since(start))) == 1, "the comparison was said twice")
         print("the comparison was said once: " + comparison)
 
+        # Flat review reads the screen line by line: the headings, then each sector's earlier
+        # percentage and its change, beside whatever stands at the same height.
+        unread = {name: re.compile(re.escape(name) + r" \d+% [+−]?\d+") for name in SECTORS}
+        headings = False
+        start = you.press("KP_8")
+        for _ in range(FLAT_REVIEW_LINES):
+            for line in you.said_since(start):
+                headings = headings or "ครั้งก่อน เปลี่ยนแปลง" in line
+                unread = {name: row for name, row in unread.items() if not row.search(line)}
+            if headings and not unread:
+                break
+            start = you.press("KP_9")
+        expect(headings and not unread, "flat review did not read the comparison's headings or %s"
+               % ", ".join(unread))
+        print("flat review read the comparison's headings and every sector's values")
+
         for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index("พิมพ์")):
             start = you.press("shift+Tab")
         you.hears("พิมพ์ " + PUSH_BUTTON, start)
@@ -275,6 +314,17 @@ def check(program_path, work):
         you.hears(NOTIFICATION + "บันทึก PDF visit.pdf แล้ว", start)
         expect(os.path.getsize(os.path.join(work, "visit.pdf")) > 0, "no PDF was saved")
         print("saving a PDF ended with: บันทึก PDF visit.pdf แล้ว")
+
+        if no_printer:
+            print("printing not heard: " + no_printer)
+        else:
+            start = you.press("space")
+            you.hears("พิมพ์ " + DIALOG, start)
+            start = you.press("Return")
+            sent = announcements([orca.spoken[you.hears(PRINTED, start)]])[0]
+            expect(sent.startswith("ส่ง ") and " และ " in sent, "printing said %r" % sent)
+            orca.wait_for_jobs(2)
+            print("printing ended with: " + sent)
 
         for _ in range(TOOLBAR.index("พิมพ์") - TOOLBAR.index("สร้าง")):
             start = you.press("shift+Tab")

@@ -182,6 +182,27 @@ uninstall() {
   done
 }
 
+# The installer asks for its language first, with Thai chosen on this Windows in English (or in
+# the caller's language): Enter keeps Thai, "E" picks English, and the pages then speak it.
+# Nothing is installed before the pages that follow.
+installer_language() {
+  local keys=$1 title=$2 chooser page
+  LANG=en_US.UTF-8 "$wine" "$installer" >/dev/null 2>&1 &
+  chooser=$(within 30 xdotool search --onlyvisible --name "^ภาษา / Language$" | sed -n 1p) || true
+  if [ -z "$chooser" ]; then
+    fail "the installer did not ask for its language"
+  else
+    xdotool windowactivate --sync "$chooser"
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key --delay 300 $keys Return
+    page=$(within 30 xdotool search --onlyvisible --name "^$title$" | sed -n 1p) || true
+    [ -n "$page" ] || fail "no installer page titled '$title' after the keys '${keys:+$keys }Return'"
+  fi
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+installer_language "" "ติดตั้ง Orvalin"
+installer_language "E" "Orvalin Setup"
+
 local_app_data=$(windows_folder LOCALAPPDATA)
 install CurrentUser HKCU "$local_app_data/Programs/Orvalin" \
   "$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs" "$(windows_folder USERPROFILE)/Desktop"

@@ -1,5 +1,7 @@
 #include "ui/advice/tadvice.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,11 +34,10 @@ constexpr int kWhatIfRightMargin = 18;
 }  // namespace
 
 TAdvice::TAdvice(QWidget* parent)
-    : FixedDialog(parent, QStringLiteral("Advice"), u' ' + QString::fromUtf8(kAdviceHeading) + u' ',
-                  kClientSize,
+    : FixedDialog(parent, QStringLiteral("Advice"), QString(), kClientSize,
                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       MemoAdvice(new QPlainTextEdit(this)),
-      WhatIfBox(new QGroupBox(advice::kWhatIfHeading, this)) {
+      WhatIfBox(new QGroupBox(this)) {
   // The memo's font before the form's, which only the button shows: the memo lays out its text
   // in whatever font it has, and only the first showing needs the form's font loaded.
   MemoAdvice->setFont(MemoFont());
@@ -44,7 +45,7 @@ TAdvice::TAdvice(QWidget* parent)
 
   MemoAdvice->setObjectName(QStringLiteral("MemoAdvice"));
   MemoAdvice->setGeometry(kMemoGeometry);
-  platform::SetUpReadOnlyMemo(*MemoAdvice, windowTitle().trimmed());
+  platform::SetUpReadOnlyMemo(*MemoAdvice, QString());
 
   WhatIfBox->setObjectName(QStringLiteral("WhatIfBox"));
   WhatIfBox->setGeometry(kWhatIfGeometry);
@@ -54,7 +55,22 @@ TAdvice::TAdvice(QWidget* parent)
   auto* layout = new QVBoxLayout(WhatIfBox);
   layout->setSpacing(kWhatIfParagraphGap);
   layout->addStretch();
+  Retranslate();
   SetWhatIfLines({});
+}
+
+void TAdvice::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  FixedDialog::changeEvent(event);
+}
+
+// The headings are the advice's own; the text and the what-if lines come in the new language
+// from whoever shows them.
+void TAdvice::Retranslate() {
+  const QString heading = AdviceHeading();
+  setWindowTitle(u' ' + heading + u' ');
+  MemoAdvice->setAccessibleName(heading);
+  WhatIfBox->setTitle(WhatIfHeading());
 }
 
 void TAdvice::SetAdviceText(const QStringList& lines) {

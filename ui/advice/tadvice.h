@@ -10,7 +10,8 @@ class QPlainTextEdit;
 namespace advice {
 
 // The interpretation dialog: its memo MemoAdvice shows the advice text and, beside it while
-// there is a result, what would help most.
+// there is a result, what would help most. A change of the program's language shows the
+// headings in the new language and keeps the lines until new ones are set.
 class TAdvice : public platform::FixedDialog {
   Q_OBJECT
 
@@ -25,7 +26,12 @@ class TAdvice : public platform::FixedDialog {
   void SetWhatIfLines(const QStringList& lines);
   const QStringList& WhatIfLines() const { return whatIfLines_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
+
   QPlainTextEdit* MemoAdvice;
   QGroupBox* WhatIfBox;
   QStringList whatIfLines_;

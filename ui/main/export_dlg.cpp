@@ -1,6 +1,7 @@
 #include "ui/main/export_dlg.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kFontPixels = 16;
 
-QPushButton* Button(QDialog& dialog, const char* name, const QString& text, int result) {
-  auto* button = new QPushButton(text, &dialog);
+QPushButton* Button(QDialog& dialog, const char* name, int result) {
+  auto* button = new QPushButton(&dialog);
   button->setObjectName(name);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, &dialog,
@@ -25,8 +26,8 @@ QPushButton* Button(QDialog& dialog, const char* name, const QString& text, int 
   return button;
 }
 
-QLabel* Text(QDialog& dialog, const char* name, const QString& text) {
-  auto* label = new QLabel(text, &dialog);
+QLabel* Text(QDialog& dialog, const char* name) {
+  auto* label = new QLabel(&dialog);
   label->setObjectName(name);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
@@ -37,59 +38,41 @@ QLabel* Text(QDialog& dialog, const char* name, const QString& text) {
 
 TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ExportDlg");
-  setWindowTitle("ส่งออกเป็นตาราง");
   setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
 
-  QLabel* explanation =
-      Text(*this, "Label1",
-           "ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ค่าที่ตั้งทั้งสอง คะแนนทั้งสิบ "
-           "ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล "
-           "รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ "
-           "แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย");
-
-  QLabel* keyLabel = Text(*this, "Label2", "กุญแจการศึกษา:");
+  explanation_ = Text(*this, "Label1");
+  keyLabel_ = Text(*this, "Label2");
   studyKey_ = new QLineEdit(this);
   studyKey_->setObjectName("KeyEdit");
   studyKey_->setEchoMode(QLineEdit::Password);
-  keyLabel->setBuddy(studyKey_);
-  QLabel* keyExplanation = Text(
-      *this, "Label3",
-      QStringLiteral("ไม่ใส่ก็ได้ ถ้าใส่ (อย่างน้อย %1 ตัวอักษร) ตารางจะมีรหัสแทนตัวผู้ป่วย "
-                     "ซึ่งคำนวณจากรหัสประจำตัวกับกุญแจนี้ และจำนวนวันนับจากการตรวจครั้งแรกของผู้ป่วยคนนั้นในตาราง "
-                     "กุญแจเดียวกันให้รหัสแทนตัวเดียวกันทุกครั้ง โปรแกรมไม่เก็บกุญแจไว้ที่ใดเลย "
-                     "จึงต้องจำหรือจดเก็บไว้เอง")
-          .arg(file::kMinStudyKeyChars));
+  keyLabel_->setBuddy(studyKey_);
+  keyExplanation_ = Text(*this, "Label3");
 
-  identifying_ = new QCheckBox("ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ", this);
+  identifying_ = new QCheckBox(this);
   identifying_->setObjectName("CheckBox1");
-  QLabel* identifyingExplanation =
-      Text(*this, "Label4",
-           "ตารางที่ระบุตัวบุคคลมีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ "
-           "ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว");
+  identifyingExplanation_ = Text(*this, "Label4");
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  files_ = Button(*this, "FilesBtn", "เลือกไฟล์…", Files);
-  folder_ = Button(*this, "FolderBtn", "เลือกทั้งโฟลเดอร์…", Folder);
+  files_ = Button(*this, "FilesBtn", Files);
+  folder_ = Button(*this, "FolderBtn", Folder);
+  cancel_ = Button(*this, "CancelBtn", Rejected);
   buttons->addWidget(files_);
   buttons->addWidget(folder_);
-  buttons->addWidget(Button(*this, "CancelBtn", "ยกเลิก", Rejected));
+  buttons->addWidget(cancel_);
 
   auto* key = new QHBoxLayout;
-  key->addWidget(keyLabel);
+  key->addWidget(keyLabel_);
   key->addWidget(studyKey_, 1);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(explanation);
+  layout->addWidget(explanation_);
   layout->addLayout(key);
-  layout->addWidget(keyExplanation);
+  layout->addWidget(keyExplanation_);
   layout->addWidget(identifying_);
-  layout->addWidget(identifyingExplanation);
+  layout->addWidget(identifyingExplanation_);
   layout->addLayout(buttons);
-  // The wrapped texts take as many lines as this width needs.
-  constexpr int kWidth = 560;
-  clientSize_ = QSize(kWidth, heightForWidth(kWidth));
-  setFixedSize(clientSize_);
+  Retranslate();
 
   connect(studyKey_, &QLineEdit::textChanged, this, &TExportDlg::EnableChoices);
   // An identifying table would pair each pseudonym with the name it stands for, the link back
@@ -99,6 +82,38 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
     studyKey_->setEnabled(!checked);
     EnableChoices();
   });
+}
+
+void TExportDlg::Retranslate() {
+  setWindowTitle(tr("ส่งออกเป็นตาราง"));
+  explanation_->setText(
+      tr("ตาราง CSV หนึ่งแถวต่อหนึ่งไฟล์การประเมิน: เดือนที่บันทึก ค่าที่ตั้งทั้งสอง คะแนนทั้งสิบ "
+         "ร้อยละทั้งห้า และช่วงของโอกาสเลี่ยงการเกิดฟันผุใหม่ ไม่มีชื่อไฟล์ ชื่อ นามสกุล "
+         "รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ และข้อคิดเห็น และไม่เรียงแถวตามชื่อไฟล์ "
+         "แต่คะแนนกับเดือนยังอาจชี้ถึงผู้ป่วยบางคนได้ จึงควรเก็บตารางนี้อย่างระวังเช่นเดียวกับแฟ้มผู้ป่วย"));
+  keyLabel_->setText(tr("กุญแจการศึกษา:"));
+  keyExplanation_->setText(
+      tr("ไม่ใส่ก็ได้ ถ้าใส่ (อย่างน้อย %1 ตัวอักษร) ตารางจะมีรหัสแทนตัวผู้ป่วย "
+         "ซึ่งคำนวณจากรหัสประจำตัวกับกุญแจนี้ และจำนวนวันนับจากการตรวจครั้งแรกของผู้ป่วยคนนั้นในตาราง "
+         "กุญแจเดียวกันให้รหัสแทนตัวเดียวกันทุกครั้ง โปรแกรมไม่เก็บกุญแจไว้ที่ใดเลย "
+         "จึงต้องจำหรือจดเก็บไว้เอง")
+          .arg(file::kMinStudyKeyChars));
+  identifying_->setText(tr("ใส่ข้อมูลที่ระบุตัวบุคคลด้วย: ชื่อ นามสกุล รหัสประจำตัว ฯลฯ"));
+  identifyingExplanation_->setText(
+      tr("ตารางที่ระบุตัวบุคคลมีชื่อไฟล์ ชื่อ นามสกุล รหัสประจำตัว วันที่ตรวจ ชื่อผู้ตรวจ "
+         "ข้อคิดเห็น และวันเวลาที่บันทึกถึงวินาที เรียงแถวตามไฟล์ที่เลือก และไม่มีรหัสแทนตัว"));
+  files_->setText(tr("เลือกไฟล์…"));
+  folder_->setText(tr("เลือกทั้งโฟลเดอร์…"));
+  cancel_->setText(tr("ยกเลิก"));
+  // The wrapped texts take as many lines as this width needs.
+  constexpr int kWidth = 560;
+  clientSize_ = QSize(kWidth, heightForWidth(kWidth));
+  setFixedSize(clientSize_);
+}
+
+void TExportDlg::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QDialog::changeEvent(event);
 }
 
 bool TExportDlg::Identifying() const {

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,15 +28,22 @@ class TExportDlg : public QDialog {
   QByteArray TakeStudyKey();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Retranslate();
   void EnableChoices();
 
+  QLabel* explanation_ = nullptr;
+  QLabel* keyLabel_ = nullptr;
+  QLabel* keyExplanation_ = nullptr;
   QCheckBox* identifying_ = nullptr;
+  QLabel* identifyingExplanation_ = nullptr;
   QLineEdit* studyKey_ = nullptr;
   QPushButton* files_ = nullptr;
   QPushButton* folder_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   // As laid out, before a small screen cuts it.
   QSize clientSize_;
 };

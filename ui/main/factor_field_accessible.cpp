@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "model/factors.h"
+#include "platform/read_only_accessible_text.h"
 #include "ui/main/mask_edit.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kNoScore = -1;
 
 class FactorFieldAccessible : public QAccessibleWidget,
                               public QAccessibleValueInterface,
-                              public QAccessibleTextInterface {
+                              public platform::ReadOnlyAccessibleText {
  public:
   explicit FactorFieldAccessible(TMaskEdit* field)
       : QAccessibleWidget(field, QAccessible::SpinBox) {}
@@ -29,8 +30,9 @@ class FactorFieldAccessible : public QAccessibleWidget,
     return QAccessibleWidget::interface_cast(type);
   }
 
+  using platform::ReadOnlyAccessibleText::text;
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Shown();
+    if (t == QAccessible::Value) return ShownText();
     return QAccessibleWidget::text(t);
   }
 
@@ -47,19 +49,8 @@ class FactorFieldAccessible : public QAccessibleWidget,
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
-  // The text as a screen reader reads it: the character shown, or that none is entered.
-  void selection(int, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-  }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int startOffset, int endOffset) const override {
-    return Shown().mid(startOffset, endOffset - startOffset);
-  }
+  // The text as a screen reader reads it: the character shown, or that none is entered; whole,
+  // with nothing before or after it.
   QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset,
                            int* endOffset) const override {
     *startOffset = *endOffset = -1;
@@ -74,21 +65,16 @@ class FactorFieldAccessible : public QAccessibleWidget,
                        int* endOffset) const override {
     *startOffset = 0;
     *endOffset = characterCount();
-    return Shown();
+    return ShownText();
   }
-  int characterCount() const override { return int(Shown().size()); }
   QRect characterRect(int) const override { return rect(); }
   int offsetAtPoint(const QPoint&) const override { return 0; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
-  }
 
  private:
   TMaskEdit* Field() const { return static_cast<TMaskEdit*>(widget()); }
-  QString Shown() const { return Field()->text().isEmpty() ? NotEntered() : Field()->text(); }
+  QString ShownText() const override {
+    return Field()->text().isEmpty() ? NotEntered() : Field()->text();
+  }
 };
 
 QAccessibleInterface* FactorFieldFactory(const QString& className, QObject* object) {

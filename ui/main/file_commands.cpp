@@ -1,5 +1,6 @@
 // The main window's assessment file commands: open, save, compare with an earlier visit and
 // export a research table.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -18,7 +19,10 @@
 namespace {
 
 const QString kSuffix = QString::fromLatin1(file::kSuffix);
-const QString kFilter = QStringLiteral("การประเมิน Orvalin (*.orvalin)");
+
+QString Filter() {
+  return QCoreApplication::translate("FileCommands", "การประเมิน Orvalin (*.orvalin)");
+}
 
 // The folder of the last assessment file opened or saved, for this run only.
 QString lastFolder;
@@ -58,10 +62,11 @@ void TForm1::BringBack(const file::Assessment& entries) {
 // a question. False when the user keeps it.
 bool TForm1::MayReplaceAssessment() {
   if (!document_.HoldsUnsavedEntries()) return true;
-  const QString question = document_.FilePath().isEmpty()
-                               ? QStringLiteral("บันทึกการประเมินนี้ก่อนหรือไม่")
-                               : QStringLiteral("บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
-                                     .arg(QFileInfo(document_.FilePath()).fileName());
+  const QString question =
+      document_.FilePath().isEmpty()
+          ? QCoreApplication::translate("FileCommands", "บันทึกการประเมินนี้ก่อนหรือไม่")
+          : QCoreApplication::translate("FileCommands", "บันทึกการเปลี่ยนแปลงใน %1 ก่อนหรือไม่")
+                .arg(QFileInfo(document_.FilePath()).fileName());
   switch (platform::MessageBox::AskToSave(this, question)) {
     case platform::MessageBox::SaveAnswer::Save:
       return Save();
@@ -75,8 +80,8 @@ bool TForm1::MayReplaceAssessment() {
 
 void TForm1::OpenClick() {
   if (!MayReplaceAssessment()) return;
-  const QString path = platform::FileDialog::OpenFileName(this, QStringLiteral("เปิดการประเมิน"),
-                                                          FolderToOpen(), kFilter);
+  const QString path = platform::FileDialog::OpenFileName(
+      this, QCoreApplication::translate("FileCommands", "เปิดการประเมิน"), FolderToOpen(), Filter());
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -99,8 +104,9 @@ bool TForm1::SaveAs() {
           ? QDir(platform::StartFolder(lastFolder))
                 .filePath(platform::SuggestedFileName(document_.Note(), kSuffix))
           : document_.FilePath();
-  const QString path = platform::FileDialog::SaveFileName(this, QStringLiteral("บันทึกการประเมิน"),
-                                                          suggested, kFilter, kSuffix);
+  const QString path = platform::FileDialog::SaveFileName(
+      this, QCoreApplication::translate("FileCommands", "บันทึกการประเมิน"), suggested, Filter(),
+      kSuffix);
   return !path.isEmpty() && SaveTo(path);
 }
 
@@ -110,11 +116,12 @@ bool TForm1::MayOverwrite(const QString& path) {
   const std::optional<QDateTime> changed = document_.ChangedElsewhere(path);
   if (!changed) return true;
   return platform::MessageBox::Ask(
-      this, QStringLiteral("ไฟล์ถูกเปลี่ยนแปลง"),
-      QStringLiteral("%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น "
-                     "หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้\n"
-                     "บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป "
-                     "ถ้าไม่ ใช้ \"บันทึกเป็น…\" เพื่อบันทึกเป็นไฟล์อื่นได้")
+      this, QCoreApplication::translate("FileCommands", "ไฟล์ถูกเปลี่ยนแปลง"),
+      QCoreApplication::translate("FileCommands",
+                                  "%1 ถูกเปลี่ยนแปลงเมื่อ %2 โดยโปรแกรมอื่น หน้าต่างอื่น หรือเครื่องอื่น "
+                                  "หลังจากที่เปิดหรือบันทึกไว้ในหน้าต่างนี้\n"
+                                  "บันทึกทับหรือไม่ ถ้าบันทึกทับ สิ่งที่เปลี่ยนแปลงนั้นจะหายไป "
+                                  "ถ้าไม่ ใช้ \"บันทึกเป็น…\" เพื่อบันทึกเป็นไฟล์อื่นได้")
           .arg(QFileInfo(path).fileName(), file::WhenText(*changed)));
 }
 
@@ -125,13 +132,15 @@ bool TForm1::SaveTo(const QString& path) {
     return false;
   }
   RememberFolder(path);
-  announcer_.Say(QStringLiteral("บันทึก %1 แล้ว").arg(QFileInfo(path).fileName()));
+  announcer_.Say(
+      QCoreApplication::translate("FileCommands", "บันทึก %1 แล้ว").arg(QFileInfo(path).fileName()));
   return true;
 }
 
 void TForm1::CompareClick() {
   const QString path = platform::FileDialog::OpenFileName(
-      this, QStringLiteral("เปรียบเทียบกับการตรวจครั้งก่อน"), FolderToOpen(), kFilter);
+      this, QCoreApplication::translate("FileCommands", "เปรียบเทียบกับการตรวจครั้งก่อน"), FolderToOpen(),
+      Filter());
   if (path.isEmpty()) return;
   const document::EarlierReading reading = document_.ReadEarlierVisit(path);
   if (!reading.visit) {
@@ -140,10 +149,12 @@ void TForm1::CompareClick() {
   }
   RememberFolder(path);
   if (!reading.mismatches.isEmpty()) {
-    platform::MessageBox::Warning(this,
-                                  QStringLiteral("%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้\n"
-                                                 "โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
-                                      .arg(reading.mismatches.join(QStringLiteral(" และ "))));
+    platform::MessageBox::Warning(
+        this,
+        QCoreApplication::translate("FileCommands",
+                                    "%1 ในไฟล์การตรวจครั้งก่อนไม่ตรงกับหมายเหตุของการตรวจนี้\n"
+                                    "โปรดตรวจสอบว่าเป็นผู้ป่วยคนเดียวกัน")
+            .arg(reading.mismatches.join(QCoreApplication::translate("FileCommands", " และ "))));
   }
   document_.Compare(*reading.visit);
 }
@@ -157,48 +168,56 @@ void TForm1::ExportClick() {
   const auto forgetKey = qScopeGuard([&studyKey] { studyKey.fill('\0'); });
   QStringList paths;
   if (source == TExportDlg::Files) {
-    paths = platform::FileDialog::OpenFileNames(this, QStringLiteral("เลือกไฟล์การประเมิน"),
-                                                FolderToOpen(), kFilter);
+    paths = platform::FileDialog::OpenFileNames(
+        this, QCoreApplication::translate("FileCommands", "เลือกไฟล์การประเมิน"), FolderToOpen(),
+        Filter());
   } else {
     const QString folder = platform::FileDialog::ExistingFolder(
-        this, QStringLiteral("เลือกโฟลเดอร์ของไฟล์การประเมิน"), FolderToOpen());
+        this, QCoreApplication::translate("FileCommands", "เลือกโฟลเดอร์ของไฟล์การประเมิน"),
+        FolderToOpen());
     if (folder.isEmpty()) return;
     paths = file::AssessmentFilesIn(folder);
     if (paths.isEmpty()) {
       platform::MessageBox::Information(
-          this, QStringLiteral("ไม่มีไฟล์ .orvalin ในโฟลเดอร์นี้\n%1").arg(Native(folder)));
+          this, QCoreApplication::translate("FileCommands", "ไม่มีไฟล์ .orvalin ในโฟลเดอร์นี้\n%1")
+                    .arg(Native(folder)));
       return;
     }
   }
   if (paths.isEmpty()) return;
   const QString target = platform::FileDialog::SaveFileName(
-      this, QStringLiteral("ส่งออกเป็นตาราง"),
-      QDir(QFileInfo(paths.front()).absolutePath()).filePath(QStringLiteral("ตารางการประเมิน.csv")),
-      QStringLiteral("ตาราง CSV (*.csv)"), QStringLiteral("csv"));
+      this, QCoreApplication::translate("FileCommands", "ส่งออกเป็นตาราง"),
+      QDir(QFileInfo(paths.front()).absolutePath())
+          .filePath(QCoreApplication::translate("FileCommands", "ตารางการประเมิน.csv")),
+      QCoreApplication::translate("FileCommands", "ตาราง CSV (*.csv)"), QStringLiteral("csv"));
   if (target.isEmpty()) return;
   file::ResearchTable table;
   std::optional<QString> failure;
   {
     const print::BusyCursor busy;
     table = file::MakeResearchTable(paths, dialog.Identifying(), studyKey);
-    failure = platform::SaveWhole(target, table.Csv, QStringLiteral("ส่งออกตารางไม่สำเร็จ"),
+    failure = platform::SaveWhole(target, table.Csv,
+                                  QCoreApplication::translate("FileCommands", "ส่งออกตารางไม่สำเร็จ"),
                                   platform::Readers::AsUmaskLets);
   }
   if (failure) {
     platform::MessageBox::Error(this, *failure);
     return;
   }
-  QString summary = QStringLiteral("ส่งออกตาราง %1 แถว จากไฟล์การประเมิน %2 ไฟล์ ไปที่\n%3")
-                        .arg(table.Rows)
-                        .arg(paths.size())
-                        .arg(Native(target));
+  const QString files =
+      QCoreApplication::translate("FileCommands", "%n ไฟล์", nullptr, int(paths.size()));
+  QString summary =
+      QCoreApplication::translate("FileCommands", "ส่งออกตาราง %n แถว จากไฟล์การประเมิน %1 ไปที่\n%2",
+                                  nullptr, table.Rows)
+          .arg(files, Native(target));
   if (table.Unreadable.isEmpty()) {
     platform::MessageBox::Information(this, summary);
     return;
   }
-  summary += QStringLiteral("\n\nไฟล์ที่อ่านไม่ได้ %1 ไฟล์ ไม่ได้อยู่ในตาราง:\n%2")
-                 .arg(table.Unreadable.size())
-                 .arg(table.Unreadable.join(u'\n'));
+  summary +=
+      QCoreApplication::translate("FileCommands", "\n\nไฟล์ที่อ่านไม่ได้ %n ไฟล์ ไม่ได้อยู่ในตาราง:\n%1",
+                                  nullptr, int(table.Unreadable.size()))
+          .arg(table.Unreadable.join(u'\n'));
   platform::MessageBox::Warning(this, summary);
 }
 

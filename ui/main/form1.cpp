@@ -268,16 +268,6 @@ QString Title() {
                                      " โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
 }
 
-// The setting items as the boxes show them, in the document's order; the document keeps them
-// in Thai.
-constexpr const char* kSettingItems[] = {QT_TRANSLATE_NOOP("TForm1", " ค่ามาตรฐาน"),
-                                         QT_TRANSLATE_NOOP("TForm1", " ความเสี่ยงต่ำ"),
-                                         QT_TRANSLATE_NOOP("TForm1", " ความเสี่ยงสูง")};
-
-QString SettingItem(int position) {
-  return Translated(kSettingItems[position]);
-}
-
 // The width a setting box needs to show `text` whole, with its arrow and frame.
 int BoxWidthFor(const QComboBox& box, const QString& text) {
   QStyleOptionComboBox option;
@@ -308,7 +298,7 @@ QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
   box->setFont(ControlFont(16));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
-  for (int k = 0; k < int(std::size(kSettingItems)); ++k) box->addItem(SettingItem(k));
+  box->addItems(document::SettingItems());
   label->setBuddy(box);
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, form, setting.change);
   return box;
@@ -329,13 +319,14 @@ void RetranslateSetting(const Setting& setting, QComboBox& box) {
   // the user typed stays.
   const QString shown = box.currentText();
   const int shownItem = box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  for (int k = 0; k < box.count(); ++k) box.setItemText(k, SettingItem(k));
-  box.setEditText(shownItem < 0 ? shown : SettingItem(shownItem));
+  const QStringList items = document::SettingItems();
+  for (int k = 0; k < box.count(); ++k) box.setItemText(k, items.at(k));
+  box.setEditText(shownItem < 0 ? shown : items.at(shownItem));
 }
 
 void ShowFirstItemUnselected(QComboBox* box) {
   box->setCurrentIndex(-1);
-  box->setEditText(SettingItem(0));
+  box->setEditText(document::SettingItems().front());
 }
 
 // Only a box that shows something else is set, so that a screen reader hears only that.
@@ -700,15 +691,8 @@ void TForm1::changeEvent(QEvent* event) {
   if (event->type() != QEvent::LanguageChange) return;
   Retranslate();
   ResizeLayout();
-  RedrawInNewLanguage();
-}
-
-// As on the document's changes: the chart's names, the comparison, the note's summary and the
-// result, which tells a screen reader the result in the new language.
-void TForm1::RedrawInNewLanguage() {
-  pie::ApplyChartFormSettings(*PieFlytt1);
-  ShowComparison();
-  ShowNoteLabels(noteLabels_, document_.Note());
+  // The result's chart lines and placeholder, and what a screen reader hears of the result, in
+  // the new language; the result area's views name themselves.
   PaintPie(document_.MissingCount());
 }
 

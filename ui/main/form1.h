@@ -105,8 +105,6 @@ class TForm1 : public QWidget {
   void PlaceFactorColumns();
   void RetranslateSettings();
   void LayOutSettings();
-  // The views drawn from the document again, in the new language.
-  void RedrawInNewLanguage();
   void CreateFactorRows();
   QWidget* CreateCaption(int i);
   void CreateFactorRow(int i);

@@ -11,7 +11,7 @@
 // The program's picture: a five-sector pie in the sector colours with the wedge of the chance
 // to avoid new cavities pulled out.
 
-// The edition in Thai; shown through QCoreApplication::translate("ProgramPicture", kEdition).
+// Shown through QCoreApplication::translate("ProgramPicture", kEdition).
 inline constexpr char kEdition[] = QT_TRANSLATE_NOOP("ProgramPicture", "รูปแบบ อินเทอร์เน็ต");
 inline constexpr char kVersion[] = "2.02  70402th";
 

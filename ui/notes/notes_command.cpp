@@ -1,5 +1,7 @@
 #include "ui/notes/notes_command.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -10,17 +12,17 @@
 
 namespace {
 
-struct NoteLabel {
+struct NoteField {
   const char* name;
   const char* emptyText;  // shown while its field is empty
 };
 
-const std::array<NoteLabel, model::kNoteFields> kNoteLabels{{
-    {"Label33", "ชื่อ"},
-    {"Label37", "นามสกุล"},
-    {"Label34", "รหัสประจำตัว"},
-    {"Label35", "วันที่"},
-    {"Label36", "ชื่อผู้ตรวจ"},
+const std::array<NoteField, model::kNoteFields> kNoteLabelFields{{
+    {"Label33", QT_TRANSLATE_NOOP("NoteLabels", "ชื่อ")},
+    {"Label37", QT_TRANSLATE_NOOP("NoteLabels", "นามสกุล")},
+    {"Label34", QT_TRANSLATE_NOOP("NoteLabels", "รหัสประจำตัว")},
+    {"Label35", QT_TRANSLATE_NOOP("NoteLabels", "วันที่")},
+    {"Label36", QT_TRANSLATE_NOOP("NoteLabels", "ชื่อผู้ตรวจ")},
 }};
 
 // Panel12 is 205 x 183; the labels share its height evenly, each a line of 16-pixel text.
@@ -30,15 +32,38 @@ constexpr int kLabelPitch = 34;
 constexpr int kLabelWidth = 189;
 constexpr int kLabelHeight = 24;
 
-void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteFields>& texts) {
-  for (std::size_t i = 0; i < model::kNoteFields; ++i) {
-    const QString field = QString::fromUtf8(kNoteLabels[i].emptyText);
-    labels[i]->setText(texts[i].isEmpty() ? field : texts[i]);
+// A note label keeps the text it was given, so that in a new language it names its field again
+// and still shows the same text.
+class NoteLabel : public ElidedLabel {
+ public:
+  NoteLabel(QWidget* parent, std::size_t field) : ElidedLabel(parent), field_(field) {}
+
+  void Show(const QString& typed) {
+    typed_ = typed;
+    const QString field =
+        QCoreApplication::translate("NoteLabels", kNoteLabelFields[field_].emptyText);
+    setText(typed.isEmpty() ? field : typed);
     // A screen reader says which field a value is, "ชื่อ สมชาย", as the eye sees from its place;
     // a name set again is announced again.
-    const QString name = texts[i].isEmpty() ? field : field + u' ' + texts[i];
-    if (labels[i]->accessibleName() != name) labels[i]->setAccessibleName(name);
+    const QString name = typed.isEmpty() ? field : field + u' ' + typed;
+    if (accessibleName() != name) setAccessibleName(name);
   }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) Show(typed_);
+    ElidedLabel::changeEvent(event);
+  }
+
+ private:
+  std::size_t field_;
+  QString typed_;
+};
+
+void ShowTexts(const NoteLabels& labels, const std::array<QString, model::kNoteFields>& texts) {
+  // Every note label is made by CreateNoteLabels.
+  for (std::size_t i = 0; i < model::kNoteFields; ++i)
+    static_cast<NoteLabel*>(labels[i])->Show(texts[i]);
 }
 
 }  // namespace
@@ -47,8 +72,8 @@ NoteLabels CreateNoteLabels(QWidget* panel12) {
   NoteLabels labels{};
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     // A long name shows elided with the full name as the hint; "<b>x</b>" shows as typed.
-    auto* label = new ElidedLabel(panel12);
-    label->setObjectName(kNoteLabels[i].name);
+    auto* label = new NoteLabel(panel12, i);
+    label->setObjectName(kNoteLabelFields[i].name);
     label->setFont(platform::PixelFont(platform::Face::FormText, 16));
     label->setGeometry(kLabelLeft, kLabelTop + int(i) * kLabelPitch, kLabelWidth, kLabelHeight);
     labels[i] = label;

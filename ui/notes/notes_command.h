@@ -13,6 +13,8 @@ class TPatientIdent;
 using NoteLabels = std::array<QLabel*, model::kNoteFields>;
 
 // Creates the five note labels in the main window's panel Panel12, showing their empty texts.
+// A change of the program's language names the empty fields in the new language; what the
+// labels show of the note stays.
 NoteLabels CreateNoteLabels(QWidget* panel12);
 
 // New assessment: each label shows the name of its field.

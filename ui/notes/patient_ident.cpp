@@ -7,7 +7,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/one_line_edit.h"
 #include "ui/notes/smemo.h"
@@ -39,11 +42,14 @@ struct Caption {
 };
 
 // The fields' captions in field order, the comment box's last.
-const Caption kCaptions[] = {
-    {"Label1", {34, 39}, "ชื่อ"},          {"Label5", {34, 86}, "นามสกุล"},
-    {"Label2", {355, 86}, "รหัสประจำตัว"}, {"Label3", {36, 154}, "วันที่"},
-    {"Label4", {357, 152}, "ชื่อผู้ตรวจ"},   {"Label7", {74, 202}, "ข้อคิดเห็น"},
-};
+const std::array<Caption, model::kNoteFields + 1> kCaptions{{
+    {"Label1", {34, 39}, QT_TRANSLATE_NOOP("TPatientIdent", "ชื่อ")},
+    {"Label5", {34, 86}, QT_TRANSLATE_NOOP("TPatientIdent", "นามสกุล")},
+    {"Label2", {355, 86}, QT_TRANSLATE_NOOP("TPatientIdent", "รหัสประจำตัว")},
+    {"Label3", {36, 154}, QT_TRANSLATE_NOOP("TPatientIdent", "วันที่")},
+    {"Label4", {357, 152}, QT_TRANSLATE_NOOP("TPatientIdent", "ชื่อผู้ตรวจ")},
+    {"Label7", {74, 202}, QT_TRANSLATE_NOOP("TPatientIdent", "ข้อคิดเห็น")},
+}};
 
 struct BevelLine {
   const char* name;
@@ -64,21 +70,20 @@ const QRect kMemoGeometry{60, 236, 604, 243};
 const QRect kOkGeometry{237, 531, 102, 38};
 const QRect kCancelGeometry{371, 531, 102, 37};
 const QSize kClientSize{707, 592};
+// Where a caption is wider than the room the Thai design left it, its field starts this far
+// after it.
+constexpr int kCaptionGap = 8;
 
-// Gives a control its caption as the name a screen reader announces.
-void NameByCaption(QWidget& dialog, const char* captionName, QWidget* control) {
-  auto* caption = dialog.findChild<QLabel*>(captionName);
-  caption->setBuddy(control);
-  control->setAccessibleName(caption->text());
+bool InDesignedLanguage() {
+  return platform::CurrentLanguage() == platform::Languages().front().code;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& text) {
-  auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(platform::PixelFont(platform::Face::FormText, kFieldFontPixels));
   label->move(place);
-  label->adjustSize();
   return label;
 }
 
@@ -109,18 +114,16 @@ QIcon OkGlyph(const QPalette& palette) {
 }  // namespace
 
 TPatientIdent::TPatientIdent(QWidget* parent)
-    : FixedDialog(parent, "PatientIdent", " หมายเหตุ", kClientSize) {
+    : FixedDialog(parent, "PatientIdent", QString(), kClientSize) {
   for (const BevelLine& bevel : kBevels) {
     auto* frame = new QFrame(this);
     frame->setObjectName(bevel.name);
     frame->setFrameStyle(bevel.shape | QFrame::Sunken);
     frame->setGeometry(bevel.geometry);
   }
-  for (const Caption& caption : kCaptions) {
-    MakeLabel(this, caption.name, caption.place, caption.text);
-  }
-  Label6 = MakeLabel(this, "Label6", kPageIndicatorPlace, QString());
-  ResetPageIndicator();
+  for (std::size_t i = 0; i < kCaptions.size(); ++i)
+    captions_[i] = MakeLabel(this, kCaptions[i].name, kCaptions[i].place);
+  Label6 = MakeLabel(this, "Label6", kPageIndicatorPlace);
 
   for (std::size_t i = 0; i < model::kNoteFields; ++i) {
     auto* edit = new OneLineEdit(kFieldEdits[i].maximum, this);
@@ -139,10 +142,8 @@ TPatientIdent::TPatientIdent(QWidget* parent)
   WhiteBackground(SMemo1);
   SMemo1->installEventFilter(this);
 
-  static_assert(std::size(kCaptions) == model::kNoteFields + 1);
-  for (std::size_t i = 0; i < model::kNoteFields; ++i)
-    NameByCaption(*this, kCaptions[i].name, edits_[i]);
-  NameByCaption(*this, kCaptions[model::kNoteFields].name, SMemo1);
+  for (std::size_t i = 0; i < model::kNoteFields; ++i) captions_[i]->setBuddy(edits_[i]);
+  captions_.back()->setBuddy(SMemo1);
 
   for (std::size_t i = 0; i + 1 < model::kNoteFields; ++i) setTabOrder(edits_[i], edits_[i + 1]);
   setTabOrder(edits_.back(), SMemo1);
@@ -152,18 +153,43 @@ TPatientIdent::TPatientIdent(QWidget* parent)
   QPushButton* okBtn = AddOkButton("OKBtn", kOkGeometry);
   okBtn->setIcon(OkGlyph(okBtn->palette()));
 
-  auto* cancel = new QPushButton("ยกเลิก", this);
-  cancel->setObjectName("Cancel");
-  cancel->setGeometry(kCancelGeometry);
-  cancel->setAutoDefault(false);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  cancel_ = new QPushButton(this);
+  cancel_->setObjectName("Cancel");
+  cancel_->setGeometry(kCancelGeometry);
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   // A keyboard alone reaches both buttons, after the comment box.
   setTabOrder(SMemo1, okBtn);
-  setTabOrder(okBtn, cancel);
+  setTabOrder(okBtn, cancel_);
 
   // The form's font, which the buttons show, comes last: an edit field lays out its text in the
   // font it has when it is made, and only the first showing needs this font loaded.
   setFont(platform::PixelFont(platform::Face::FormText, kFormFontPixels, true));
+  Retranslate();
+}
+
+void TPatientIdent::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  FixedDialog::changeEvent(event);
+}
+
+void TPatientIdent::Retranslate() {
+  setWindowTitle(tr(" หมายเหตุ"));
+  const bool designed = InDesignedLanguage();
+  for (std::size_t i = 0; i < kCaptions.size(); ++i) {
+    QLabel* caption = captions_[i];
+    caption->setText(tr(kCaptions[i].text));
+    caption->adjustSize();
+    // A screen reader announces each control by its caption.
+    caption->buddy()->setAccessibleName(caption->text());
+    if (i == model::kNoteFields) continue;
+    // A longer caption than the Thai design's narrows its field from the left.
+    QRect field = kFieldEdits[i].geometry;
+    if (!designed) field.setLeft(std::max(field.left(), caption->geometry().right() + kCaptionGap));
+    edits_[i]->setGeometry(field);
+  }
+  cancel_->setText(tr("ยกเลิก"));
+  ShowPage(shownPage_, shownPages_);
 }
 
 void TPatientIdent::LoadNote(const model::PatientNote& note) {
@@ -207,6 +233,14 @@ void TPatientIdent::SMemo1KeyUp() {
 }
 
 void TPatientIdent::ShowPage(int page, int pages) {
-  Label6->setText(QString("หน้า %1/%2").arg(page).arg(pages));
+  shownPage_ = page;
+  shownPages_ = pages;
+  Label6->setText(tr("หน้า %1/%2").arg(page).arg(pages));
   Label6->adjustSize();
+  // In another language than Thai a longer indicator ends where the comment box ends, inside
+  // the bevel.
+  const int boxEnd = kMemoGeometry.right() + 1;
+  Label6->move(InDesignedLanguage() ? kPageIndicatorPlace.x()
+                                    : std::min(kPageIndicatorPlace.x(), boxEnd - Label6->width()),
+               kPageIndicatorPlace.y());
 }

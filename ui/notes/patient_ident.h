@@ -8,10 +8,12 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class TSMemo;
 
 // The notes dialog: the patient's identification and the examiner's comments. Created once and
-// reused; the notes command loads it from the note before each opening.
+// reused; the notes command loads it from the note before each opening. A change of the
+// program's language shows its texts in the new language and keeps what is typed.
 class TPatientIdent : public platform::FixedDialog {
   Q_OBJECT
 
@@ -30,12 +32,19 @@ class TPatientIdent : public platform::FixedDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
   void SMemo1KeyUp();
   void ShowPage(int page, int pages);
 
+  // The fields' captions in the note's field order, the comment box's last.
+  std::array<QLabel*, model::kNoteFields + 1> captions_{};
   std::array<QLineEdit*, model::kNoteFields> edits_{};
   TSMemo* SMemo1 = nullptr;
   QLabel* Label6 = nullptr;
+  QPushButton* cancel_ = nullptr;
+  int shownPage_ = 1;
+  int shownPages_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "ui/pie/earlier_visit.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,10 +16,6 @@ namespace pie {
 namespace {
 
 constexpr int kFontPixels = 16;
-const QString kTitle = QStringLiteral("การตรวจครั้งก่อน");
-// The column headings, which the screen reader and the printed page use as well.
-const QString kEarlierWord = platform::ModelText(model::kEarlierHeading);
-const QString kChangeWord = platform::ModelText(model::kChangeHeading);
 // Below the title, the date and the column headings.
 constexpr int kFirstSectorRow = 3;
 
@@ -29,6 +26,14 @@ QLabel* PanelLabel(QWidget* parent, const QString& name, Qt::Alignment alignment
   label->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
+}
+
+// The column headings, which the screen reader and the printed page use as well.
+QString EarlierWord() {
+  return platform::ModelText(model::kEarlierHeading);
+}
+QString ChangeWord() {
+  return platform::ModelText(model::kChangeHeading);
 }
 
 // The sector's name as the legend shows it.
@@ -44,30 +49,24 @@ QString SectorName(model::Sector sector) {
 TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("EarlierVisit"));
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setAccessibleName(kTitle);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setHorizontalSpacing(10);
 
-  QLabel* title = PanelLabel(this, QStringLiteral("EarlierVisitTitle"), Qt::AlignLeft);
-  title->setText(kTitle);
-  QFont bold = title->font();
+  title_ = PanelLabel(this, QStringLiteral("EarlierVisitTitle"), Qt::AlignLeft);
+  QFont bold = title_->font();
   bold.setBold(true);
-  title->setFont(bold);
-  grid->addWidget(title, 0, 0, 1, 3);
+  title_->setFont(bold);
+  grid->addWidget(title_, 0, 0, 1, 3);
   date_ = PanelLabel(this, QStringLiteral("EarlierVisitDate"), Qt::AlignLeft);
   grid->addWidget(date_, 1, 0, 1, 3);
-  QLabel* earlierHeading = PanelLabel(this, QStringLiteral("EarlierHeading"), Qt::AlignRight);
-  earlierHeading->setText(kEarlierWord);
-  grid->addWidget(earlierHeading, 2, 1);
-  QLabel* changeHeading = PanelLabel(this, QStringLiteral("ChangeHeading"), Qt::AlignRight);
-  changeHeading->setText(kChangeWord);
-  grid->addWidget(changeHeading, 2, 2);
+  earlierHeading_ = PanelLabel(this, QStringLiteral("EarlierHeading"), Qt::AlignRight);
+  grid->addWidget(earlierHeading_, 2, 1);
+  changeHeading_ = PanelLabel(this, QStringLiteral("ChangeHeading"), Qt::AlignRight);
+  grid->addWidget(changeHeading_, 2, 2);
   // In the legend's order, so each row sits level with the sector it compares.
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
-    const auto sector = static_cast<model::Sector>(i);
-    QLabel* name = PanelLabel(this, QStringLiteral("EarlierName%1").arg(i + 1), Qt::AlignLeft);
-    name->setText(SectorName(sector));
+    names_[i] = PanelLabel(this, QStringLiteral("EarlierName%1").arg(i + 1), Qt::AlignLeft);
     earlier_[i] = PanelLabel(this, QStringLiteral("EarlierPercent%1").arg(i + 1), Qt::AlignRight);
     changes_[i] = PanelLabel(this, QStringLiteral("EarlierChange%1").arg(i + 1), Qt::AlignRight);
     // Room for the widest texts, so a new result never needs a wider panel.
@@ -75,21 +74,46 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
     earlier_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("100%")));
     changes_[i]->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("\u221299")));
     const int row = int(i) + kFirstSectorRow;
-    grid->addWidget(name, row, 0);
+    grid->addWidget(names_[i], row, 0);
     grid->addWidget(earlier_[i], row, 1);
     grid->addWidget(changes_[i], row, 2);
   }
-  close_ = new QPushButton(QStringLiteral("ปิดการเปรียบเทียบ"), this);
+  close_ = new QPushButton(this);
   close_->setObjectName(QStringLiteral("CloseComparison"));
   close_->setFont(platform::PixelFont(platform::Face::FormText, kFontPixels));
   close_->setFocusPolicy(Qt::TabFocus);
   grid->addWidget(close_, int(model::kSectorCount) + kFirstSectorRow, 0, 1, 3, Qt::AlignRight);
   grid->setRowStretch(int(model::kSectorCount) + kFirstSectorRow + 1, 1);
   connect(close_, &QPushButton::clicked, this, &TEarlierVisit::Closed);
+  Retranslate();
+}
+
+void TEarlierVisit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QFrame::changeEvent(event);
+}
+
+void TEarlierVisit::Retranslate() {
+  setAccessibleName(tr("การตรวจครั้งก่อน"));
+  title_->setText(accessibleName());
+  earlierHeading_->setText(EarlierWord());
+  changeHeading_->setText(ChangeWord());
+  for (std::size_t i = 0; i < model::kSectorCount; ++i)
+    names_[i]->setText(SectorName(static_cast<model::Sector>(i)));
+  close_->setText(tr("ปิดการเปรียบเทียบ"));
+  // Before the first visit there is nothing to say.
+  if (!visitDate_) return;
+  ShowDate();
+  ShowChanges();
+}
+
+void TEarlierVisit::ShowDate() {
+  date_->setText(tr("วันที่ %1").arg(*visitDate_));
 }
 
 void TEarlierVisit::ShowVisit(const QString& date, const Percentages& earlier) {
-  date_->setText(QStringLiteral("วันที่ ") + date);
+  visitDate_ = date;
+  ShowDate();
   earlierPercentages_ = earlier;
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
     earlier_[i]->setText(QString::number(platform::RoundHalfEven(earlier[i])) + u'%');
@@ -117,8 +141,8 @@ void TEarlierVisit::ShowChanges() {
 QString TEarlierVisit::Summary() const {
   QStringList lines{date_->text()};
   for (std::size_t i = 0; i < model::kSectorCount; ++i) {
-    lines << SectorName(static_cast<model::Sector>(i)) + u' ' + kEarlierWord + u' ' +
-                 earlier_[i]->text() + u' ' + kChangeWord + u' ' + changes_[i]->text();
+    lines << SectorName(static_cast<model::Sector>(i)) + u' ' + EarlierWord() + u' ' +
+                 earlier_[i]->text() + u' ' + ChangeWord() + u' ' + changes_[i]->text();
   }
   return lines.join(u'\n');
 }
@@ -128,16 +152,17 @@ QString TEarlierVisit::Announcement() const {
   const QString earlier = earlier_[model::Chance]->text();
   const QString now =
       current_
-          ? QStringLiteral("วันนี้ %1 %2 %3")
+          ? tr("วันนี้ %1 %2 %3")
                 .arg(QString::number(platform::RoundHalfEven((*current_)[model::Chance])) + u'%',
-                     kChangeWord, changes_[model::Chance]->text())
-          : QStringLiteral("วันนี้ไม่มีผลการประเมิน");
-  return QStringLiteral("%1 %2: %3 %4 %5").arg(kTitle, date_->text(), chance, earlier, now);
+                     ChangeWord(), changes_[model::Chance]->text())
+          : tr("วันนี้ไม่มีผลการประเมิน");
+  return QStringLiteral("%1 %2: %3 %4 %5")
+      .arg(accessibleName(), date_->text(), chance, earlier, now);
 }
 
 QString TEarlierVisit::ChanceChange() const {
   return QStringLiteral("%1 %2 %3 %4")
-      .arg(kEarlierWord, earlier_[model::Chance]->text(), kChangeWord,
+      .arg(EarlierWord(), earlier_[model::Chance]->text(), ChangeWord(),
            changes_[model::Chance]->text());
 }
 

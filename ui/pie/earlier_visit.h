@@ -15,7 +15,8 @@ namespace pie {
 using Percentages = std::array<double, model::kSectorCount>;
 
 // Beside the result: an earlier visit's date and five percentages, read-only, with each
-// sector's change to the current result ("+8", "−3"). Its close button emits Closed.
+// sector's change to the current result ("+8", "−3"). Its close button emits Closed. A change of
+// the program's language shows the same visit in the new language.
 class TEarlierVisit : public QFrame {
   Q_OBJECT
 
@@ -37,13 +38,23 @@ class TEarlierVisit : public QFrame {
  signals:
   void Closed();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void Retranslate();
+  void ShowDate();
   void ShowChanges();
 
+  QLabel* title_ = nullptr;
   QLabel* date_ = nullptr;
+  QLabel* earlierHeading_ = nullptr;
+  QLabel* changeHeading_ = nullptr;
+  std::array<QLabel*, model::kSectorCount> names_{};
   std::array<QLabel*, model::kSectorCount> earlier_{};
   std::array<QLabel*, model::kSectorCount> changes_{};
   QPushButton* close_ = nullptr;
+  std::optional<QString> visitDate_;
   Percentages earlierPercentages_{};
   std::optional<Percentages> current_;
 };

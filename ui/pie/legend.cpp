@@ -1,5 +1,7 @@
 #include "ui/pie/legend.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include "model/sectors.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "platform/language.h"
 #include "platform/model_text.h"
 #include "platform/rounding.h"
 #include "ui/pie/swatch.h"
@@ -51,9 +54,11 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .sector = model::Chance,
      .pureOutline = kFormOutline,
      .captions = {{{"Label23", 36, 6}, {"Label38", 36, 26}}},
-     .hint = "พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด "
-             "สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ได้น้อย = "
-             "มีความเสี่ยงต่อโรคฟันผุสูง"},
+     .hint = QT_TRANSLATE_NOOP(
+         "Legend",
+         "พื้นที่ส่วนสีเขียวแสดงผลการประเมินของโอกาสเลี่ยงการเกิดโรคฟันผุ@มีพื้นที่ส่วนสีเขียวมากเท่าใด "
+         "สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น @พื้นที่ส่วนสีเขียวที่มีขนาดเล็กหมายถึงโอกาสที่สามารถเลี่ยงโรคฟันผุ @ได้น้อย = "
+         "มีความเสี่ยงต่อโรคฟันผุสูง")},
     {.panel = "Panel8",
      .y = 70,
      .height = 29,
@@ -62,8 +67,10 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .sector = model::Diet,
      .pureOutline = kFormOutline,
      .captions = {{{"Label24", 35, 2}}},
-     .hint = "พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง\"อาหาร\"  เป็นผลรวมของ@การประเมินข้อมูล: "
-             "จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+     .hint = QT_TRANSLATE_NOOP(
+         "Legend",
+         "พื้นที่ส่วน สีน้ำเงิน แสดง ผลการประเมินเรื่อง\"อาหาร\"  เป็นผลรวมของ@การประเมินข้อมูล: "
+         "จากลักษณะอาหารและ ความถี่ ในการบริโภคอาหาร@มีพื้นที่ส่วนสีน้ำเงินน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น")},
     {.panel = "Panel9",
      .y = 105,
      .height = 28,
@@ -72,9 +79,10 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .sector = model::Bacteria,
      .pureOutline = kFormOutline,
      .captions = {{{"Label25", 35, 3}}},
-     .hint = "พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง\"แบคทีเรีย\"  "
-             "เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS "
-             "STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น"},
+     .hint = QT_TRANSLATE_NOOP("Legend",
+                               "พื้นที่ส่วนสีแดงแสดงผลการประเมินเรื่อง\"แบคทีเรีย\"  "
+                               "เป็นผลรวมของ@การประเมินข้อมูล:จากปริมาณคราบจุลินทรีย์และ MUTANS "
+                               "STREPTOCOCCI@มีพื้นที่ส่วนสีแดงน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้น เท่านั้น")},
     {.panel = "Panel10",
      .y = 134,
      .height = 47,
@@ -83,9 +91,11 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .sector = model::Susceptibility,
      .pureOutline = kThinnestOutline,
      .captions = {{{"Label26", 36, 3}, {"Label39", 36, 22}}},
-     .hint = "พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง\"ความไวต่อการเกิดโรคฟันผุ\"@เป็นผลรวมของ การประเมินข้อมูล: "
-             "จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ "
-             "ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+     .hint = QT_TRANSLATE_NOOP(
+         "Legend",
+         "พื้นที่ส่วนสีฟ้าแสดงผลการประเมินเรื่อง\"ความไวต่อการเกิดโรคฟันผุ\"@เป็นผลรวมของ การประเมินข้อมูล: "
+         "จากประวัติการได้รับฟลูโอไรด์,@การหลั่งและ "
+         "ประสิทธิภาพการปรับสภาวะกรดด่างของน้ำลาย@มีพื้นที่ส่วนสีฟ้าน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น")},
     {.panel = "Panel11",
      .y = 181,
      .height = 33,
@@ -94,8 +104,10 @@ constexpr std::array<LegendRow, model::kSectorCount> kLegendRows{{
      .sector = model::Surroundings,
      .pureOutline = kFormOutline,
      .captions = {{{"Label27", 35, 2}}},
-     .hint = "พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง\"สภาวะแวดล้อม\"@เป็นผลรวมของ การประเมินข้อมูล:จาก "
-             "ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น"},
+     .hint = QT_TRANSLATE_NOOP(
+         "Legend",
+         "พื้นที่ส่วนสีเหลืองแสดงผลการประเมินเรื่อง\"สภาวะแวดล้อม\"@เป็นผลรวมของ การประเมินข้อมูล:จาก "
+         "ฟันผุที่มีและโรคที่เกี่ยวข้อง@มีพื้นที่ส่วนสีเหลืองน้อยเท่าใด สุขภาพฟันจะยิ่งดีมากขึ้นเท่านั้น")},
 }};
 
 constexpr bool RowsInSectorOrder() {
@@ -134,11 +146,11 @@ struct PlaceholderLine {
 };
 
 const std::array<PlaceholderLine, 5> kPlaceholderLines{{
-    {"Label28", 23, 0, 149, " Orvalinจะปรากฏ"},
-    {"Label29", 69, 29, 56, "บริเวณนี้"},
-    {"Label30", 19, 58, 156, " เมื่อท่านได้บันทึกข้อมูล"},
-    {"Label31", 35, 88, 129, "อย่างน้อย 7 ค่าลงใน"},
-    {"Label32", 19, 115, 156, "กล่องข้อมูลทางด้านขวา"},
+    {"Label28", 23, 0, 149, QT_TRANSLATE_NOOP("Placeholder", " Orvalinจะปรากฏ")},
+    {"Label29", 69, 29, 56, QT_TRANSLATE_NOOP("Placeholder", "บริเวณนี้")},
+    {"Label30", 19, 58, 156, QT_TRANSLATE_NOOP("Placeholder", " เมื่อท่านได้บันทึกข้อมูล")},
+    {"Label31", 35, 88, 129, QT_TRANSLATE_NOOP("Placeholder", "อย่างน้อย 7 ค่าลงใน")},
+    {"Label32", 19, 115, 156, QT_TRANSLATE_NOOP("Placeholder", "กล่องข้อมูลทางด้านขวา")},
 }};
 
 constexpr int kPlaceholderWidth = 200;
@@ -147,16 +159,21 @@ constexpr int kPlaceholderPixelSize = 24;
 // The least distance between two lines' tops, Label31 to Label32.
 constexpr int kPlaceholderLinePitch = 27;
 
-// The five lines as one sentence; Thai runs its words together, so they join without a blank.
+QString LineText(const PlaceholderLine& line) {
+  return QCoreApplication::translate("Placeholder", line.text);
+}
+
+// The five lines as one sentence. Thai runs its words together, so the lines join without a
+// blank; a language that writes blanks starts its lines after the first with one.
 QString FactorsMessage() {
   QString message;
-  for (const PlaceholderLine& line : kPlaceholderLines) message += QString::fromUtf8(line.text);
+  for (const PlaceholderLine& line : kPlaceholderLines) message += LineText(line);
   return message.simplified();
 }
 
 // A plain-text label in black, never read as markup.
-QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QFont& font) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* BlackLabel(QWidget* parent, const char* name, const QFont& font) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
@@ -166,6 +183,20 @@ QLabel* BlackLabel(QWidget* parent, const char* name, const char* text, const QF
   return label;
 }
 
+// A panel that shows its texts again, from `show`, when the program's language changes.
+class RetranslatedFrame : public QFrame {
+ public:
+  RetranslatedFrame(QWidget* parent, void (*show)(QFrame&)) : QFrame(parent), show_(show) {}
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) show_(*this);
+    QFrame::changeEvent(event);
+  }
+
+ private:
+  void (*show_)(QFrame&);
+};
 // The captions' letters stand level with their swatch, as they did in the design's font: a
 // stand-in leaves more room above its letters for stacked Thai marks, so the design's caption
 // tops would set them low. All captions of a row move together, keeping their line pitch.
@@ -194,10 +225,62 @@ void ColourSwatch(Swatch& swatch, const LegendRow& row, int bitsPerPixel) {
   }
 }
 
+bool InDesignedLanguage() {
+  return platform::CurrentLanguage() == platform::Languages().front().code;
+}
+
+// The row panels' hints and the captions, in the program's language. A caption longer than its
+// row has room for, which only another language than Thai can give, is condensed to fit.
+void ShowLegendTexts(QFrame& legend) {
+  const QFont font = platform::PixelFont(platform::Face::FormText, kCaptionPixelSize);
+  for (const LegendRow& row : kLegendRows) {
+    auto* panel = legend.findChild<QFrame*>(row.panel);
+    platform::SetHint(panel, QCoreApplication::translate("Legend", row.hint));
+    const model::Caption& lines = model::kSectors[row.sector].caption;
+    for (const CaptionPlace& place : row.captions) {
+      if (!place.name) continue;
+      const char* line = &place == &row.captions.front() ? lines.firstLine : lines.secondLine;
+      const QString text = platform::ModelText(line);
+      auto* label = panel->findChild<QLabel*>(place.name);
+      label->setText(text);
+      label->setFont(
+          InDesignedLanguage() ? font : platform::CondensedToFit(font, text, kRowWidth - place.x));
+      label->adjustSize();
+    }
+  }
+}
+
+QFont PlaceholderFont() {
+  const QFont font = platform::PixelFont(platform::Face::ChartMessage, kPlaceholderPixelSize);
+  // A stand-in's Thai glyphs stand much taller than Angsana's at the same size; at the size
+  // whose lines fit the design's line pitch they neither crowd nor leave the panel.
+  if (font.family() == platform::Family(platform::Face::ChartMessage)) return font;
+  return platform::WithinLineHeight(font, kPlaceholderLinePitch);
+}
+
+// The five lines in the program's language. Thai keeps the design's places; the lines of
+// another language may take the panel's whole width, centred as the design's are.
+void ShowPlaceholderTexts(QFrame& placeholder) {
+  const QFont font = PlaceholderFont();
+  const bool designed = InDesignedLanguage();
+  for (const PlaceholderLine& line : kPlaceholderLines) {
+    const QString text = LineText(line);
+    const int x = designed ? line.x : 0;
+    const int width = designed ? line.width : kPlaceholderWidth;
+    auto* label = placeholder.findChild<QLabel*>(line.name);
+    label->setText(text);
+    label->setFont(platform::CondensedToFit(font, text, width));
+    label->setGeometry(x, line.y, width, label->sizeHint().height());
+  }
+  // A setting's reason, while shown, is the main window's to say again.
+  if (placeholder.findChild<QLabel*>(QStringLiteral("SettingReason"))->isHidden())
+    placeholder.setAccessibleName(FactorsMessage());
+}
+
 }  // namespace
 
 QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
-  auto* legend = new QFrame(parent);
+  auto* legend = new RetranslatedFrame(parent, ShowLegendTexts);
   legend->setObjectName("Panel6");
   legend->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   legend->resize(kLegendWidth, kLegendHeight);
@@ -209,7 +292,6 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
     auto* panel = new QFrame(legend);
     panel->setObjectName(row.panel);
     panel->setGeometry(kRowX, row.y, kRowWidth, row.height);
-    platform::SetHint(panel, QString::fromUtf8(row.hint));
 
     auto* swatch = new Swatch(panel);
     swatch->setObjectName(row.swatch);
@@ -217,15 +299,12 @@ QFrame* CreateLegend(QWidget* parent, int bitsPerPixel) {
     ColourSwatch(*swatch, row, bitsPerPixel);
 
     const int shift = CaptionShift(row, QFontMetrics(font));
-    const model::Caption& lines = model::kSectors[row.sector].caption;
     for (const CaptionPlace& place : row.captions) {
       if (!place.name) continue;
-      const char* text = &place == &row.captions.front() ? lines.firstLine : lines.secondLine;
-      QLabel* label = BlackLabel(panel, place.name, text, font);
-      label->move(place.x, place.y + shift);
-      label->adjustSize();
+      BlackLabel(panel, place.name, font)->move(place.x, place.y + shift);
     }
   }
+  ShowLegendTexts(*legend);
   return legend;
 }
 
@@ -238,32 +317,23 @@ QStringList SectorNames() {
 }
 
 QFrame* CreatePlaceholder(QWidget* parent) {
-  auto* placeholder = new QFrame(parent);
+  auto* placeholder = new RetranslatedFrame(parent, ShowPlaceholderTexts);
   placeholder->setObjectName("Panel7");
   placeholder->setFrameStyle(QFrame::NoFrame);
   placeholder->resize(kPlaceholderWidth, kPlaceholderHeight);
   placeholder->setAutoFillBackground(true);
 
-  QFont font = platform::PixelFont(platform::Face::ChartMessage, kPlaceholderPixelSize);
-  // A stand-in's Thai glyphs stand much taller than Angsana's at the same size; at the size
-  // whose lines fit the design's line pitch they neither crowd nor leave the panel.
-  if (font.family() != platform::Family(platform::Face::ChartMessage))
-    font = platform::WithinLineHeight(font, kPlaceholderLinePitch);
+  const QFont font = PlaceholderFont();
   for (const PlaceholderLine& line : kPlaceholderLines) {
-    const QString text = QString::fromUtf8(line.text);
-    QLabel* label = BlackLabel(placeholder, line.name, line.text,
-                               platform::CondensedToFit(font, text, line.width));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(line.x, line.y, line.width, label->sizeHint().height());
+    BlackLabel(placeholder, line.name, font)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
-  placeholder->setAccessibleName(FactorsMessage());
-
   // Shown instead of the five lines when the factors are enough but a setting is not chosen.
-  QLabel* setting = BlackLabel(placeholder, "SettingReason", "", font);
+  QLabel* setting = BlackLabel(placeholder, "SettingReason", font);
   setting->setAlignment(Qt::AlignCenter);
   setting->setWordWrap(true);
   setting->setGeometry(placeholder->rect());
   setting->hide();
+  ShowPlaceholderTexts(*placeholder);
   return placeholder;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/pie/result_display.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -29,6 +31,24 @@ double ChartValue(model::Sector sector, double percentage) {
 QString PercentLabel(double percentage) {
   return QString::number(platform::RoundHalfEven(percentage)) + u'%';
 }
+
+// What a screen reader calls the chart and its wedges, in the program's language.
+void NameChart(TPieFlytt& chart) {
+  chart.setAccessibleName(QCoreApplication::translate("ResultDisplay", "แผนภูมิผลการประเมิน"));
+  chart.SetWedgeNames(SectorNames());
+}
+
+// Names the chart again when the program's language changes.
+class ChartNamer : public QObject {
+ public:
+  explicit ChartNamer(TPieFlytt& chart) : QObject(&chart) { chart.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) NameChart(*static_cast<TPieFlytt*>(watched));
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -70,8 +90,8 @@ void ApplyChartFormSettings(TPieFlytt& chart) {
   chart.SetColour6(kUnusedSixthColour);
   chart.SetDepthPalette(ResultDepthPalette());
   chart.setFont(platform::PixelFont(platform::Face::ChartLabels, kLabelPixelSize));
-  chart.setAccessibleName(QStringLiteral("แผนภูมิผลการประเมิน"));
-  chart.SetWedgeNames(SectorNames());
+  NameChart(chart);
+  new ChartNamer(chart);
 }
 
 }  // namespace pie

@@ -19,7 +19,7 @@ QString ChartLine(double percentage);
 QStringList ResultChartLines(const std::array<double, model::kSectorCount>& percentages);
 
 // What a screen reader says when a result appears or changes: the chance to avoid new caries
-// as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%".
+// as the chart labels it, "โอกาสเลี่ยงการเกิดฟันผุใหม่ 36%", in the program's language.
 QString ResultAnnouncement(const std::array<double, model::kSectorCount>& percentages);
 
 // The colours a result chart's display depth decides: the sectors' screen colours in the chart's
@@ -28,7 +28,8 @@ TPieFlytt::DepthPalette ResultDepthPalette();
 
 // The main window's settings of PieFlytt1: the sectors' rich colours in the chart order (Colour3
 // samples the colour depth) and the result's depth palette, its label font, black "MS Sans
-// Serif" 19 pixels high, and for screen readers its name and the sectors' names.
+// Serif" 19 pixels high, and for screen readers its name and the sectors' names, said again in
+// the new language whenever the program's language changes.
 void ApplyChartFormSettings(TPieFlytt& chart);
 
 }  // namespace pie

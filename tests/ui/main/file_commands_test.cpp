@@ -22,6 +22,7 @@
 #include "model/sectors.h"
 #include "pdf_file_info.h"
 #include "platform/file_dialog.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/rounding.h"
 #include "print_dlg_driver.h"
@@ -104,6 +105,15 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     for (int i = 0; i < 2; ++i) QTest::keyClick(chosen, Qt::Key_Down);
     QCOMPARE(chosen->currentText(), " ความเสี่ยงต่ำ");
   }
+  // The export dialog, once it opens, chooses the source with the button `choose`.
+  void Export(const char* choose) {
+    QTimer::singleShot(0, [choose] {
+      auto* dialog = qobject_cast<TExportDlg*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->windowTitle(), "Export as a table");
+      FindChild<QPushButton>(*dialog, choose)->click();
+    });
+  }
   // Fills in the notes dialog through `fill` and closes it with OK.
   void EnterNote(const std::function<void(TPatientIdent&)>& fill) {
     TPatientIdent& notes = windows.PatientIdent();
@@ -119,7 +129,10 @@ class FileCommandsTest : public QObject, MainWindowFixture {
 
   void init() { OpenNewWindow(); }
 
-  void cleanup() { form.reset(); }
+  void cleanup() {
+    form.reset();
+    platform::SetLanguage(QStringLiteral("th"));
+  }
 
   // Runs first, before any file of this run was saved or opened.
   void SaveAsksForANameOnceThenSavesInPlace() {
@@ -804,6 +817,71 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     QCOMPARE(summary.icon, QMessageBox::Warning);
     QVERIFY2(summary.text.contains("ส่งออกตาราง 2 แถว"), qPrintable(summary.text));
     QVERIFY2(summary.text.contains("c.orvalin: ไฟล์ไม่สมบูรณ์"), qPrintable(summary.text));
+  }
+
+  // In English every caption and message of these commands is English; the file names in them
+  // are the user's.
+  void CommandsSpeakEnglish_data() {
+    QTest::addColumn<std::function<void(FileCommandsTest&)>>("command");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("new, typed") << std::function([](FileCommandsTest& test) {
+      test.TypeAssessment();
+      MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+      test.Press("SpeedButton4");
+    }) << QStringList{"Save this assessment first?"};
+    QTest::newRow("exit, opened and changed") << std::function([](FileCommandsTest& test) {
+      QVERIFY(test.form->OpenFile(Write(test.Path("visit.orvalin"),
+                                        file::WriteAssessment(SampleAssessment(), SampleSaved()))));
+      test.Type(3, "0");
+      MessageBox::QueueSaveAnswer(SaveAnswer::Cancel);
+      test.Press("SpeedButton1");
+    }) << QStringList{"Save the changes to visit.orvalin first?"};
+    QTest::newRow("open") << std::function([](FileCommandsTest& test) { test.Press("OpenButton"); })
+                          << QStringList{"Open assessment"};
+    QTest::newRow("save as") << std::function([](FileCommandsTest& test) {
+      test.TypeAssessment();
+      test.Press("SaveAsButton");
+    }) << QStringList{"Save assessment"};
+    QTest::newRow("compare") << std::function([](FileCommandsTest& test) {
+      test.Press("CompareButton");
+    }) << QStringList{"Compare with an earlier visit"};
+    QTest::newRow("export of chosen files")
+        << std::function([](FileCommandsTest& test) {
+             const QStringList paths{
+                 Write(test.Path("a.orvalin"),
+                       file::WriteAssessment(SampleAssessment(), SampleSaved())),
+                 Write(test.Path("b.orvalin"),
+                       file::WriteAssessment(OtherAssessment(), SampleSaved()))};
+             test.Export("FilesBtn");
+             FileDialog::QueueAnswer(paths);
+             FileDialog::QueueAnswer(test.Path("table.csv"));
+             test.Press("ExportButton");
+             QVERIFY(FileDialog::Recorded().back().suggestedPath.endsWith("/Assessment table.csv"));
+           })
+        << QStringList{"Choose assessment files", "Export as a table",
+                       "Exported a table of 2 rows from 2 assessment files to"};
+    QTest::newRow("export of an empty folder")
+        << std::function([](FileCommandsTest& test) {
+             test.Export("FolderBtn");
+             FileDialog::QueueAnswer(test.folder.path());
+             test.Press("ExportButton");
+           })
+        << QStringList{"Choose the folder of the assessment files",
+                       "This folder holds no .orvalin files"};
+  }
+
+  void CommandsSpeakEnglish() {
+    QFETCH(std::function<void(FileCommandsTest&)>, command);
+    QFETCH(QStringList, shown);
+    QVERIFY(platform::SetLanguage(QStringLiteral("en")));
+    command(*this);
+    QStringList texts;
+    for (const FileDialog::Shown& dialog : FileDialog::Recorded()) texts << dialog.caption;
+    for (const MessageBox::Shown& box : MessageBox::Recorded()) texts << box.text << box.caption;
+    const QString all = texts.join(u'\n');
+    for (const QString& text : shown) QVERIFY2(all.contains(text), qPrintable(all));
+    static const QRegularExpression thai(QStringLiteral("[\\x{0E00}-\\x{0E7F}]"));
+    QVERIFY2(!all.contains(thai), qPrintable(all));
   }
 
   // The key is handed over once and gone from the field; an identifying table takes none; a

@@ -9,28 +9,13 @@
 #include "main_window_fixture.h"
 #include "platform/hints.h"
 #include "platform/language.h"
+#include "tests/thai_letters.h"
+#include "tests/ui/shown_texts.h"
 #include "ui/main/language_choice.h"
 
 namespace {
 
 const QString kLanguageButtonText = QStringLiteral("ภาษา / Language");
-
-bool HasThaiLetter(const QString& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](QChar c) { return c.unicode() >= 0x0E00 && c.unicode() <= 0x0E7F; });
-}
-
-// Every text a control shows or tells: on screen, in its hint and to a screen reader.
-QStringList TextsOf(const QWidget& control) {
-  QStringList texts{control.windowTitle(), control.toolTip(), platform::Hint(&control),
-                    control.accessibleName(), control.accessibleDescription()};
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) texts << label->text();
-  if (const auto* box = qobject_cast<const QComboBox*>(&control)) {
-    texts << box->currentText();
-    for (int k = 0; k < box->count(); ++k) texts << box->itemText(k);
-  }
-  return texts;
-}
 
 // An assessment with a result, the high-risk group chosen and a note.
 file::Assessment SomeEntries() {
@@ -77,10 +62,6 @@ class LongerEnglish : public QTranslator {
  private:
   QTranslator english_;
 };
-
-bool Fits(const QLabel& label) {
-  return label.fontMetrics().horizontalAdvance(label.text()) <= label.width();
-}
 
 }  // namespace
 
@@ -170,25 +151,23 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
   }
 
   // What the window shows and tells, in English: no Thai letter but the patient's own data and
-  // the language button, which reads the same in every language. The note's summary and the
-  // result area's chart, legend and placeholder are walked by the tests of their own views.
+  // the language button's text, which reads the same in every language.
   void EnglishLeavesNoThaiLetter() {
-    form->BringBack(SomeEntries());
+    const file::Assessment entries = SomeEntries();
+    form->BringBack(entries);
     QVERIFY(platform::SetLanguage(QStringLiteral("en")));
-    const QList<const QWidget*> walkedElsewhere = {Find("Panel12"), Find("Panel6"), Find("Panel7"),
-                                                   Find("PieFlytt1"), Find("EarlierVisit")};
+    const model::PatientNote& note = entries.Note;
+    const QStringList patientData = QStringList{note.GivenName, note.Surname} + note.CommentLines;
+    QList<ShownText> texts = ShownTexts(*form);
+    for (const char* name : {"ComboBox1", "ComboBox2"}) {
+      const auto* box = Find<QComboBox>(QString::fromLatin1(name));
+      for (int k = 0; k < box->count(); ++k) texts.append({box->objectName(), box->itemText(k)});
+    }
     QStringList thai;
-    QList<QWidget*> controls = form->findChildren<QWidget*>();
-    controls.prepend(form.get());
-    for (const QWidget* control : controls) {
-      if (control == LanguageButton() || control->window() != form.get()) continue;
-      if (std::any_of(walkedElsewhere.begin(), walkedElsewhere.end(),
-                      [control](const QWidget* view) {
-                        return view == control || view->isAncestorOf(control);
-                      }))
-        continue;
-      for (const QString& text : TextsOf(*control))
-        if (HasThaiLetter(text)) thai << control->objectName() + QStringLiteral(": ") + text;
+    for (ShownText shown : texts) {
+      shown.text.remove(kLanguageButtonText);
+      for (const QString& data : patientData) shown.text.remove(data);
+      if (HasThaiLetter(shown.text)) thai << shown.where + QStringLiteral(": ") + shown.text;
     }
     QVERIFY2(thai.isEmpty(), qPrintable(thai.join(u'\n')));
   }
@@ -208,59 +187,54 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
     QCOMPARE(group->currentText(), QStringLiteral(" ความเสี่ยงต่ำ"));
   }
 
-  // English captions and items are wider than the Thai ones they replace: every one shows
-  // whole, and the setting panel still clears the toolbar's buttons. Thai keeps its design.
-  void EnglishTextsShowWhole() {
-    const QRect thaiBox = Find("ComboBox1")->geometry();
-    QVERIFY(platform::SetLanguage(QStringLiteral("en")));
-    for (const char* name : {"CountryAreaCaption", "RiskGroupCaption", "Caption1", "Caption2",
-                             "Caption3", "Caption6", "Caption8"}) {
-      const auto* label = Find<QLabel>(QString::fromLatin1(name));
-      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
-    }
-    for (const char* name :
-         {"CaptionPanel4", "CaptionPanel5", "CaptionPanel7", "CaptionPanel9", "CaptionPanel10"}) {
-      for (const QLabel* line : Find(QString::fromLatin1(name))->findChildren<QLabel*>())
-        QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(), name);
-    }
-    const QWidget* settings = Find("Panel5");
-    for (const char* name : {"CountryAreaCaption", "ComboBox2", "RiskGroupCaption", "ComboBox1"})
-      QVERIFY2(settings->rect().contains(Find(QString::fromLatin1(name))->geometry()), name);
-    const int buttonsRight = LanguageButton()->geometry().right();
-    QVERIFY(settings->geometry().left() > buttonsRight);
-    QVERIFY(Find("ComboBox2")->geometry().right() < Find("RiskGroupCaption")->geometry().left());
-
-    QVERIFY(platform::SetLanguage(QStringLiteral("th")));
-    QCOMPARE(Find("ComboBox1")->geometry(), thaiBox);
-    QCOMPARE(settings->width(), 480);
+  // English, and a language 40 % longer still, show every caption and setting whole: the
+  // factor column and the setting panel grow and push the fields, arrows and boxes aside
+  // rather than run under them. Back in Thai every control is where it was designed.
+  void TextsShowWhole_data() {
+    QTest::addColumn<bool>("longer");
+    QTest::newRow("English") << false;
+    QTest::newRow("40 % longer") << true;
   }
-
-  // Captions 40 % longer than the English widen the factor column and the setting panel, and
-  // push the fields, arrows and boxes aside rather than run under them.
-  void LongerTextsWidenTheirColumns() {
+  void TextsShowWhole() {
+    QFETCH(bool, longer);
+    QWidget* column = Find("Panel2");
+    QWidget* settings = Find("Panel5");
+    const auto geometries = [&] {
+      QList<QRect> all;
+      for (const QWidget* panel : {column, settings})
+        for (const QWidget* control : panel->findChildren<QWidget*>()) all << control->geometry();
+      return all;
+    };
+    const QList<QRect> thai = geometries();
     QVERIFY(platform::SetLanguage(QStringLiteral("en")));
-    LongerEnglish longer;
-    QVERIFY(QCoreApplication::installTranslator(&longer));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(Find<QLabel>("Caption1")->text(),
-             QStringLiteral("Caries experience") + QString(7, QChar(0x00E9)));
-    const QWidget* column = Find("Panel2");
+    LongerEnglish longerEnglish;
+    if (longer) {
+      QVERIFY(QCoreApplication::installTranslator(&longerEnglish));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+      QCOMPARE(Find<QLabel>("Caption1")->text(),
+               QStringLiteral("Caries experience") + QString(7, QChar(0x00E9)));
+    }
+
+    QCOMPARE(CutLabels(*column) + CutLabels(*settings), QStringList());
     for (int n = 1; n <= TForm1::kRows; ++n) {
       const QWidget* caption = column->findChild<QWidget*>(QStringLiteral("Caption%1").arg(n));
       if (!caption) caption = Find(QStringLiteral("CaptionPanel%1").arg(n));
-      QList<QLabel*> lines = caption->findChildren<QLabel*>();
-      if (lines.isEmpty()) lines << static_cast<QLabel*>(const_cast<QWidget*>(caption));
-      for (const QLabel* line : lines) QVERIFY2(Fits(*line), qPrintable(line->text()));
       QVERIFY(caption->geometry().right() < Edit(n)->geometry().left());
-      QVERIFY(column->rect().contains(Find(QStringLiteral("Range%1").arg(n))->geometry()));
+      QVERIFY(column->contentsRect().contains(Find(QStringLiteral("Range%1").arg(n))->geometry()));
     }
-    const QWidget* settings = Find("Panel5");
-    for (const char* name : {"CountryAreaCaption", "RiskGroupCaption"})
-      QVERIFY2(Fits(*Find<QLabel>(QString::fromLatin1(name))), name);
+    for (const char* name : {"ComboBox2", "ComboBox1"}) {
+      const auto* box = Find<QComboBox>(QString::fromLatin1(name));
+      QVERIFY2(settings->rect().contains(box->geometry()), name);
+      for (int k = 0; k < box->count(); ++k)
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(k)) < box->lineEdit()->width(),
+                 qPrintable(box->itemText(k)));
+    }
     QVERIFY(Find("ComboBox2")->geometry().right() < Find("RiskGroupCaption")->geometry().left());
-    QVERIFY(settings->rect().contains(Find("ComboBox1")->geometry()));
     QVERIFY(settings->geometry().left() > LanguageButton()->geometry().right());
-    QCoreApplication::removeTranslator(&longer);
+
+    if (longer) QCoreApplication::removeTranslator(&longerEnglish);
+    QVERIFY(platform::SetLanguage(QStringLiteral("th")));
+    QCOMPARE(geometries(), thai);
   }
 
   // A screen reader hears how many entries are still missing, in English with its plural.

@@ -451,7 +451,7 @@ void PrintSpoolerTest::printsOnTheQueuesPaper() {
     const QString name = QString("job_%1").arg(job);
     QFile title(output.filePath(name + ".title"));
     QVERIFY(title.open(QIODevice::ReadOnly));
-    const bool isAdvice = QString::fromUtf8(title.readAll()) == print::kAdviceDocumentName;
+    const bool isAdvice = QString::fromUtf8(title.readAll()) == print::AdviceDocumentName();
     const QString kept = QDir(folder).filePath(isAdvice ? "advice.pdf" : "result.pdf");
     QFile::remove(kept);
     QVERIFY(QFile::copy(output.filePath(name + ".pdf"), kept));

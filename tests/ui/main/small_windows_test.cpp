@@ -413,6 +413,11 @@ void SmallWindowsTest::helpBoxLines_data() {
   QTest::addRow("line %d", 35) << 35 << QStringLiteral("");
   QTest::addRow("line %d", 36) << 36 << QStringLiteral(" กดปุ่ม F1 ขณะอยู่ในช่องข้อมูล ความหมายของตัวเลข");
   QTest::addRow("line %d", 37) << 37 << QStringLiteral(" แต่ละค่าของช่องนั้นจะปรากฏขึ้นใต้ช่องข้อมูล");
+  QTest::addRow("line %d", 49) << 49 << QStringLiteral("");
+  QTest::addRow("line %d", 50) << 50
+                               << QStringLiteral(
+                                      " ปุ่ม \"ภาษา / Language\" บนแถบเครื่องมือ เปลี่ยนภาษาของ");
+  QTest::addRow("line %d", 53) << 53 << QStringLiteral(" --language th หรือ --language en");
 }
 
 void SmallWindowsTest::helpBoxLines() {
@@ -422,7 +427,7 @@ void SmallWindowsTest::helpBoxLines() {
   THelpBox1 box;
   const auto* memo = FindChild<QPlainTextEdit>(box, "Memo1");
   const QStringList lines = memo->toPlainText().split(u'\n');
-  QCOMPARE(lines.size(), 48);
+  QCOMPARE(lines.size(), 53);
   QCOMPARE(lines.at(number - 1), text);
 }
 

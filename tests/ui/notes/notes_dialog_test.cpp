@@ -19,9 +19,11 @@
 #include <functional>
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "tests/find_child.h"
 #include "tests/laid_out_lines.h"
 #include "tests/ui/notes/sample_note.h"
+#include "tests/ui/shown_texts.h"
 #include "ui/notes/code_points.h"
 #include "ui/notes/elided_label.h"
 #include "ui/notes/notes_command.h"
@@ -159,7 +161,128 @@ class NotesDialogTest : public QObject {
   void ReportsVerticalScrolling_data();
   void ReportsVerticalScrolling();
   void ReportsHorizontalScrolling();
+
+  void EnglishAfterASwitch_data();
+  void EnglishAfterASwitch();
+  void SwitchingBackShowsTheSameThai();
+  void cleanup();
 };
+
+namespace {
+
+// A note half filled in: the family name and the date are empty.
+model::PatientNote PartlyFilledNote() {
+  model::PatientNote note = SampleNote();
+  note.Surname.clear();
+  note.ExamDate.clear();
+  return note;
+}
+
+// The note as the main window and the opened dialog show it.
+void ShowNote(NotesHost& host, const model::PatientNote& note) {
+  host.note = note;
+  ShowNoteLabels(host.labels, note);
+  host.dialog.LoadNote(note);
+}
+
+QList<ShownText> NotesTexts(NotesHost& host) {
+  return ShownTexts(host.dialog) + ShownTexts(host.panel12);
+}
+
+// `text` without the patient's data, which stays as typed in every language.
+QString WithoutNote(QString text, const model::PatientNote& note) {
+  for (const QString& data :
+       {note.GivenName, note.Surname, note.IdCode, note.ExamDate, note.Examiner})
+    if (!data.isEmpty()) text.remove(data);
+  return text;
+}
+
+}  // namespace
+
+void NotesDialogTest::cleanup() {
+  // Setting Thai also puts Qt's own texts into Thai, which the other tests do not expect.
+  if (platform::CurrentLanguage() != "th") platform::SetLanguage("th");
+}
+
+void NotesDialogTest::EnglishAfterASwitch_data() {
+  QTest::addColumn<QString>("where");
+  QTest::addColumn<QString>("english");
+  const auto row = [](const char* where, const QString& english) {
+    QTest::newRow(where) << where << english;
+  };
+  row("PatientIdent title", " Notes");
+  row("Label1 text", "Name");
+  row("Label5 text", "Family name");
+  row("Label2 text", "Patient ID");
+  row("Label3 text", "Date");
+  row("Label4 text", "Examiner");
+  row("Label7 text", "Comments");
+  row("Label6 text", "Page 1/1");
+  row("Cancel text", "Cancel");
+  row("Edit5 accessible name", "Family name");
+  row("SMemo1 accessible name", "Comments");
+  row("Label33 text", "สมชาย");
+  row("Label33 accessible name", "Name สมชาย");
+  row("Label37 text", "Family name");
+  row("Label35 accessible name", "Date");
+  row("Label36 accessible name", "Examiner ทพญ. วรรณา ศรีสุข");
+}
+
+void NotesDialogTest::EnglishAfterASwitch() {
+  QFETCH(QString, where);
+  QFETCH(QString, english);
+  NotesHost host;
+  const model::PatientNote note = PartlyFilledNote();
+  ShowNote(host, note);
+  QVERIFY(platform::SetLanguage("en"));
+  const QList<ShownText> texts = NotesTexts(host);
+  const auto shown = std::find_if(texts.begin(), texts.end(),
+                                  [&](const ShownText& text) { return text.where == where; });
+  QVERIFY(shown != texts.end());
+  QCOMPARE(shown->text, english);
+  for (const ShownText& text : texts) {
+    // The OK button is the dialog frame's own, which answers for its text.
+    if (text.where == "OKBtn text") continue;
+    QVERIFY2(!HasThaiLetter(WithoutNote(text.text, note)), qPrintable(text.where));
+  }
+  QCOMPARE(CutLabels(host.dialog).join(" | "), QString());
+  // Every caption stands clear of its field.
+  for (QLabel* caption : host.dialog.findChildren<QLabel*>()) {
+    QWidget* field = caption->buddy();
+    if (!field || field == host.Memo()) continue;
+    QVERIFY2(caption->geometry().right() < field->x(), qPrintable(caption->text()));
+  }
+}
+
+void NotesDialogTest::SwitchingBackShowsTheSameThai() {
+  NotesHost host;
+  ShowNote(host, PartlyFilledNote());
+  const auto geometries = [&host] {
+    QList<QRect> places;
+    for (const QWidget* control : host.dialog.findChildren<QWidget*>())
+      places << control->geometry();
+    return places;
+  };
+  const QList<ShownText> thai = NotesTexts(host);
+  const QList<QRect> thaiPlaces = geometries();
+  const auto typed = host.dialog.FieldTexts();
+  const QString comments = host.Memo()->toPlainText();
+
+  QVERIFY(platform::SetLanguage("en"));
+  QVERIFY(geometries() != thaiPlaces);
+  QVERIFY(platform::SetLanguage("th"));
+  const QList<ShownText> again = NotesTexts(host);
+  QCOMPARE(again.size(), thai.size());
+  for (qsizetype i = 0; i < thai.size(); ++i) {
+    QCOMPARE(again[i].where, thai[i].where);
+    QCOMPARE(again[i].text, thai[i].text);
+  }
+  QCOMPARE(geometries(), thaiPlaces);
+  QCOMPARE(host.dialog.FieldTexts(), typed);
+  QCOMPARE(host.Memo()->toPlainText(), comments);
+  QCOMPARE(host.LabelTexts(),
+           QStringList({"สมชาย", "นามสกุล", "HN 2545-0173", "วันที่", "ทพญ. วรรณา ศรีสุข"}));
+}
 
 void NotesDialogTest::LaysOutControls_data() {
   QTest::addColumn<QString>("name");

@@ -85,6 +85,8 @@ class PieFlyttTest : public QObject {
   void SingleItemIsAWholeEllipsePulledOutByFirstValue_data();
   void SingleItemIsAWholeEllipsePulledOutByFirstValue();
   void ZeroItemIsNotDrawnAndLaterItemsKeepTheirColours();
+  void NoWedgeIsDrawnAsALine_data();
+  void NoWedgeIsDrawnAsALine();
   void ColourDepthChoosesThePalette_data();
   void ColourDepthChoosesThePalette();
   void DepthPaletteOverridesOnlyWhatItNames_data();
@@ -328,6 +330,40 @@ void PieFlyttTest::ZeroItemIsNotDrawnAndLaterItemsKeepTheirColours() {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) QVERIFY(image.pixelColor(x, y) != second);
   }
+}
+
+void PieFlyttTest::NoWedgeIsDrawnAsALine_data() {
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<bool>("painted");
+  // The pie covers (20, 20) .. (179, 179); the first wedge moves out by 10.
+  // Near 100 the first wedge's disc moves left and ends at x 169: the four wedges of 0% right of
+  // it would show only as their outlines.
+  QTest::newRow("first 100%") << QStringList{"99.8555 100%", "0.04 0%", "0.04 0%", "0.03 0%",
+                                             "0.0345 0%"}
+                              << QRect(172, 98, 6, 5) << false;
+  // A first wedge of 0.16% pulled out to the right would be a line up to x 189.
+  QTest::newRow("first 0.16%") << QStringList{"0.16 0%", "30 30%", "30 30%", "20 20%", "19.84 20%"}
+                               << QRect(182, 97, 7, 6) << false;
+  // An ordinary first wedge stands out above the pie, up to y 10.
+  QTest::newRow("first 50%") << QStringList{"50 50%", "5 5%", "20 20%", "15 15%", "10 10%"}
+                             << QRect(97, 11, 7, 7) << true;
+}
+
+// A wedge too thin to show its colour is left out rather than drawn as its outline, which
+// would run out of the pulled-out wedge's disc or past the pie.
+void PieFlyttTest::NoWedgeIsDrawnAsALine() {
+  QFETCH(QStringList, lines);
+  QFETCH(QRect, area);
+  QFETCH(bool, painted);
+  auto chart = MakeChart(lines);
+  const QImage image = Render(*chart);
+  int inked = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x)
+      inked += image.pixelColor(x, y) != kBackground;
+  }
+  QVERIFY2((inked > 0) == painted, qPrintable(QString("%1 painted pixels").arg(inked)));
 }
 
 void PieFlyttTest::ColourDepthChoosesThePalette_data() {

@@ -1,8 +1,10 @@
 #include "ui/pie/result_display.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -11,7 +13,10 @@
 #include "model/assessment.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "platform/language.h"
 #include "tests/find_child.h"
+#include "tests/ui/shown_texts.h"
+#include "ui/pie/earlier_visit.h"
 #include "ui/pie/legend.h"
 #include "ui/pie/pie_flytt.h"
 #include "ui/pie/swatch.h"
@@ -40,6 +45,52 @@ QColor SolidColour(QWidget& widget) {
   return first;
 }
 
+// The main window's result area as it stands while comparing: the chart with a result, the
+// legend, the placeholder and the earlier visit's panel.
+struct ResultArea {
+  static constexpr pie::Percentages kResult{46, 10, 14, 20, 10};
+  static constexpr pie::Percentages kEarlier{40, 12, 16, 20, 12};
+
+  QWidget window;
+  TPieFlytt* chart = new TPieFlytt(&window);
+  QFrame* legend = pie::CreateLegend(&window, 24);
+  QFrame* placeholder = pie::CreatePlaceholder(&window);
+  pie::TEarlierVisit* earlier = new pie::TEarlierVisit(&window);
+
+  ResultArea() {
+    chart->setObjectName("PieFlytt1");
+    pie::ApplyChartFormSettings(*chart);
+    chart->SetData(pie::ResultChartLines(kResult));
+    earlier->ShowVisit("2026-12-01", kEarlier);
+    earlier->SetCurrent(kResult);
+    earlier->move(220, 0);
+    window.resize(220 + 400, 440);
+  }
+
+  // What the area shows and says, the chart's wedges and the announcements included.
+  QList<ShownText> Texts() {
+    // As the main window does whenever the panel's texts change.
+    earlier->adjustSize();
+    window.show();
+    QCoreApplication::sendPostedEvents();
+    QList<ShownText> texts = ShownTexts(window);
+    QAccessibleInterface* chartReader = QAccessible::queryAccessibleInterface(chart);
+    for (int i = 0; i < chartReader->childCount(); ++i)
+      texts.append({QString("wedge %1").arg(i), chartReader->child(i)->text(QAccessible::Name)});
+    texts.append({"result announcement", pie::ResultAnnouncement(kResult)});
+    texts.append({"comparison announcement", earlier->Announcement()});
+    texts.append({"chance change", earlier->ChanceChange()});
+    return texts;
+  }
+};
+
+QString TextAt(const QList<ShownText>& texts, const QString& where) {
+  for (const ShownText& text : texts) {
+    if (text.where == where) return text.text;
+  }
+  return "(nothing at " + where + ")";
+}
+
 }  // namespace
 
 class ResultDisplayTest : public QObject {
@@ -61,7 +112,17 @@ class ResultDisplayTest : public QObject {
   void LegendRowsCarryMultiLineHints();
   void PlaceholderCentresItsFiveLines_data();
   void PlaceholderCentresItsFiveLines();
+
+  void EnglishAfterASwitch_data();
+  void EnglishAfterASwitch();
+  void SwitchingBackShowsTheSameThai();
+  void cleanup();
 };
+
+void ResultDisplayTest::cleanup() {
+  // Setting Thai also puts Qt's own texts into Thai, which the other tests do not expect.
+  if (platform::CurrentLanguage() != "th") platform::SetLanguage("th");
+}
 
 void ResultDisplayTest::ChartLineShowsTwoDecimalsAndTheEvenRoundedPercent_data() {
   QTest::addColumn<double>("percentage");
@@ -317,6 +378,69 @@ void ResultDisplayTest::PlaceholderCentresItsFiveLines() {
   // A wider stand-in font is condensed rather than cut off at the line's edges.
   QVERIFY(QFontMetrics(line->font()).horizontalAdvance(caption.trimmed()) <= width);
   QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void ResultDisplayTest::EnglishAfterASwitch_data() {
+  QTest::addColumn<QString>("where");
+  QTest::addColumn<QString>("english");
+  const auto row = [](const char* where, const char* english) {
+    QTest::newRow(where) << where << english;
+  };
+  row("Label23 text", "Chance to avoid");
+  row("Label38 text", "new cavities ");
+  row("Label26 text", "Susceptibility");
+  row("Label27 text", "Surroundings");
+  row("Panel8 hint",
+      "The blue area shows the assessment of \"Diet\",@the sum of the factors diet contents "
+      "and diet frequency.@The smaller the blue area, the better for the teeth.");
+  row("Label28 text", "Orvalin will appear");
+  row("Panel7 accessible name",
+      "Orvalin will appear here once you have entered at least 7 values in the boxes on the "
+      "right");
+  row("PieFlytt1 accessible name", "Assessment result chart");
+  row("wedge 0", "Chance to avoid new cavities, 46%");
+  row("wedge 4", "Diet, 10%");
+  row("result announcement", "Chance to avoid new cavities 46%");
+  row("EarlierVisitTitle text", "Earlier visit");
+  row("EarlierVisitDate text", "Date 2026-12-01");
+  row("EarlierHeading text", "Earlier visit");
+  row("EarlierName4 text", "Susceptibility to caries");
+  row("EarlierChange1 text", "+6");
+  row("CloseComparison text", "Close the comparison");
+  row("comparison announcement",
+      "Earlier visit Date 2026-12-01: Chance to avoid new cavities 40% today 46%, Change +6");
+  row("chance change", "Earlier visit 40% Change +6");
+}
+
+void ResultDisplayTest::EnglishAfterASwitch() {
+  QFETCH(QString, where);
+  QFETCH(QString, english);
+  ResultArea area;
+  QVERIFY(platform::SetLanguage("en"));
+  const QList<ShownText> texts = area.Texts();
+  QCOMPARE(TextAt(texts, where), english);
+  for (const ShownText& text : texts) QVERIFY2(!HasThaiLetter(text.text), qPrintable(text.where));
+  QCOMPARE(CutLabels(area.window).join(" | "), QString());
+  QCOMPARE(area.earlier->accessibleDescription().split(u'\n').value(1),
+           "Chance to avoid new cavities Earlier visit 40% Change +6");
+}
+
+void ResultDisplayTest::SwitchingBackShowsTheSameThai() {
+  ResultArea area;
+  const QList<ShownText> thai = area.Texts();
+  const QStringList lines = area.chart->Labels();
+  QCOMPARE(TextAt(thai, "wedge 0"), "โอกาสเลี่ยงการเกิดฟันผุใหม่, 46%");
+  QVERIFY(platform::SetLanguage("en"));
+  QVERIFY(platform::SetLanguage("th"));
+  const QList<ShownText> again = area.Texts();
+  QCOMPARE(again.size(), thai.size());
+  for (qsizetype i = 0; i < thai.size(); ++i) {
+    QCOMPARE(again[i].where, thai[i].where);
+    QCOMPARE(again[i].text, thai[i].text);
+  }
+  QCOMPARE(area.chart->Labels(), lines);
+  // The Thai lines stand where the design put them again.
+  QCOMPARE(FindChild<QLabel>(*area.placeholder, "Label28")->geometry().x(), 23);
 }
 
 QTEST_MAIN(ResultDisplayTest)
