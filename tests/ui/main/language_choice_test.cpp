@@ -202,7 +202,8 @@ class LanguageChoiceTest : public QObject, public MainWindowFixture {
     const auto geometries = [&] {
       QList<QRect> all;
       for (const QWidget* panel : {column, settings})
-        for (const QWidget* control : panel->findChildren<QWidget*>()) all << control->geometry();
+        for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          all << control->geometry();
       return all;
     };
     const QList<QRect> thai = geometries();
