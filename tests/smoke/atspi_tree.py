@@ -219,4 +219,5 @@ def read_what_would_help_most(app, window):
     until(lambda: not showing(dialog), "the interpretation dialog did not close")
 
 
-main(sys.argv[1])
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -56,9 +56,9 @@ wait_for_exit() {
   pid=
 }
 
-# The window's least width, 862, with Panel4 610 x 574: the chart's side is 382 at (217, 97).
-client_width=862
-chart_crop=382x382+217+$((42 + 97))
+# The window's least width, 893, with Panel4 641 x 574: the chart's side is 412 at (218, 82).
+client_width=893
+chart_crop=412x412+218+$((42 + 82))
 factor_x=$((client_width - 252 + 161 + 14))
 spin_x=$((client_width - 252 + 187 + 12))
 row_top=(0 12 65 118 170 223 276 329 381 434 487)

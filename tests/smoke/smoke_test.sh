@@ -70,8 +70,8 @@ done
 [ "$(windows_of_type SPLASH)" -eq 0 ] || fail "the splash window still shows after ten seconds"
 
 # Positions inside the main window's client area, as laid out at its least width, which the
-# toolbar's file buttons make wider than the design's 811.
-client_width=862
+# toolbar's file and language buttons make wider than the design's 811.
+client_width=893
 factor_x=$((client_width - 252 + 161 + 14))
 spin_x=$((client_width - 252 + 187 + 12))
 row_top=(0 12 65 118 170 223 276 329 381 434 487)
@@ -155,7 +155,7 @@ xdotool search --onlyvisible --name "^ หมายเหตุ$" >/dev/null && 
 xdotool windowsize "$window" 300 200
 sleep 0.5
 size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-[ "$size" = "862x572" ] || fail "the shrunk window is $size, not the least size 862x572"
+[ "$size" = "893x572" ] || fail "the shrunk window is $size, not the least size 893x572"
 
 # Exit from the toolbar's first button, which the smallest window still shows. It asks whether
 # to save what was typed; the button after "บันทึก" is "ไม่บันทึก".

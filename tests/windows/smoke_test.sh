@@ -238,7 +238,7 @@ window=$(main_window "ประเมินความเสี่ยงต่�
 
 # Positions inside the main window's client area, as laid out at its least width (as in the
 # Linux smoke test).
-client_width=862
+client_width=893
 factor_x=$((client_width - 252 + 161 + 14))
 row_top=(0 12 65 118 170 223 276 329 381 434 487)
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }

@@ -1,6 +1,7 @@
 #include "ui/main/factor_field_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "model/factors.h"
 #include "platform/read_only_accessible_text.h"
@@ -9,7 +10,9 @@
 namespace {
 
 // What a screen reader says for a field not entered, which shows nothing on screen.
-const QString kNotEntered = QStringLiteral("ไม่ได้ป้อน");
+QString NotEntered() {
+  return QCoreApplication::translate("FactorField", "ไม่ได้ป้อน");
+}
 // A field not entered holds no score; its value lies below every score, so a step from 0 to
 // not entered is a change of value too.
 constexpr int kNoScore = -1;
@@ -70,7 +73,7 @@ class FactorFieldAccessible : public QAccessibleWidget,
  private:
   TMaskEdit* Field() const { return static_cast<TMaskEdit*>(widget()); }
   QString ShownText() const override {
-    return Field()->text().isEmpty() ? kNotEntered : Field()->text();
+    return Field()->text().isEmpty() ? NotEntered() : Field()->text();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/main/form1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,18 +8,21 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <utility>
 
-#include "advice/advice_heading.h"
 #include "model/factors.h"
 #include "model/sectors.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/hints.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 #include "platform/model_text.h"
 #include "platform/press_on_enter.h"
@@ -30,6 +34,7 @@
 #include "ui/main/about_box.h"
 #include "ui/main/factor_field_accessible.h"
 #include "ui/main/help_box.h"
+#include "ui/main/language_choice.h"
 #include "ui/main/mask_edit.h"
 #include "ui/main/program_picture.h"
 #include "ui/main/spin_button.h"
@@ -43,9 +48,9 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral(" โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
 const QString kBlank = QLatin1StringView(model::kNotEnteredText);
-const QString kStepsOnly = QStringLiteral("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น");
+// The language button reads the same in every language, so that anyone finds it.
+const QString kLanguageButtonText = QStringLiteral("ภาษา / Language");
 
 // Client area of the window as designed: the outer 819 x 643 less frame and title bar.
 constexpr QSize kDesignClientSize(811, 616);
@@ -54,6 +59,11 @@ constexpr int kPanel2CreationWidth = 263;
 constexpr int kPanel2ResizeWidth = 252;
 // The setting panel's gap to the toolbar's right edge, and the legend's above Panel4's bottom.
 constexpr int kPanel5Margin = 2;
+// The setting panel's design width, its room right of the last box and the gap after each
+// caption and box.
+constexpr int kPanel5Width = 480;
+constexpr int kPanel5Padding = 8;
+constexpr int kSettingGap = 4;
 constexpr int kLegendMargin = 7;
 
 // A factor row's top and hints; its caption and range come from the factor table.
@@ -65,48 +75,73 @@ struct FactorRow {
 
 constexpr FactorRow kFactorRows[] = {
     {12,
-     " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
-     "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม",
-     "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกติ@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ"},
-    {65, "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ ",
-     "0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง "},
-    {118, "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล",
-     "ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
-     "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
-     "ประเภทอาหารที่ไม่เหมาะสม"},
-    {170, "การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\"",
-     "ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
-     "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ "},
+     QT_TRANSLATE_NOOP(
+         "TForm1",
+         " ฟันผุที่มี หมายถึง ฟันผุ ฟันที่อุดแล้วและ ฟันที่ถูกถอน@ เนื่องจากโรคฟันผุ ถ้ามีฟันผุใหม่บางซี่ ที่สังเกตเห็นได้@ "
+         "ชัดเจนในช่วงปีที่ทำการศึกษา ควรให้คะแนนการประเมิน@ =  \"3\"  ถึงแม้จะมีจำนวนฟันที่อุดแล้วน้อยมากก็ตาม"),
+     QT_TRANSLATE_NOOP(
+         "TForm1",
+         "0 = ไม่มีฟันผุ และ ไม่มีฟันที่อุด@1 =  ดีกว่าปกติ@2 =  ปกติ เมื่อเทียบในกลุ่มอายุเดียวกัน @3 =  แย่กว่าปกติ")},
+    {65, QT_TRANSLATE_NOOP("TForm1", "โรคหรือสภาวะโดยทั่วไปที่@เกี่ยวข้องกับโรคฟันผุ "),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = ไม่มีโรค@1 = มีโรคหรือสภาวะในระดับต่ำ@2 = มีโรคหรือสภาวะในระดับรุนแรงและเรื้อรัง ")},
+    {118,
+     QT_TRANSLATE_NOOP("TForm1",
+                       "การประมาณค่าประเภทอาหารที่ก่อให้เกิดโรคฟันผุ  @โดยเฉพาะอาหารประเภทแป้งและน้ำตาล"),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "ลักษณะของอาหารที่เป็นแป้งและน้ำตาล:@0 = ต่ำมาก (lactobacillus count ต่ำที่สุด)@1 = "
+                       "ต่ำ, อาหารประเภทที่ \"ไม่เป็นสาเหตุทำให้เกิดโรคฟันผุ\"  @2 = ปานกลาง@3 = สูง, "
+                       "ประเภทอาหารที่ไม่เหมาะสม")},
+    {170,
+     QT_TRANSLATE_NOOP("TForm1",
+                       "การประมาณค่าความถี่ในการบริโภคอาหารและ@ของว่างต่อวัน, ค่าเฉลี่ย ของ \"วันปกติ\""),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "ปริมาณอาหารและของว่างที่บริโภคต่อวัน: @Score 0:   0 - 3 มื้อ@Score 1:   4 - 5 "
+                       "มื้อ@Score 2:   6 - 7 มื้อ@Score 3:   มากกว่า 7 มื้อ ")},
     {223,
-     "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
-     "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\"",
-     "0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
-     "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3"},
+     QT_TRANSLATE_NOOP(
+         "TForm1",
+         "การประมาณค่า สุขภาพช่องปาก เช่น จาก Plaque Index (PI)@ของ Silness-Loe พบว่า ฟันซ้อนเก "
+         "เป็นปัจจัยที่ทำให้ยากต่อ@การกำจัดคราบจุลินทรีย์ในบริเวณซอกฟัน @จึงควรถือเป็นคะแนน \"สูง\""),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = สุขภาพช่องปากดีมาก, Plaque Index = 0 @1 = สุขภาพช่องปากดี, PI = 1@2 = "
+                       "สุขภาพช่องปากไม่ค่อยดี, PI= 2@3 = สุขภาพช่องปากไม่ดี, PI = 3")},
     {276,
-     "การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
-     "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test.",
-     "0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
-     "= Strip mutans ระดับ 3 "},
-    {329, "การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง",
-     "0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
-     "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
-     "ไม่ได้รับฟลูโอไรด์เสริม "},
+     QT_TRANSLATE_NOOP("TForm1",
+                       "การประมาณค่าระดับของ Mutans streptococci@(Streptococcus mutans และ "
+                       "Streptococcus sobrinus)@ในน้ำลาย  เช่น การใช้ Strip mutans test."),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = Strip mutans ระดับ 0@1 = Strip mutans ระดับ 1@2 = Strip mutans ระดับ 2@3 "
+                       "= Strip mutans ระดับ 3 ")},
+    {329, QT_TRANSLATE_NOOP("TForm1", "การประมาณปริมาณของฟลูโอไรด์ที่มีอยู่ @ในช่องปากในช่วงเวลาหนึ่ง"),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = ได้รับฟลูโอไรด์เสริม \"อย่างสมบูรณ์\"@1 = ได้รับฟลูโอไรด์เสริม, อย่างไม่สม่ำเสมอ@2 = "
+                       "ใช้ยาสีฟันผสมฟลูโอไรด์ แต่ ไม่ได้รับฟลูโอไรด์เสริม@3 = ไม่ได้ใช้ยาสีฟันผสมฟลูโอไรด์ และ "
+                       "ไม่ได้รับฟลูโอไรด์เสริม ")},
     {381,
-     "การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
-     "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที",
-     "0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
-     "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
-     "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  "},
-    {434, "การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test ",
-     "0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
-     "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง"},
-    {487, "ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'",
-     "0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
-     "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
-     "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก "},
+     QT_TRANSLATE_NOOP("TForm1",
+                       "การประมาณปริมาณของน้ำลาย เช่น การเคี้ยวพาราฟิน@เพื่อกระตุ้นการหลั่งน้ำลาย "
+                       "แล้วแสดงผลด้วยค่าปริมาณ@น้ำลายเป็น มล./นาที"),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = ค่าการหลั่งของน้ำลายปกติ@1 = ค่าการหลั่งของน้ำลายค่อนข้างต่ำ, 0.9 - 1.1 ml "
+                       "มล./นาที@2 = ค่าการหลั่งของน้ำลายต่ำ, 0.5- 0.9  ml มล./นาที@3 = "
+                       "ค่าการหลั่งของน้ำลายต่ำ, Xerostomia, <0.5 มล./นาที และ เป็นเวลานาน  ")},
+    {434,
+     QT_TRANSLATE_NOOP("TForm1",
+                       "การประมาณประสิทธิภาพ การปรับสภาวะ @กรดด่างของน้ำลาย เช่น การใช้ Dentobuff test "),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = เพียงพอ, Dentobuff ให้ค่าเป็นสีน้ำเงิน @1 = ลดลง, Dentobuff ให้ค่าเป็นสีเขียว@2 = "
+                       "ต่ำ, Dentobuff ให้ค่าเป็นสีเหลือง")},
+    {487, QT_TRANSLATE_NOOP("TForm1", "ความคิดเห็นของผู้ตรวจ, 'ลักษณะที่พบทางคลินิก'"),
+     QT_TRANSLATE_NOOP("TForm1",
+                       "0 = ดีกว่าผลการประเมิน@1 = ปกติและสอดคล้องกับผลการประเมิน@2 = "
+                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมิน@3 = "
+                       "มีความเสี่ยงต่อการเกิดโรคฟันผุมากกว่าผลการประเมินมาก ")},
 };
 static_assert(std::size(kFactorRows) == TForm1::kRows);
 
+// The captions' column as designed, left of the fields.
+constexpr int kCaptionWidth = 152;
 constexpr int kEditLeft = 161;
 constexpr int kSpinLeft = 187;
 constexpr int kRangeLeft = 219;
@@ -123,22 +158,34 @@ struct ToolbarButton {
 };
 
 constexpr ToolbarButton kToolbarButtons[] = {
-    {"SpeedButton1", 7, "จบการทำงาน", ToolbarCommand::Exit, &TForm1::SpeedButton1Click},
-    {"SpeedButton4", 38, "สร้าง", ToolbarCommand::New, &TForm1::SpeedButton4Click},
-    {"SpeedButton2", 69, "เกี่ยวกับ", ToolbarCommand::About, &TForm1::SpeedButton2Click},
-    {"SpeedButton3", 100, "วิธีใช้", ToolbarCommand::Help, &TForm1::SpeedButton3Click},
-    {"SpeedButton8", 131, "หมายเหตุ", ToolbarCommand::Notes, &TForm1::SpeedButton8Click},
-    {"SpeedButton5", 162, advice::kAdviceHeading, ToolbarCommand::Advice,
-     &TForm1::SpeedButton5Click},
-    {"SpeedButton7", 193, "พิมพ์", ToolbarCommand::Print, &TForm1::SpeedButton7Click},
-    {"OpenButton", 224, "เปิด", ToolbarCommand::Open, &TForm1::OpenClick, Qt::CTRL | Qt::Key_O},
-    {"SaveButton", 255, "บันทึก", ToolbarCommand::Save, &TForm1::SaveClick, Qt::CTRL | Qt::Key_S},
-    {"SaveAsButton", 286, "บันทึกเป็น…", ToolbarCommand::SaveAs, &TForm1::SaveAsClick,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_S},
-    {"CompareButton", 317, "เปรียบเทียบกับการตรวจครั้งก่อน…", ToolbarCommand::Compare,
-     &TForm1::CompareClick},
-    {"ExportButton", 348, "ส่งออกเป็นตาราง…", ToolbarCommand::Export, &TForm1::ExportClick},
+    {"SpeedButton1", 7, QT_TRANSLATE_NOOP("TForm1", "จบการทำงาน"), ToolbarCommand::Exit,
+     &TForm1::SpeedButton1Click},
+    {"SpeedButton4", 38, QT_TRANSLATE_NOOP("TForm1", "สร้าง"), ToolbarCommand::New,
+     &TForm1::SpeedButton4Click},
+    {"SpeedButton2", 69, QT_TRANSLATE_NOOP("TForm1", "เกี่ยวกับ"), ToolbarCommand::About,
+     &TForm1::SpeedButton2Click},
+    {"SpeedButton3", 100, QT_TRANSLATE_NOOP("TForm1", "วิธีใช้"), ToolbarCommand::Help,
+     &TForm1::SpeedButton3Click},
+    {"SpeedButton8", 131, QT_TRANSLATE_NOOP("TForm1", "หมายเหตุ"), ToolbarCommand::Notes,
+     &TForm1::SpeedButton8Click},
+    // The advice's heading in Thai; a shorter word where a language has room for less.
+    {"SpeedButton5", 162, QT_TRANSLATE_NOOP("TForm1", "การแปลผลและมาตรการที่แนะนำ"),
+     ToolbarCommand::Advice, &TForm1::SpeedButton5Click},
+    {"SpeedButton7", 193, QT_TRANSLATE_NOOP("TForm1", "พิมพ์"), ToolbarCommand::Print,
+     &TForm1::SpeedButton7Click},
+    {"OpenButton", 224, QT_TRANSLATE_NOOP("TForm1", "เปิด"), ToolbarCommand::Open,
+     &TForm1::OpenClick, Qt::CTRL | Qt::Key_O},
+    {"SaveButton", 255, QT_TRANSLATE_NOOP("TForm1", "บันทึก"), ToolbarCommand::Save,
+     &TForm1::SaveClick, Qt::CTRL | Qt::Key_S},
+    {"SaveAsButton", 286, QT_TRANSLATE_NOOP("TForm1", "บันทึกเป็น…"), ToolbarCommand::SaveAs,
+     &TForm1::SaveAsClick, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+    {"CompareButton", 317, QT_TRANSLATE_NOOP("TForm1", "เปรียบเทียบกับการตรวจครั้งก่อน…"),
+     ToolbarCommand::Compare, &TForm1::CompareClick},
+    {"ExportButton", 348, QT_TRANSLATE_NOOP("TForm1", "ส่งออกเป็นตาราง…"), ToolbarCommand::Export,
+     &TForm1::ExportClick},
 };
+// The language button follows the file commands at the toolbar's pitch.
+constexpr int kLanguageButtonX = 379;
 
 // A setting box with its caption on the setting panel.
 struct Setting {
@@ -157,10 +204,10 @@ constexpr Setting kCountryAreaSetting{
     .left = 144,
     .labelLeft = 6,
     .width = 132,
-    .caption = "ประเทศ/จังหวัด",
-    .hint =
-        "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
-        "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง",
+    .caption = QT_TRANSLATE_NOOP("TForm1", "ประเทศ/จังหวัด"),
+    .hint = QT_TRANSLATE_NOOP("TForm1",
+                              "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
+                              "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง"),
     .change = &TForm1::ComboBox2Change};
 constexpr Setting kRiskGroupSetting{
     .box = "ComboBox1",
@@ -168,11 +215,11 @@ constexpr Setting kRiskGroupSetting{
     .left = 318,
     .labelLeft = 280,
     .width = 150,
-    .caption = "กลุ่ม",
-    .hint =
-        "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
-        "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
-        "\"ความเสี่ยงสูง\"",
+    .caption = QT_TRANSLATE_NOOP("TForm1", "กลุ่ม"),
+    .hint = QT_TRANSLATE_NOOP("TForm1",
+                              "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\"  ที่มี ความเสี่ยง ต่อโรคฟันผุ@มากกว่า หรือ น้อยกว่า@เช่น: "
+                              "ผู้ป่วยสูงอายุ ที่มีพื้นผิวของรากฟัน@โผล่เหนือเหงือกจะมี ความเสี่ยงต่อโรคสูงกว่า@-เลือก "
+                              "\"ความเสี่ยงสูง\""),
     .change = &TForm1::ComboBox1Change};
 
 QLabel* PlainLabel(const QString& name, const QString& text, QWidget* parent) {
@@ -212,24 +259,38 @@ QString RangeText(int row) {
   return QStringLiteral("0-%1").arg(Maximum(row));
 }
 
+QString Translated(const char* text) {
+  return QCoreApplication::translate("TForm1", text);
+}
+
+QString Title() {
+  return QCoreApplication::translate("TForm1",
+                                     " โปรแกรมแสดงความเสี่ยงต่อโรคฟันผุ - ประเมินความเสี่ยงต่อโรคฟันผุ");
+}
+
+// The width a setting box needs to show `text` whole, with its arrow and frame.
+int BoxWidthFor(const QComboBox& box, const QString& text) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  const QSize content(box.fontMetrics().horizontalAdvance(text), box.fontMetrics().height());
+  return box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, &box).width();
+}
+
 // A factor field reads as its caption and range, "ฟันผุที่มี, 0-3", and describes the factor and
 // the meaning of each score, as the row's hints do on screen.
 void NameFactorRow(int i, const QString& range, TMaskEdit& edit, TSpinButton& spin) {
   const FactorRow& row = kFactorRows[i];
   const QString caption = platform::ModelCaption(model::kFactors[i].caption);
   edit.setAccessibleName(caption + QStringLiteral(", ") + range);
-  edit.setAccessibleDescription(platform::ReadableHint(row.captionHint) + u'\n' +
-                                platform::ReadableHint(row.rangeHint));
+  edit.setAccessibleDescription(platform::ReadableHint(Translated(row.captionHint)) + u'\n' +
+                                platform::ReadableHint(Translated(row.rangeHint)));
   spin.NameArrows(caption);
 }
 
 QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
-  const QString caption = QString::fromUtf8(setting.caption);
-  const QString hint = QString::fromUtf8(setting.hint);
-  QLabel* label = PlainLabel(QString::fromLatin1(setting.label), caption, panel);
+  QLabel* label = PlainLabel(QString::fromLatin1(setting.label), QString(), panel);
   label->setFont(ControlFont(16));
-  label->setGeometry(setting.labelLeft, 8, setting.left - setting.labelLeft - 4, 24);
-  platform::SetHint(label, hint);
 
   auto* box = new QComboBox(panel);
   box->setObjectName(QString::fromLatin1(setting.box));
@@ -238,14 +299,29 @@ QComboBox* CreateSetting(const Setting& setting, QFrame* panel, TForm1* form) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->addItems(document::SettingItems());
-  box->setGeometry(setting.left, 6, setting.width, 28);
   label->setBuddy(box);
-  box->setAccessibleName(caption);
-  // The focus sits in the box's edit field, which a screen reader announces on its own.
-  box->lineEdit()->setAccessibleName(caption);
-  box->setAccessibleDescription(platform::ReadableHint(hint));
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, form, setting.change);
   return box;
+}
+
+void RetranslateSetting(const Setting& setting, QComboBox& box) {
+  const QString caption = Translated(setting.caption);
+  const QString hint = Translated(setting.hint);
+  auto* label = box.parentWidget()->findChild<QLabel*>(QString::fromLatin1(setting.label),
+                                                       Qt::FindDirectChildrenOnly);
+  label->setText(caption);
+  platform::SetHint(label, hint);
+  box.setAccessibleName(caption);
+  // The focus sits in the box's edit field, which a screen reader announces on its own.
+  box.lineEdit()->setAccessibleName(caption);
+  box.setAccessibleDescription(platform::ReadableHint(hint));
+  // A shown item is shown in the new language, whether or not it is the selected one; a text
+  // the user typed stays.
+  const QString shown = box.currentText();
+  const int shownItem = box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const QStringList items = document::SettingItems();
+  for (int k = 0; k < box.count(); ++k) box.setItemText(k, items.at(k));
+  box.setEditText(shownItem < 0 ? shown : items.at(shownItem));
 }
 
 void ShowFirstItemUnselected(QComboBox* box) {
@@ -264,6 +340,17 @@ void ShowSetting(QComboBox* box, std::uint8_t index) {
   }
 }
 
+bool InThai() {
+  return platform::CurrentLanguage() == QStringLiteral("th");
+}
+
+// The width a control needs for `text` in its font, at least its designed `width`; Thai keeps
+// the designed width whatever it measures, so the Thai window stays as it was drawn.
+int WidthFor(const QWidget& control, const QString& text, int width) {
+  if (InThai()) return width;
+  return std::max(width, control.fontMetrics().horizontalAdvance(text));
+}
+
 }  // namespace
 
 // How the chart is placed in the result area: the room beside the legend added to before the
@@ -280,7 +367,6 @@ TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
   platform::InstallAccessibleRoles();
   InstallFactorFieldAccessibility();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kTitle);
   setWindowIcon(ProgramIcon());
   move(0, 1);
   resize(kDesignClientSize);
@@ -288,8 +374,7 @@ TForm1::TForm1(Form1Windows& windows, std::optional<DisplayFacts> display)
   CreateFactorRows();
   CreateResultArea();
   OrderTabStops();
-  DockPanels();
-  setMinimumSize(MinimumClientSize());
+  Retranslate();
   FormCreate();
   connect(&document_, &document::AssessmentDocument::Changed, this, &TForm1::Redraw);
   // An examiner starts with the first factor, not with a setting box.
@@ -315,28 +400,19 @@ void TForm1::CreateToolbar() {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     platform::PressOnEnter(*button);
-    const QString hint = QString::fromUtf8(b.hint);
-    platform::SetHint(button, hint);
-    // The hint is all the button says, so it is its name rather than a description; the
-    // description is the button's shortcut, where it has one.
-    button->setAccessibleName(hint);
-    button->setAccessibleDescription(QString());
     connect(button, &QToolButton::clicked, this, b.click);
-    if (b.shortcut != QKeyCombination()) {
-      const QKeySequence keys(b.shortcut);
-      connect(new QShortcut(keys, this), &QShortcut::activated, this, b.click);
-      button->setAccessibleDescription(QStringLiteral("ปุ่มลัด ") +
-                                       keys.toString(QKeySequence::NativeText));
-    }
+    if (b.shortcut != QKeyCombination())
+      connect(new QShortcut(QKeySequence(b.shortcut), this), &QShortcut::activated, this, b.click);
     if (b.command == ToolbarCommand::Advice) SpeedButton5 = button;
     if (b.command == ToolbarCommand::Print) SpeedButton7 = button;
   }
   SpeedButton5->setEnabled(false);
   SpeedButton7->setEnabled(false);
+  CreateLanguageButton(kLanguageButtonX);
 
   Panel5 = new QFrame(Panel3);
   Panel5->setObjectName(QStringLiteral("Panel5"));
-  Panel5->resize(480, kToolbarHeight - 4);
+  Panel5->resize(kPanel5Width, kToolbarHeight - 4);
   // Drawn over the toolbar, so it paints its own background as a panel does.
   Panel5->setAutoFillBackground(true);
   ComboBox2 = CreateSetting(kCountryAreaSetting, Panel5, this);
@@ -353,6 +429,36 @@ void TForm1::CreateToolbar() {
   }
 }
 
+void TForm1::CreateLanguageButton(int x) {
+  LanguageButton = new QToolButton(Panel3);
+  LanguageButton->setObjectName(QStringLiteral("LanguageButton"));
+  LanguageButton->setGeometry(x, 5, 32, 32);
+  LanguageButton->setIcon(ToolbarIcon(ToolbarCommand::Language));
+  LanguageButton->setIconSize(QSize(24, 24));
+  LanguageButton->setAutoRaise(true);
+  LanguageButton->setFocusPolicy(Qt::TabFocus);
+  platform::PressOnEnter(*LanguageButton);
+  LanguageButton->setText(kLanguageButtonText);
+  platform::SetHint(LanguageButton, kLanguageButtonText);
+  LanguageButton->setAccessibleName(kLanguageButtonText);
+
+  auto* menu = new QMenu(LanguageButton);
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  auto* group = new QActionGroup(menu);
+  // Each language by its own name, so that whoever cannot read the present one finds theirs.
+  for (const platform::Language& language : platform::Languages()) {
+    QAction* action = menu->addAction(language.name);
+    action->setCheckable(true);
+    action->setData(language.code);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [code = language.code] { ChooseLanguage(code); });
+  }
+  // Opened below the button as a command, so the button looks and reads like its neighbours.
+  connect(LanguageButton, &QToolButton::clicked, menu, [this, menu] {
+    menu->exec(LanguageButton->mapToGlobal(QPoint(0, LanguageButton->height())));
+  });
+}
+
 void TForm1::CreateFactorRows() {
   Panel2 = new QFrame(this);
   Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -365,21 +471,19 @@ void TForm1::CreateFactorRows() {
 QWidget* TForm1::CreateCaption(int i) {
   const FactorRow& row = kFactorRows[i];
   const int n = i + 1;
-  const QString first = platform::ModelText(model::kFactors[i].caption.firstLine);
-  const QString second = platform::ModelText(model::kFactors[i].caption.secondLine);
-  if (second.isEmpty()) {
-    QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), first, Panel2);
-    label->setGeometry(6, row.top + 6, 152, 26);
+  if (*model::kFactors[i].caption.secondLine == '\0') {
+    QLabel* label = PlainLabel(QStringLiteral("Caption%1").arg(n), QString(), Panel2);
+    label->setGeometry(6, row.top + 6, kCaptionWidth, 26);
     label->setFont(CaptionFont());
     return label;
   }
   auto* panel = new QWidget(Panel2);
   panel->setObjectName(QStringLiteral("CaptionPanel%1").arg(n));
-  panel->setGeometry(6, row.top - 6, 152, 48);
-  for (const auto& [text, y] : {std::pair{first, 0}, std::pair{second, 22}}) {
-    QLabel* label = PlainLabel(QString(), text, panel);
+  panel->setGeometry(6, row.top - 6, kCaptionWidth, 48);
+  for (const int y : {0, 22}) {
+    QLabel* label = PlainLabel(QString(), QString(), panel);
     label->setFont(CaptionFont());
-    label->setGeometry(0, y, 152, 26);
+    label->setGeometry(0, y, kCaptionWidth, 26);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   return panel;
@@ -388,7 +492,7 @@ QWidget* TForm1::CreateCaption(int i) {
 void TForm1::CreateFactorRow(int i) {
   const FactorRow& row = kFactorRows[i];
   const int n = i + 1;
-  platform::SetHint(CreateCaption(i), QString::fromUtf8(row.captionHint));
+  CreateCaption(i);
 
   auto* edit = new TMaskEdit(
       n == 1 ? TMaskEdit::Accepts::StepsOnly : TMaskEdit::Accepts::LetterOrDigit, Panel2);
@@ -409,8 +513,6 @@ void TForm1::CreateFactorRow(int i) {
   QLabel* range = PlainLabel(QStringLiteral("Range%1").arg(n), rangeText, Panel2);
   range->setFont(ControlFont(16));
   range->setGeometry(kRangeLeft, row.top + 6, 30, 26);
-  platform::SetHint(range, QString::fromUtf8(row.rangeHint));
-  NameFactorRow(i, rangeText, *edit, *spin);
 
   const auto factor = static_cast<model::Factor>(i);
   const auto recompute = [this, factor] { Recompute(factor); };
@@ -432,7 +534,8 @@ void TForm1::CreateFactorRow(int i) {
     platform::ShowHintBelow(edit, platform::Hint(range));
     announcer_.Say(platform::ReadableHint(platform::Hint(range)));
   });
-  connect(edit, &TMaskEdit::TypingRefused, this, [this, edit] { Refuse(edit, kStepsOnly); });
+  connect(edit, &TMaskEdit::TypingRefused, this,
+          [this, edit] { Refuse(edit, tr("ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น")); });
 }
 
 void TForm1::CreateResultArea() {
@@ -451,7 +554,6 @@ void TForm1::CreateResultArea() {
   bevel->setObjectName(QStringLiteral("Bevel1"));
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   bevel->setGeometry(-1, -23, 214, 214);
-  platform::SetHint(bevel, QStringLiteral(" ป้อนข้อมูล, กดปุ่มบันทึกด้านบน"));
 
   Panel12 = new QFrame(Panel4);
   Panel12->setObjectName(QStringLiteral("Panel12"));
@@ -466,6 +568,132 @@ void TForm1::CreateResultArea() {
   EarlierVisit = new pie::TEarlierVisit(this);
   EarlierVisit->hide();
   connect(EarlierVisit, &pie::TEarlierVisit::Closed, this, &TForm1::CloseComparison);
+}
+
+void TForm1::Retranslate() {
+  RetranslateToolbar();
+  RetranslateFactorRows();
+  RetranslateSettings();
+  platform::SetHint(Panel4->findChild<QFrame*>(QStringLiteral("Bevel1")),
+                    tr(" ป้อนข้อมูล, กดปุ่มบันทึกด้านบน"));
+  ShowFileInTitle();
+  DockPanels();
+  // The window's own least size, or that of the scrolled content a small screen moved the
+  // controls into.
+  Panel3->parentWidget()->setMinimumSize(MinimumClientSize());
+}
+
+void TForm1::RetranslateToolbar() {
+  for (const ToolbarButton& b : kToolbarButtons) {
+    auto* button =
+        Panel3->findChild<QToolButton*>(QString::fromLatin1(b.name), Qt::FindDirectChildrenOnly);
+    const QString hint = Translated(b.hint);
+    platform::SetHint(button, hint);
+    // The hint is all the button says, so it is its name rather than a description; the
+    // description is the button's shortcut, where it has one.
+    button->setAccessibleName(hint);
+    button->setAccessibleDescription(
+        b.shortcut == QKeyCombination()
+            ? QString()
+            : tr("ปุ่มลัด %1").arg(QKeySequence(b.shortcut).toString(QKeySequence::NativeText)));
+  }
+  for (QAction* action : LanguageButton->findChild<QMenu*>()->actions())
+    action->setChecked(action->data().toString() == platform::CurrentLanguage());
+}
+
+void TForm1::RetranslateFactorRows() {
+  for (int i = 0; i < kRows; ++i) {
+    const FactorRow& row = kFactorRows[i];
+    const model::Caption& caption = model::kFactors[i].caption;
+    const int n = i + 1;
+    QWidget* captionControl =
+        Panel2->findChild<QWidget*>(QStringLiteral("Caption%1").arg(n), Qt::FindDirectChildrenOnly);
+    if (auto* label = qobject_cast<QLabel*>(captionControl)) {
+      label->setText(platform::ModelText(caption.firstLine));
+    } else {
+      captionControl = Panel2->findChild<QWidget*>(QStringLiteral("CaptionPanel%1").arg(n),
+                                                   Qt::FindDirectChildrenOnly);
+      const QList<QLabel*> lines =
+          captionControl->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+      lines[0]->setText(platform::ModelText(caption.firstLine));
+      lines[1]->setText(platform::ModelText(caption.secondLine));
+    }
+    platform::SetHint(captionControl, Translated(row.captionHint));
+    platform::SetHint(
+        Panel2->findChild<QLabel*>(QStringLiteral("Range%1").arg(n), Qt::FindDirectChildrenOnly),
+        Translated(row.rangeHint));
+    NameFactorRow(i, RangeText(i), *maskEdits_[i],
+                  *Panel2->findChild<TSpinButton*>(QStringLiteral("SpinButton%1").arg(n),
+                                                   Qt::FindDirectChildrenOnly));
+  }
+  PlaceFactorColumns();
+}
+
+// Thai captions keep their designed column; captions wider than it widen the column, and the
+// fields, arrows and ranges move right by as much.
+void TForm1::PlaceFactorColumns() {
+  QList<QLabel*> captions;
+  for (QWidget* control : Panel2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->objectName().startsWith(QStringLiteral("Caption")))
+      captions << control->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)
+               << qobject_cast<QLabel*>(control);
+  }
+  captions.removeAll(nullptr);
+  int captionWidth = kCaptionWidth;
+  for (const QLabel* caption : captions)
+    captionWidth = std::max(captionWidth, WidthFor(*caption, caption->text(), kCaptionWidth));
+  captionExtra_ = captionWidth - kCaptionWidth;
+  for (QLabel* caption : captions) caption->resize(captionWidth, caption->height());
+  for (int n = 1; n <= kRows; ++n) {
+    const int top = kFactorRows[n - 1].top;
+    if (auto* panel = Panel2->findChild<QWidget*>(QStringLiteral("CaptionPanel%1").arg(n),
+                                                  Qt::FindDirectChildrenOnly))
+      panel->resize(captionWidth, panel->height());
+    maskEdits_[n - 1]->move(kEditLeft + captionExtra_, top);
+    Panel2->findChild<QWidget*>(QStringLiteral("SpinButton%1").arg(n), Qt::FindDirectChildrenOnly)
+        ->move(kSpinLeft + captionExtra_, top);
+    Panel2->findChild<QWidget*>(QStringLiteral("Range%1").arg(n), Qt::FindDirectChildrenOnly)
+        ->move(kRangeLeft + captionExtra_, top + 6);
+  }
+}
+
+void TForm1::RetranslateSettings() {
+  RetranslateSetting(kCountryAreaSetting, *ComboBox2);
+  RetranslateSetting(kRiskGroupSetting, *ComboBox1);
+  LayOutSettings();
+}
+
+// The setting panel as designed; in another language a caption or a box grows to its text and
+// moves what follows it to the right.
+void TForm1::LayOutSettings() {
+  int x = kCountryAreaSetting.labelLeft;
+  for (const auto& [setting, box] :
+       {std::pair{&kCountryAreaSetting, ComboBox2}, std::pair{&kRiskGroupSetting, ComboBox1}}) {
+    auto* label =
+        Panel5->findChild<QLabel*>(QString::fromLatin1(setting->label), Qt::FindDirectChildrenOnly);
+    const int labelWidth =
+        WidthFor(*label, label->text(), setting->left - setting->labelLeft - kSettingGap);
+    label->setGeometry(x, 8, labelWidth, 24);
+    x += labelWidth + kSettingGap;
+    int boxWidth = setting->width;
+    if (!InThai()) {
+      for (int k = 0; k < box->count(); ++k)
+        boxWidth = std::max(boxWidth, BoxWidthFor(*box, box->itemText(k)));
+    }
+    box->setGeometry(x, 6, boxWidth, 28);
+    x += boxWidth + kSettingGap;
+  }
+  Panel5->resize(std::max(kPanel5Width, x + kPanel5Padding), kToolbarHeight - 4);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  Retranslate();
+  ResizeLayout();
+  // The result's chart lines and placeholder, and what a screen reader hears of the result, in
+  // the new language; the result area's views name themselves.
+  PaintPie(document_.MissingCount());
 }
 
 // The factor fields first, then the result they give, the toolbar left to right and the
@@ -514,11 +742,11 @@ QSize TForm1::MinimumClientSize() const {
 // column; every later resize sets the column first and lays out for the area that leaves.
 void TForm1::CreationLayout() {
   LayOutResultArea({.sideSlack = 0, .shift = 8, .capped = false});
-  SetPanel2Width(kPanel2CreationWidth);
+  SetPanel2Width(kPanel2CreationWidth + captionExtra_);
 }
 
 void TForm1::ResizeLayout() {
-  SetPanel2Width(kPanel2ResizeWidth);
+  SetPanel2Width(kPanel2ResizeWidth + captionExtra_);
   LayOutResultArea({.sideSlack = 5, .shift = 0, .capped = true});
 }
 
@@ -624,7 +852,7 @@ QString TForm1::ResultText() const {
 // Which setting box to choose an item in, when its text is none of its items.
 QString TForm1::MissingSettingMessage() const {
   const QComboBox* box = document_.CountryArea() == 0 ? ComboBox2 : ComboBox1;
-  return QStringLiteral("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
+  return tr("เลือก \"%1\" จากรายการ").arg(box->accessibleName());
 }
 
 // A screen reader hears once that a result appeared, changed or went, and why it went, and
@@ -643,23 +871,22 @@ void TForm1::AnnounceResult(bool shown, std::uint8_t missingCount, const QString
     announcer_.Say(before + result);
     return;
   }
-  const QString missing =
-      settingMessage.isEmpty()
-          ? QStringLiteral("ป้อนข้อมูลอีก %1 ค่า").arg(missingCount - model::kMostMissing)
-          : settingMessage;
-  announcer_.Say(before + QStringLiteral("ไม่มีผลการประเมิน: ") + missing);
+  const QString missing = settingMessage.isEmpty()
+                              ? tr("ป้อนข้อมูลอีก %n ค่า", nullptr, missingCount - model::kMostMissing)
+                              : settingMessage;
+  announcer_.Say(before + tr("ไม่มีผลการประเมิน: %1").arg(missing));
 }
 
 void TForm1::ShowFileInTitle() {
   if (document_.FilePath().isEmpty()) {
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     setWindowModified(false);
     return;
   }
   // "[*]" is where the title shows the unsaved mark; one in the name itself is doubled.
   QString name = QFileInfo(document_.FilePath()).fileName();
   name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(name + QStringLiteral("[*] -") + kTitle);
+  setWindowTitle(name + QStringLiteral("[*] -") + Title());
   setWindowModified(document_.IsModified());
 }
 

@@ -90,11 +90,21 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct ChartRule;
 
   void CreateToolbar();
+  void CreateLanguageButton(int x);
+  // Every text, hint and accessible name in the program's language, with the controls that
+  // hold them sized for it.
+  void Retranslate();
+  void RetranslateToolbar();
+  void RetranslateFactorRows();
+  void PlaceFactorColumns();
+  void RetranslateSettings();
+  void LayOutSettings();
   void CreateFactorRows();
   QWidget* CreateCaption(int i);
   void CreateFactorRow(int i);
@@ -131,6 +141,8 @@ class TForm1 : public QWidget {
   Form1Windows& windows_;
   std::optional<DisplayFacts> display_;
   int panel2Width_ = 253;
+  // How much wider than designed the factor captions' column is in the present language.
+  int captionExtra_ = 0;
   document::AssessmentDocument document_;
 
   QFrame* Panel3 = nullptr;
@@ -147,6 +159,7 @@ class TForm1 : public QWidget {
   NoteLabels noteLabels_{};
   QToolButton* SpeedButton5 = nullptr;
   QToolButton* SpeedButton7 = nullptr;
+  QToolButton* LanguageButton = nullptr;
   platform::Announcer announcer_{this};
   // The result a screen reader was last told of, empty while none is shown; nothing when the
   // next redraw must tell it whatever the result.

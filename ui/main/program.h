@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/main/form1_windows.h"
 
@@ -13,8 +16,8 @@ class TSplashForm;
 // command shows them.
 class Program final : public Form1Windows {
  public:
-  // Installs Qt's Thai texts, initialises the model and shows the splash window at once. Needs
-  // a QApplication.
+  // Installs the texts of the program's language, initialises the model and shows the splash
+  // window at once. Needs a QApplication.
   Program();
   ~Program();
   Program(const Program&) = delete;
@@ -51,6 +54,26 @@ class Program final : public Form1Windows {
   std::unique_ptr<TPrintDlg> printDlg_;
   std::function<std::unique_ptr<platform::Printer>()> printers_;
 };
+
+// What the command line asks a start for.
+struct StartRequest {
+  // `--language`'s, else the language the user chose last, else Thai.
+  QString language;
+  // An assessment file to open, as the desktop passes one; empty for none.
+  QString file;
+};
+
+// The command line read: what to start with, or, when it asked for help or was refused, the
+// text for the terminal and the exit code, 0 after the help and 2 after a refusal.
+struct CommandLine {
+  std::optional<StartRequest> start;
+  QString message;
+  int exitCode = 0;
+};
+
+// Reads `arguments`, the program's name first, in the program's present language. Needs an
+// application object.
+CommandLine ReadCommandLine(const QStringList& arguments);
 
 // The whole program: start-up, the event loop until the main window closes, exit code 0.
 int RunOrvalin(int argc, char* argv[]);

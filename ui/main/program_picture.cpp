@@ -91,7 +91,8 @@ void PaintTitlePicture(QPainter& painter) {
   painter.drawText(QRectF(0, 408, size.width(), 100), Qt::AlignHCenter | Qt::AlignTop,
                    platform::kProgramName);
   painter.setFont(platform::PixelFont(platform::Face::FormText, 26));
-  painter.drawText(QRectF(0, 500, size.width(), 40), Qt::AlignHCenter | Qt::AlignTop, kEdition);
+  painter.drawText(QRectF(0, 500, size.width(), 40), Qt::AlignHCenter | Qt::AlignTop,
+                   QCoreApplication::translate("ProgramPicture", kEdition));
   painter.setPen(ink.lighter(170));
   painter.setFont(platform::PixelFont(platform::Face::Title, 19));
   painter.drawText(QRectF(0, 545, size.width(), 30), Qt::AlignHCenter | Qt::AlignTop, kVersion);

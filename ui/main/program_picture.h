@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -16,15 +17,15 @@ inline constexpr char kVersion[] = "2.02  70402th";
 
 class QPainter;
 
-// The title picture of the splash window: the pie with the program's name, edition and
-// version below it, opaque, kTitlePictureSize logical pixels with its top-left corner at the
-// painter's origin.
+// The title picture of the splash window: the pie with the program's name, edition (in the
+// program's language) and version below it, opaque, kTitlePictureSize logical pixels with its
+// top-left corner at the painter's origin.
 inline constexpr QSize kTitlePictureSize{619, 592};
 void PaintTitlePicture(QPainter& painter);
 
-// The title picture is drawn at build time and stored as runs of equal pixels, row by row and
-// never across a row's end: each run is one little-endian 32-bit word with its length (1 to 255)
-// in the top byte and its colour as 0xRRGGBB below. The picture is mostly plain ground, so the
+// The title picture is drawn in Thai at build time and stored as runs of equal pixels, row by row
+// and never across a row's end: each run is one little-endian 32-bit word with its length (1 to
+// 255) in the top byte and its colour as 0xRRGGBB below. The picture is mostly plain ground, so the
 // runs take about a twentieth of its pixels' room, and start-up only copies them to the screen.
 QByteArray TitlePictureRuns(const QImage& picture);
 

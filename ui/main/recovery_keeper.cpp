@@ -18,9 +18,9 @@ void RecoveryKeeper::OfferLeftAssessment() {
   const std::optional<file::SavedAssessment>& left = copy_.Left();
   if (!left) return;
   const bool wanted = platform::MessageBox::AskToRecover(
-      &form_, QStringLiteral("ครั้งก่อน Orvalin ปิดลงโดยไม่ได้บันทึกการประเมินที่ป้อนไว้\n"
-                             "มีสำเนาสำรองของการประเมินนั้นเมื่อ %1\n"
-                             "กู้คืนการประเมินนั้นหรือไม่")
+      &form_, tr("ครั้งก่อน Orvalin ปิดลงโดยไม่ได้บันทึกการประเมินที่ป้อนไว้\n"
+                 "มีสำเนาสำรองของการประเมินนั้นเมื่อ %1\n"
+                 "กู้คืนการประเมินนั้นหรือไม่")
                   .arg(file::WhenText(left->Saved)));
   if (wanted) {
     form_.BringBack(left->Entries);
@@ -45,7 +45,7 @@ void RecoveryKeeper::WriteCopy() {
   if (failure && !failureTold_) {
     failureTold_ = true;
     platform::MessageBox::Warning(
-        &form_, *failure + QStringLiteral("\nถ้าโปรแกรมปิดลงกะทันหัน การประเมินที่ยังไม่ได้บันทึกจะหายไป"));
+        &form_, *failure + u'\n' + tr("ถ้าโปรแกรมปิดลงกะทันหัน การประเมินที่ยังไม่ได้บันทึกจะหายไป"));
   }
   if (!failure) failureTold_ = false;
 }

@@ -54,6 +54,6 @@ void TSpinButton::EndPresses() {
 }
 
 void TSpinButton::NameArrows(const QString& rowName) {
-  up_->setAccessibleName(QStringLiteral("เพิ่มคะแนน ") + rowName);
-  down_->setAccessibleName(QStringLiteral("ลดคะแนน ") + rowName);
+  up_->setAccessibleName(tr("เพิ่มคะแนน %1").arg(rowName));
+  down_->setAccessibleName(tr("ลดคะแนน %1").arg(rowName));
 }

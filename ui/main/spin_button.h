@@ -13,7 +13,8 @@ class TSpinButton : public QWidget {
  public:
   explicit TSpinButton(QWidget* parent);
 
-  // Names the arrows for screen readers as "เพิ่มคะแนน" and "ลดคะแนน" of the row called `rowName`.
+  // Names the arrows for screen readers as raising and lowering the score of the row called
+  // `rowName`, in the program's language.
   void NameArrows(const QString& rowName);
 
  signals:

@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/language.h"
 #include "platform/program_name.h"
 #include "platform/window_place.h"
 #include "ui/main/program_picture.h"
@@ -58,11 +59,8 @@ TSplashForm::TSplashForm(QWidget* parent)
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setGeometry(panel->contentsRect());
   Image1->installEventFilter(this);
-  // The picture's text, for a screen reader.
   setAccessibleName(platform::ProgramName());
-  Image1->setAccessibleName(QStringLiteral("%1 %2 เวอร์ชั่น %3")
-                                .arg(platform::ProgramName(), QString::fromUtf8(kEdition),
-                                     QString::fromLatin1(kVersion).simplified()));
+  NameImage();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -73,6 +71,21 @@ TSplashForm::TSplashForm(QWidget* parent)
   Timer1->start();
   modalWatch_ = new ModalWindowWatch(this, [this] { Timer1Timer(); });
   qApp->installEventFilter(modalWatch_);
+}
+
+// The picture's text, for a screen reader.
+void TSplashForm::NameImage() {
+  Image1->setAccessibleName(tr("%1 %2 เวอร์ชั่น %3")
+                                .arg(platform::ProgramName(),
+                                     QCoreApplication::translate("ProgramPicture", kEdition),
+                                     QString::fromLatin1(kVersion).simplified()));
+}
+
+void TSplashForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  NameImage();
+  Image1->update();
 }
 
 void TSplashForm::ShowAtOnce() {
@@ -95,8 +108,10 @@ bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
   const QRect place = QStyle::alignedRect(layoutDirection(), Image1->alignment(), kTitlePictureSize,
                                           Image1->rect());
   painter.translate(place.topLeft());
-  // The stored picture is exact at one device pixel per pixel; other ratios draw it afresh.
-  if (Image1->devicePixelRatioF() != 1.0 || !PaintStoredTitlePicture(painter)) {
+  // The stored picture is exact in Thai at one device pixel per pixel; other ratios and
+  // languages draw it afresh.
+  if (Image1->devicePixelRatioF() != 1.0 || platform::CurrentLanguage() != QStringLiteral("th") ||
+      !PaintStoredTitlePicture(painter)) {
     PaintTitlePicture(painter);
   }
   picturePainted_ = true;

@@ -24,8 +24,11 @@ class TSplashForm : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void NameImage();
+
   QLabel* Image1;
   QTimer* Timer1;
   // Hides the window early for a modal box or dialog, until the window hides.

@@ -291,6 +291,35 @@ void PaintExport(QPainter& p, const Ink& ink) {
                            {17.5, 24.5}}));
 }
 
+// A globe with its meridian and parallels, and a speech bubble: what is said, in which tongue.
+void PaintLanguage(QPainter& p, const Ink& ink) {
+  const QRectF globe(3.5, 3.5, 19, 19);
+  p.setPen(ink.Pen(0x1F4F9C));
+  QRadialGradient sea(QPointF(10, 9), 14);
+  sea.setColorAt(0, ink(0x9FD0F5));
+  sea.setColorAt(1, ink(0x3D7FE0));
+  p.setBrush(sea);
+  p.drawEllipse(globe);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(ink.Pen(0xEAF4FC));
+  p.drawEllipse(QRectF(8.5, 3.5, 9, 19));
+  p.drawLine(QPointF(13, 3.5), QPointF(13, 22.5));
+  p.drawLine(QPointF(3.5, 13), QPointF(22.5, 13));
+  p.drawLine(QPointF(5.5, 8.5), QPointF(20.5, 8.5));
+  p.drawLine(QPointF(5.5, 17.5), QPointF(20.5, 17.5));
+
+  p.setPen(ink.Pen(0x7A5A10));
+  p.setBrush(ink.Vertical(16, 29, 0xFFE680, 0xF2C23A));
+  QPainterPath bubble;
+  bubble.addRoundedRect(QRectF(15.5, 15.5, 14, 10), 3, 3);
+  bubble.moveTo(19.5, 25.5);
+  bubble.lineTo(18, 29.5);
+  bubble.lineTo(23.5, 25.5);
+  p.drawPath(bubble.simplified());
+  p.setPen(ink.Pen(0x7A5A10, 1.4));
+  for (const qreal x : {19.5, 22.5, 25.5}) p.drawPoint(QPointF(x, 20.5));
+}
+
 void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
   switch (command) {
     case ToolbarCommand::Exit:
@@ -317,6 +346,8 @@ void Paint(ToolbarCommand command, QPainter& painter, const Ink& ink) {
       return PaintCompare(painter, ink);
     case ToolbarCommand::Export:
       return PaintExport(painter, ink);
+    case ToolbarCommand::Language:
+      return PaintLanguage(painter, ink);
   }
 }
 

@@ -5,7 +5,7 @@
 // The commands of the main window's toolbar, left to right; the buttons that carry them are
 // SpeedButton1, SpeedButton4, SpeedButton2, SpeedButton3, SpeedButton8, SpeedButton5,
 // SpeedButton7, then the assessment file commands OpenButton, SaveButton, SaveAsButton,
-// CompareButton and ExportButton.
+// CompareButton and ExportButton, and the language choice's LanguageButton.
 enum class ToolbarCommand {
   Exit,
   New,
@@ -18,7 +18,8 @@ enum class ToolbarCommand {
   Save,
   SaveAs,
   Compare,
-  Export
+  Export,
+  Language
 };
 
 // The button picture for `command` with a Normal and a greyed Disabled look, offered at 32 × 32

@@ -542,15 +542,16 @@ class AccessibilityTest : public QObject {
                              "MaskEdit6", "MaskEdit7", "MaskEdit8", "MaskEdit9", "MaskEdit10"};
     QTest::newRow("before a result: no chart, no advice, no print")
         << false
-        << fields + QStringList{"SpeedButton1",  "SpeedButton4", "SpeedButton2", "SpeedButton3",
-                                "SpeedButton8",  "OpenButton",   "SaveButton",   "SaveAsButton",
-                                "CompareButton", "ExportButton", "ComboBox2",    "ComboBox1"};
+        << fields + QStringList{"SpeedButton1",  "SpeedButton4", "SpeedButton2",   "SpeedButton3",
+                                "SpeedButton8",  "OpenButton",   "SaveButton",     "SaveAsButton",
+                                "CompareButton", "ExportButton", "LanguageButton", "ComboBox2",
+                                "ComboBox1"};
     QTest::newRow("with a result")
         << true
-        << fields + QStringList{"PieFlytt1",    "SpeedButton1", "SpeedButton4", "SpeedButton2",
-                                "SpeedButton3", "SpeedButton8", "SpeedButton5", "SpeedButton7",
-                                "OpenButton",   "SaveButton",   "SaveAsButton", "CompareButton",
-                                "ExportButton", "ComboBox2",    "ComboBox1"};
+        << fields + QStringList{"PieFlytt1",    "SpeedButton1",   "SpeedButton4", "SpeedButton2",
+                                "SpeedButton3", "SpeedButton8",   "SpeedButton5", "SpeedButton7",
+                                "OpenButton",   "SaveButton",     "SaveAsButton", "CompareButton",
+                                "ExportButton", "LanguageButton", "ComboBox2",    "ComboBox1"};
   }
 
   void TabWalksFieldsResultToolbarAndSettings() {

@@ -395,26 +395,27 @@ class Form1Test : public QObject {
     QTest::addColumn<QRect>("chart");
     QTest::addColumn<QPoint>("placeholder");
     QTest::addColumn<QPoint>("legend");
-    // The toolbar's file buttons make the window at least 862 wide. Panel4 610 x 574: t = 408,
-    // 382.5 rounded to the even side 382.
+    // The toolbar's file and language buttons make the window at least 893 wide. Panel4
+    // 641 x 574: t = 439, side 411.5625 rounded to 412; t / 2 = 219.5 rounds to the even 220 for
+    // the placeholder.
     QTest::newRow("least width, design height")
-        << QSize(862, 616) << 1280 << QRect(217, 97, 382, 382) << QPoint(311, 213)
+        << QSize(893, 616) << 1280 << QRect(218, 82, 412, 412) << QPoint(327, 213)
         << QPoint(8, 350);
-    // t = 409: side 383, whose half makes the top 95.5, rounded to the even 96; t / 2 = 204.5
-    // rounds to 204 for the placeholder.
-    QTest::newRow("t 409") << QSize(863, 616) << 1280 << QRect(218, 97, 383, 383)
-                           << QPoint(311, 213) << QPoint(8, 350);
-    // t = 424 gives 397.5 and the even 398.
-    QTest::newRow("t 424") << QSize(878, 616) << 1280 << QRect(217, 89, 398, 398)
-                           << QPoint(319, 213) << QPoint(8, 350);
+    // t = 441: side 413, whose half makes the top 80.5, rounded to the even 80; t / 2 = 220.5
+    // rounds to 220 for the placeholder.
+    QTest::newRow("t 441") << QSize(895, 616) << 1280 << QRect(219, 81, 413, 413)
+                           << QPoint(327, 213) << QPoint(8, 350);
+    // t = 456 gives 427.5 and the even 428.
+    QTest::newRow("t 456") << QSize(910, 616) << 1280 << QRect(218, 74, 428, 428)
+                           << QPoint(335, 213) << QPoint(8, 350);
     // Wide panels: 525 on a screen wider than 800, 400 on one 800 wide.
     QTest::newRow("cap 525") << QSize(1252, 700) << 1280 << QRect(341, 67, 525, 525)
                              << QPoint(506, 255) << QPoint(8, 434);
     QTest::newRow("cap 400") << QSize(1252, 700) << 800 << QRect(403, 130, 400, 400)
                              << QPoint(506, 255) << QPoint(8, 434);
-    // The smallest window: Panel4 610 x 530.
-    QTest::newRow("minimum size") << QSize(862, 572) << 1280 << QRect(217, 75, 382, 382)
-                                  << QPoint(311, 191) << QPoint(8, 306);
+    // The smallest window: Panel4 641 x 530; the placeholder's top 189.5 goes to the even 190.
+    QTest::newRow("minimum size") << QSize(893, 572) << 1280 << QRect(218, 60, 412, 412)
+                                  << QPoint(327, 191) << QPoint(8, 306);
   }
 
   void Layout() {
@@ -440,9 +441,9 @@ class Form1Test : public QObject {
   // the factor column ends right below row 10.
   void SmallestWindowKeepsEveryControlClear() {
     form->resize(300, 200);
-    QCOMPARE(form->size(), QSize(862, 572));
+    QCOMPARE(form->size(), QSize(893, 572));
     auto* panel5 = Find<QWidget>(QStringLiteral("Panel5"));
-    const QRect lastButton = Find<QWidget>(QStringLiteral("ExportButton"))->geometry();
+    const QRect lastButton = Find<QWidget>(QStringLiteral("LanguageButton"))->geometry();
     QCOMPARE(panel5->x(), lastButton.right() + 1);
     auto* panel2 = Find<QFrame>(QStringLiteral("Panel2"));
     QCOMPARE(panel2->childrenRect().bottom(), panel2->contentsRect().bottom());

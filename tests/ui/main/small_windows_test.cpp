@@ -621,6 +621,7 @@ void SmallWindowsTest::toolbarIcons_data() {
   QTest::newRow("save as") << ToolbarCommand::SaveAs;
   QTest::newRow("compare") << ToolbarCommand::Compare;
   QTest::newRow("export") << ToolbarCommand::Export;
+  QTest::newRow("language") << ToolbarCommand::Language;
 }
 
 // Both looks exist as drawn pictures (not a look the toolkit derives) at 32 × 32 and at the
