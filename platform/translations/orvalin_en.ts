@@ -1123,18 +1123,6 @@ please contact its administrator at your institution.</translation>
         <translation> Caries risk program - Caries risk assessment</translation>
     </message>
     <message>
-        <source> ค่ามาตรฐาน</source>
-        <translation> Standard</translation>
-    </message>
-    <message>
-        <source> ความเสี่ยงต่ำ</source>
-        <translation> Low risk</translation>
-    </message>
-    <message>
-        <source> ความเสี่ยงสูง</source>
-        <translation> High risk</translation>
-    </message>
-    <message>
         <source>ช่องนี้เปลี่ยนค่าได้ด้วยปุ่มลูกศรขึ้นและลงเท่านั้น</source>
         <translation>This field changes only with the up and down arrows</translation>
     </message>

@@ -348,7 +348,8 @@ bool InThai() {
 // the designed width whatever it measures, so the Thai window stays as it was drawn.
 int WidthFor(const QWidget& control, const QString& text, int width) {
   if (InThai()) return width;
-  return std::max(width, control.fontMetrics().horizontalAdvance(text));
+  // A pixel more than the advances add up to, for the last glyph's ink.
+  return std::max(width, control.fontMetrics().horizontalAdvance(text) + 1);
 }
 
 }  // namespace
@@ -568,6 +569,15 @@ void TForm1::CreateResultArea() {
   EarlierVisit = new pie::TEarlierVisit(this);
   EarlierVisit->hide();
   connect(EarlierVisit, &pie::TEarlierVisit::Closed, this, &TForm1::CloseComparison);
+  // The panel hears of a new language after the window: it then takes the width its new texts
+  // need, and the window grows or shrinks by as much.
+  connect(EarlierVisit, &pie::TEarlierVisit::Relabelled, this, [this] {
+    if (EarlierVisit->isHidden()) return;
+    const int before = EarlierVisit->width();
+    EarlierVisit->adjustSize();
+    resize(width() + EarlierVisit->width() - before, height());
+    DockPanels();
+  });
 }
 
 void TForm1::Retranslate() {

@@ -89,8 +89,10 @@ TEarlierVisit::TEarlierVisit(QWidget* parent) : QFrame(parent) {
 }
 
 void TEarlierVisit::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) Retranslate();
   QFrame::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  Retranslate();
+  emit Relabelled();
 }
 
 void TEarlierVisit::Retranslate() {

@@ -37,6 +37,8 @@ class TEarlierVisit : public QFrame {
 
  signals:
   void Closed();
+  // Its texts are in a new language and may need another width.
+  void Relabelled();
 
  protected:
   void changeEvent(QEvent* event) override;
