@@ -1107,7 +1107,7 @@ please contact its administrator at your institution.</translation>
         <translation>Country/area</translation>
     </message>
     <message>
-        <source>ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@&quot;โอกาส&quot; ที่อาจมีค่า มากกว่า หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง</source>
+        <source>ผู้ตรวจ อาจต้องการ Orvalin เพื่อแสดงค่าต่อเนื่องของ@&quot;โอกาส&quot; ที่อาจมีค่า มากกว่า หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง</source>
         <translation>The examiner may want Orvalin to show a &quot;chance&quot;@above or below the standard for the country or area,@without changing any of the factors involved</translation>
     </message>
     <message>
@@ -1127,8 +1127,8 @@ please contact its administrator at your institution.</translation>
         <translation>This field changes only with the up and down arrows</translation>
     </message>
     <message>
-        <source> ป้อนข้อมูล, กดปุ่มบันทึกด้านบน</source>
-        <translation> To enter these details, press Notes above</translation>
+        <source> ป้อนข้อมูล, กดปุ่ม &quot;หมายเหตุ&quot; ด้านบน</source>
+        <translation> To enter these details, press the &quot;Notes&quot; button above</translation>
     </message>
     <message>
         <source>ปุ่มลัด %1</source>

@@ -206,7 +206,7 @@ constexpr Setting kCountryAreaSetting{
     .width = 132,
     .caption = QT_TRANSLATE_NOOP("TForm1", "ประเทศ/จังหวัด"),
     .hint = QT_TRANSLATE_NOOP("TForm1",
-                              "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
+                              "ผู้ตรวจ อาจต้องการ Orvalin เพื่อแสดงค่าต่อเนื่องของ@\"โอกาส\" ที่อาจมีค่า มากกว่า "
                               "หรือ น้อยกว่า ค่ามาตรฐาน,@โดยไม่ทำการเปลี่ยนแปลง ปัจจัย ที่มี ผลกระทบ เกี่ยวข้อง"),
     .change = &TForm1::ComboBox2Change};
 constexpr Setting kRiskGroupSetting{
@@ -585,7 +585,7 @@ void TForm1::Retranslate() {
   RetranslateFactorRows();
   RetranslateSettings();
   platform::SetHint(Panel4->findChild<QFrame*>(QStringLiteral("Bevel1")),
-                    tr(" ป้อนข้อมูล, กดปุ่มบันทึกด้านบน"));
+                    tr(" ป้อนข้อมูล, กดปุ่ม \"หมายเหตุ\" ด้านบน"));
   ShowFileInTitle();
   DockPanels();
   // The window's own least size, or that of the scrolled content a small screen moved the

@@ -246,7 +246,7 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("country") << "ComboBox2"
                              << "CountryAreaCaption"
-                             << "ผู้ตรวจ อาจต้องการOrvalin เพื่อแสดงค่าต่อเนื่องของ";
+                             << "ผู้ตรวจ อาจต้องการ Orvalin เพื่อแสดงค่าต่อเนื่องของ";
     QTest::newRow("group") << "ComboBox1"
                            << "RiskGroupCaption"
                            << "ผู้ป่วย อาจ อยู่ใน \"กลุ่ม\" ที่มี ความเสี่ยง ต่อโรคฟันผุ";
