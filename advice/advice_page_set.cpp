@@ -7,12 +7,6 @@
 
 #include "platform/language.h"
 
-// The catalogue lives in a static library; its resource must be registered explicitly, and
-// Q_INIT_RESOURCE works only outside every namespace.
-static void RegisterCatalogue() {
-  Q_INIT_RESOURCE(advice_catalogue);
-}
-
 namespace advice {
 namespace {
 
@@ -28,7 +22,6 @@ QString ReadCatalogue(int pageSet, const QString& language) {
   const bool known = pageSet >= 0 && pageSet < kPageSetCount;
   assert(known && "advice page sets are 0..4");
   if (!known) return {};
-  RegisterCatalogue();
   QFile file(AdvicePageSet::CataloguePath(pageSet, language));
   // The catalogue of every language the program lists is compiled in; a missing one is a build
   // fault, not a user error.

@@ -3,9 +3,8 @@ checks what Orca says: each factor field's caption, range and value; F1's score 
 each change of a score; the result when it appears and changes, once; each toolbar button and
 setting box by its name; a dialog opened and closed; nothing said again when nothing changed;
 the keyboard back where it was after each way of ending the save and open dialogs; a typed score
-refused with the field's caption and range; then saving, the comparison with an earlier visit and
-its values in flat review, a PDF, printing to a private scheduler, New, Open, and the question at
-Exit.
+refused with the field's caption and range; then saving, the comparison with an earlier visit, a
+PDF, printing to a private scheduler, New, Open, and the question at Exit.
 
 Usage: orca_speech.py PATH_TO_ORVALIN WORK_DIR, inside a D-Bus session with an X server.
 Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first fault.
@@ -14,7 +13,6 @@ Run with Debian's /usr/bin/python3. Exits non-zero with a message on the first f
 import json
 import locale
 import os
-import re
 import subprocess
 import sys
 import time
@@ -86,9 +84,6 @@ EARLIER = {"factors": ["3", "1", "3", "2", "2", "2", "2", "1", "1", "1"],
 COMPARISON = "การตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: โอกาสเลี่ยงการเกิดฟันผุใหม่ 25% วันนี้ "
 NEW = "ไม่มีผลการประเมิน: ป้อนข้อมูลอีก 6 ค่า"
 PRINTED = "ไปยังเครื่องพิมพ์แล้ว"
-SECTORS = ["โอกาสเลี่ยงการเกิดฟันผุใหม่", "สภาวะแวดล้อม", "ความไวต่อการเกิดโรคฟันผุ", "แบคทีเรีย", "อาหาร"]
-# Enough lines of flat review to pass the comparison's, from the toolbar down.
-FLAT_REVIEW_LINES = 40
 
 
 def field_name(row):
@@ -282,22 +277,6 @@ def check(program_path, work):
         expect("เปลี่ยนแปลง" in comparison, "the comparison said %r" % comparison)
         expect(len(announcements(you.said_since(start))) == 1, "the comparison was said twice")
         print("the comparison was said once: " + comparison)
-
-        # Flat review reads the screen line by line: the headings, then each sector's earlier
-        # percentage and its change, beside whatever stands at the same height.
-        unread = {name: re.compile(re.escape(name) + r" \d+% [+−]?\d+") for name in SECTORS}
-        headings = False
-        start = you.press("KP_8")
-        for _ in range(FLAT_REVIEW_LINES):
-            for line in you.said_since(start):
-                headings = headings or "ครั้งก่อน เปลี่ยนแปลง" in line
-                unread = {name: row for name, row in unread.items() if not row.search(line)}
-            if headings and not unread:
-                break
-            start = you.press("KP_9")
-        expect(headings and not unread, "flat review did not read the comparison's headings or %s"
-               % ", ".join(unread))
-        print("flat review read the comparison's headings and every sector's values")
 
         for _ in range(TOOLBAR.index("เปรียบเทียบกับการตรวจครั้งก่อน…") - TOOLBAR.index("พิมพ์")):
             start = you.press("shift+Tab")

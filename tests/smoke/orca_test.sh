@@ -2,11 +2,13 @@
 # Uses the real program with the real Orca screen reader (orca_speech.py): Orca runs headless
 # in the program's own D-Bus session with the AT-SPI bus, on an X server with a window manager,
 # and the test reads what Orca would say from its debug log.
-# Usage: orca_test.sh PATH_TO_ORVALIN
+# Usage: orca_test.sh PATH_TO_ORVALIN [WALK], where WALK is the script that uses the program,
+# orca_speech.py (the whole visit) unless given.
 # Exits 77 (skipped) when a tool it needs is not installed.
 set -euo pipefail
 
 program=$(realpath "$1")
+walk=${2:-orca_speech.py}
 here=$(dirname "$(realpath "$0")")
 
 if [ -z "${ORCA_INSIDE_SESSION:-}" ]; then
@@ -26,8 +28,8 @@ if [ -z "${ORCA_INSIDE_SESSION:-}" ]; then
   status=0
   XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
     XDG_DATA_HOME=$work/home/.local/share GSETTINGS_BACKEND=memory ORCA_INSIDE_SESSION=$work \
-    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" || status=$?
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$walk" || status=$?
   exit "$status"
 fi
 
-exec /usr/bin/python3 "$here/orca_speech.py" "$program" "$ORCA_INSIDE_SESSION"
+exec /usr/bin/python3 "$here/$walk" "$program" "$ORCA_INSIDE_SESSION"

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolButton>
 #include <utility>
 
@@ -456,6 +457,13 @@ void TForm1::CreateLanguageButton(int x) {
   }
   // Opened below the button as a command, so the button looks and reads like its neighbours.
   connect(LanguageButton, &QToolButton::clicked, menu, [this, menu] {
+    // Open on the language in use, which a screen reader then says; highlighted once the menu
+    // shows, as only then is the highlight told.
+    QTimer::singleShot(0, menu, [menu] {
+      for (QAction* action : menu->actions()) {
+        if (action->isChecked()) menu->setActiveAction(action);
+      }
+    });
     menu->exec(LanguageButton->mapToGlobal(QPoint(0, LanguageButton->height())));
   });
 }
