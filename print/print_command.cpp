@@ -78,10 +78,11 @@ QString FailureMessage(const QString& failure, const Document (&documents)[2]) {
               .arg(document.title));
     }
     if (document.outcome == Outcome::MayHavePrinted) {
-      said.append(QCoreApplication::translate("PrintCommand",
-                                              "หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"%1\" ออก"
-                                              "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
-                      .arg(document.title));
+      said.append(
+          QCoreApplication::translate("PrintCommand",
+                                      "หาก \"%1\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"%1\" ออก"
+                                      "ก่อนสั่งพิมพ์อีกครั้ง มิฉะนั้นจะพิมพ์ซ้ำ")
+              .arg(document.title));
     }
   }
   return said.join('\n');

@@ -407,8 +407,8 @@ void CatalogueTest::LineForm() {
 }
 
 void CatalogueTest::ProductNameInMediumClosingPage() {
-  QVERIFY(
-      LinesOf(u"4060"_s, u"9.1"_s).contains(u"  รวมของ Orvalin ซึ่งควรได้รับมาตรการทันตกรรมป้องกันในพื้น"_s));
+  QVERIFY(LinesOf(u"4060"_s, u"9.1"_s)
+              .contains(u"  รวมของ Orvalin ซึ่งควรได้รับมาตรการทันตกรรมป้องกันในพื้น"_s));
 }
 
 void CatalogueTest::EveryLanguageHasEverySet_data() {

@@ -408,7 +408,8 @@ void PrintCommandTest::refusedJobIsReportedAndEndsTheCommand_data() {
       << "lost 1" << QStringList{"Orvalin"}
       << "\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\nยังไม่ได้พิมพ์ \"" + kAdviceTitle +
              "\"\n\nNo answer came.\n\nหาก \"" + kResultTitle +
-             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"" + kResultTitle + "\" ออกก่อนสั่งพิมพ์อีกครั้ง "
+             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"" + kResultTitle +
+             "\" ออกก่อนสั่งพิมพ์อีกครั้ง "
              "มิฉะนั้นจะพิมพ์ซ้ำ"
       << true << true;
 }

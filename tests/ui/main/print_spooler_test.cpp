@@ -583,8 +583,8 @@ void PrintSpoolerTest::stalledSchedulerHoldsTheWindowForOneLimit_data() {
       << 2 << Point::AfterBody
       << "\"" + kResultTitle + "\" อาจพิมพ์ออกมาแล้ว\nยังไม่ได้พิมพ์ \"การแปลผลและมาตรการที่แนะนำ\"\n\n" +
              platform::MayHavePrintedMessage(platform::NoAnswerWithin(2)) + "\n\nหาก \"" +
-             kResultTitle +
-             "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"" + kResultTitle + "\" ออกก่อนสั่งพิมพ์อีกครั้ง "
+             kResultTitle + "\" พิมพ์ออกมาแล้ว กรุณาเอาเครื่องหมายถูกที่ช่อง \"" + kResultTitle +
+             "\" ออกก่อนสั่งพิมพ์อีกครั้ง "
              "มิฉะนั้นจะพิมพ์ซ้ำ";
   QTest::newRow("look-up of the advice")
       << 3 << Point::Before
