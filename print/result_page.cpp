@@ -472,7 +472,7 @@ void DrawComparison(PrintCanvas& canvas, const PrintData& data, ColourMode mode)
                              platform::ModelText(caption.secondLine).trimmed()};
     const int earlier = RoundHalfEven(data.Earlier->Percentages[sector]);
     const int current = RoundHalfEven(data.Percentages[sector]);
-    const QString figure = QString::number(earlier) + " % (" +
+    const QString figure = QString::number(earlier) + "% (" +
                            QString::fromStdString(model::ChangeText(earlier, current)) + ")";
     int widest = s.Sx(kFigureX) + canvas.TextInk(figure).right();
     for (std::size_t line = 0; line < std::size(names); ++line) {

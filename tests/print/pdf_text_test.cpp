@@ -362,7 +362,7 @@ void PdfTextTest::englishPagesReadInEnglish_data() {
                                               "Examiner:",
                                               "Compared with the earlier visit of 3 Jul 2023: "
                                               "Earlier visit (Change)",
-                                              "41 % (+9)",
+                                              "41% (+9)",
                                               "Comments",
                                               "Page 1/2"};
   QTest::newRow("comments continued")
@@ -449,10 +449,19 @@ void PdfTextTest::comparisonNamesItsSectors() {
     const QString context = QString("%1:\n%2").arg(raw ? "pdftotext -raw" : "pdftotext", band);
     // Drawn in this order: the title, then each sector's name before its figure. Poppler's own
     // reading order may take the columns in another order, but keeps every text whole.
-    const QStringList drawn = {
-        "ครั้งก่อน (เปลี่ยนแปลง)", "โอกาสเลี่ยง",   "การเกิดฟันผุใหม่",  "42 % (+8)", "อาหาร",
-        "8 % (\u22123)",      "แบคทีเรีย",     "20 % (0)",      "ความไวต่อ",  "การเกิดโรคฟันผุ",
-        "15 % (0)",           "สภาวะแวดล้อม", "15 % (\u22125)"};
+    const QStringList drawn = {"ครั้งก่อน (เปลี่ยนแปลง)",
+                               "โอกาสเลี่ยง",
+                               "การเกิดฟันผุใหม่",
+                               "42% (+8)",
+                               "อาหาร",
+                               "8% (\u22123)",
+                               "แบคทีเรีย",
+                               "20% (0)",
+                               "ความไวต่อ",
+                               "การเกิดโรคฟันผุ",
+                               "15% (0)",
+                               "สภาวะแวดล้อม",
+                               "15% (\u22125)"};
     qsizetype from = 0;
     for (const QString& text : drawn) {
       const qsizetype at = band.indexOf(text, raw ? from : 0);

@@ -472,10 +472,10 @@ void ResultPageTest::comparisonAddsToThePageWithoutMovingAnything() {
   QCOMPARE(boxes, 5);
   // Each sector's name stands above its box, on the lines of the legend's caption, so that no
   // earlier figure reads as today's.
-  QCOMPARE(texts, (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: ครั้งก่อน (เปลี่ยนแปลง)",
-                               "โอกาสเลี่ยง", "การเกิดฟันผุใหม่", "42 % (+8)", "อาหาร", "8 % (\u22123)",
-                               "แบคทีเรีย", "20 % (0)", "ความไวต่อ", "การเกิดโรคฟันผุ", "15 % (0)",
-                               "สภาวะแวดล้อม", "15 % (\u22125)"}));
+  QCOMPARE(texts,
+           (QStringList{"เปรียบเทียบกับการตรวจครั้งก่อน วันที่ 3 ก.ค. 2566: ครั้งก่อน (เปลี่ยนแปลง)", "โอกาสเลี่ยง",
+                        "การเกิดฟันผุใหม่", "42% (+8)", "อาหาร", "8% (\u22123)", "แบคทีเรีย", "20% (0)",
+                        "ความไวต่อ", "การเกิดโรคฟันผุ", "15% (0)", "สภาวะแวดล้อม", "15% (\u22125)"}));
   // A name stands at the left edge of the box drawn after it, a figure right of the box before
   // it, and the columns follow each other from left to right.
   QList<const DrawCall*> names;
