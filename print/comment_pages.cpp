@@ -15,7 +15,9 @@ namespace {
 // The pitch keeps the tallest Thai stacks of one 14-point line clear of the next, also on the
 // shorter Letter page; continuation pages print their lines in the same text.
 constexpr int kPitch = 305;
-constexpr int kContinuationFirstTop = 1000;
+// One pitch below the header's second line: the lowest line's lower marks then stay inside the
+// printable area, also on Letter inside its margins.
+constexpr int kContinuationFirstTop = 650 + kPitch;
 static_assert(kContinuationFirstTop + kPitch * model::kCommentLinesOnContinuationPage <=
                   kPageHeightUnits,
               "a continuation page holds its lines whole");

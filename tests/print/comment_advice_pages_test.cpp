@@ -123,7 +123,7 @@ void CommentAdvicePagesTest::commentPagination() {
       QCOMPARE(call.text, lines[line++]);
       // The counter restarts on every continuation page.
       // Continuation lines keep the result page's size and pitch.
-      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 400 + 122 * j));
+      QCOMPARE(call.TopLeft(), first ? QPoint(512, 3468 + 122 * j) : QPoint(512, 382 + 122 * j));
       QCOMPARE(call.fontFamily, QString("AngsanaUPC"));
       QCOMPARE(call.fontPoints, 14);
       QVERIFY(!call.bold);

@@ -138,8 +138,8 @@ class PrintMetricsTest : public QObject {
   void textsKeepApart_data() { AddPapers(); }
   void noTextCrossesARule();
   void noTextCrossesARule_data() { AddPapers(); }
-  void textsStayWithinThePageWidth();
-  void textsStayWithinThePageWidth_data() { AddPapers(); }
+  void textsStayOnThePage();
+  void textsStayOnThePage_data() { AddPapers(); }
   void cleanup() { platform::SetLanguage("th"); }
 };
 
@@ -206,18 +206,21 @@ void PrintMetricsTest::noTextCrossesARule() {
   QCOMPARE(rules, 14);
 }
 
-void PrintMetricsTest::textsStayWithinThePageWidth() {
+// Every text's ink, its marks above and below included, inside the printable area.
+void PrintMetricsTest::textsStayOnThePage() {
   const PrintedPages pages = PagesOfRow();
   QFETCH(QPageSize::PageSizeId, paper);
   QFETCH(QPageLayout::Orientation, orientation);
   QFETCH(double, margin);
   const QPageLayout layout(QPageSize(paper), orientation, QMarginsF(margin, margin, margin, margin),
                            QPageLayout::Millimeter);
-  const int width = platform::UprightPage(layout.paintRectPixels(kDpi).size()).width();
+  const QSize page = platform::UprightPage(layout.paintRectPixels(kDpi).size());
   for (const Line& line : pages.texts) {
     if (line.text.trimmed().isEmpty()) continue;
-    QVERIFY2(line.ink.left() >= 0 && line.ink.right() <= width,
+    QVERIFY2(line.ink.left() >= 0 && line.ink.right() <= page.width(),
              qPrintable(Describe(line) + " runs off the page's side"));
+    QVERIFY2(line.ink.top() >= 0 && line.ink.bottom() <= page.height(),
+             qPrintable(Describe(line) + " runs off the page's top or bottom"));
   }
 }
 
