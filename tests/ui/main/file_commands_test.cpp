@@ -685,7 +685,7 @@ class FileCommandsTest : public QObject, MainWindowFixture {
     const QString text = PdfText(pdf, 1);
     QVERIFY2(text.contains("3 ก.ค. 2566"), qPrintable(text));
     const int chance = platform::RoundHalfEven((*file::ShownResult(earlier))[model::Chance]);
-    QVERIFY2(text.contains(QStringLiteral("%1 %").arg(chance)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("%1% (").arg(chance)), qPrintable(text));
   }
 
   void CompareWarnsWhenThePatientDiffers_data() {
