@@ -63,6 +63,11 @@ fail() {
   [ ! -f "$work/program.log" ] || cat "$work/program.log" >&2
   exit 1
 }
+# True when the registry has no key `$1`.
+listed_nowhere() {
+  ! "$wine" reg query "$1" >/dev/null 2>&1
+}
+
 # Waits up to `seconds` for a command to succeed.
 within() {
   local seconds=$1
@@ -173,11 +178,12 @@ uninstall() {
   # shellcheck disable=SC2086 # the switches, one word each
   "$wine" "$program" $arguments >/dev/null 2>&1 || fail "/$mode: the uninstaller ended with exit code $?"
   within 60 test ! -e "$folder" || fail "/$mode: the program's folder is still there: $(ls -R "$folder")"
-  [ ! -e "$menu/Orvalin" ] || fail "/$mode: the Start-menu folder is still there"
-  [ ! -e "$desktop/Orvalin.lnk" ] || fail "/$mode: the desktop shortcut is still there"
-  ! "$wine" reg query "$root\\$uninstall_key" >/dev/null 2>&1 || fail "/$mode: the uninstaller is still listed"
+  # The uninstaller goes on after the folder, with the shortcuts and the registry.
+  within 60 test ! -e "$menu/Orvalin" || fail "/$mode: the Start-menu folder is still there"
+  within 60 test ! -e "$desktop/Orvalin.lnk" || fail "/$mode: the desktop shortcut is still there"
+  within 60 listed_nowhere "$root\\$uninstall_key" || fail "/$mode: the uninstaller is still listed"
   for key in .orvalin Orvalin.Assessment; do
-    ! "$wine" reg query "$root\\Software\\Classes\\$key" >/dev/null 2>&1 ||
+    within 60 listed_nowhere "$root\\Software\\Classes\\$key" ||
       fail "/$mode: $root\\Software\\Classes\\$key is still there"
   done
 }
